@@ -1,0 +1,83 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Routine::~Routine() {
+  if (m_handle) m_handle.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) {
+  RoutineState* state = parent.promise().state;
+  if (state->stopRequested) return std::noop_coroutine();  // stopped: end here instead
+  promise_type& child = m_handle.promise();
+  child.state = state;
+  child.continuation = parent;
+  state->wait = WaitKind::Child;
+  state->current = m_handle;
+  return m_handle;  // the child's first step runs now
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle handle) noexcept {
+  promise_type& promise = handle.promise();
+  RoutineState* state = promise.state;
+  if (promise.continuation && !state->error && !state->stopRequested) {
+    state->current = promise.continuation;
+    state->wait = WaitKind::None;
+    return promise.continuation;  // the awaiting routine goes on in this same step
+  }
+  state->finished = true;
+  return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+  if (state) state->error = std::current_exception();
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle handle) {
+  RoutineState& s = *handle.promise().state;
+  const Runtime& runtime = Runtime::Current();
+  s.current = handle;
+  s.wait = kind;
+  s.frame = runtime.frameCount();
+  s.fixedStep = runtime.fixedStepCount();
+  s.until = kind == WaitKind::Seconds           ? runtime.time() + seconds
+            : kind == WaitKind::RealtimeSeconds ? runtime.realtimeSinceStartup() + seconds
+                                                : 0;
+  s.predicate = std::move(predicate);
+}
+
+RoutineState::~RoutineState() { DestroyFrames(); }
+
+void RoutineState::Resume() {
+  if (finished || !current) return;
+  wait = WaitKind::None;
+  executing = true;
+  current.resume();
+  executing = false;
+  if (error) {
+    finished = true;
+    const std::exception_ptr failure = std::exchange(error, nullptr);
+    Runtime& runtime = Runtime::Current();
+    runtime.Guarded("routine", owner.get(), [&] { std::rethrow_exception(failure); });
+  }
+}
+
+void RoutineState::Stop() {
+  stopRequested = true;
+  if (!executing) DestroyFrames();  // else it ends at its next suspension
+}
+
+void RoutineState::DestroyFrames() {
+  finished = true;
+  if (top) std::exchange(top, {}).destroy();
+  current = {};
+}
+
+bool RoutineHandle::IsRunning() const {
+  auto state = m_state.lock();
+  return state && !state->finished && !state->stopRequested;
+}
+
+}  // namespace engine

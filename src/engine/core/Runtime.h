@@ -1,0 +1,195 @@
+#pragma once
+// Runtime: the engine's one running world (a documented singleton, reached
+// through Runtime::Current()). It owns every game object and scene, the frame
+// clock, the routine scheduler and the frame loop.
+//
+// One frame (RunFrame), in this order:
+//   1. a pending scene load is applied
+//   2. Input hooks (joystick axes, keys, pointer events to widgets)
+//   3. pending Starts, in the order the behaviours were created
+//   4. fixed steps of fixedDeltaTime while fixed time lags frame time; each:
+//      FixedUpdate, FixedStep hooks (physics step, trigger callbacks),
+//      routines waiting for the fixed step
+//   5. Update, then Update hooks
+//   6. Tweens hooks
+//   7. routines waiting on frames, seconds or predicates
+//   8. Animation hooks (animators, animation events)
+//   9. LateUpdate, then LateUpdate hooks
+//  10. the destroy flush
+//  11. Render hooks
+//  12. routines waiting for the end of the frame, then EndOfFrame hooks
+//
+// Exceptions thrown by behaviours, routines and hooks are caught, logged as
+// errors and kept for TakeErrors(); the frame goes on.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+enum class FramePhase { Input, FixedStep, Update, Tweens, Animation, LateUpdate, Render, EndOfFrame };
+
+struct RuntimeOptions {
+  double fixedDeltaTime = 0.02;
+  double maximumDeltaTime = 1.0 / 3.0;
+  // Frames an asynchronous scene load spends preparing before it can activate.
+  int asyncLoadFrames = 2;
+};
+
+// An asynchronous scene load. progress climbs to 0.9 while the scene is being
+// prepared and holds there while allowSceneActivation is false; activation
+// replaces the active scene, then progress is 1 and isDone true.
+struct AsyncOperation {
+  float progress = 0;
+  bool isDone = false;
+  bool allowSceneActivation = true;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();  // destroys every object (OnDisable, OnDestroy), then the scenes
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool Exists();
+
+  // Runs one frame of deltaSeconds of game time (capped at maximumDeltaTime);
+  // realDeltaSeconds advances the real-time clock (headless: the same value).
+  void RunFrame(double deltaSeconds, double realDeltaSeconds);
+  void RunFrame(double deltaSeconds) { RunFrame(deltaSeconds, deltaSeconds); }
+
+  // Hooks for the modules above the core (input, physics, tweens, animation,
+  // renderer). Hooks of one phase run in the order they were added.
+  int AddHook(FramePhase phase, std::function<void()> hook);
+  void RemoveHook(int token);
+
+  // Errors caught since the last call.
+  std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+
+  // Scenes.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool IsSceneRegistered(const std::string& name) const { return m_builders.contains(name); }
+  // Replaces the active scene at the start of the next frame.
+  void LoadScene(const std::string& name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Replaces the active scene now (used at boot, before the first frame).
+  void LoadSceneNow(const std::string& name);
+  Scene& activeScene() const { return *m_activeScene; }
+  Scene& persistentScene() const { return *m_persistentScene; }
+  // Loaded scenes in load order; the persistent scene last.
+  std::vector<Scene*> loadedScenes() const;
+
+  // Clock.
+  double time() const { return m_time; }
+  double deltaTime() const { return m_inFixedStep ? m_options.fixedDeltaTime : m_deltaTime; }
+  double fixedDeltaTime() const { return m_options.fixedDeltaTime; }
+  double fixedTime() const { return static_cast<double>(m_fixedSteps) * m_options.fixedDeltaTime; }
+  uint64_t fixedStepCount() const { return m_fixedSteps; }
+  double realtimeSinceStartup() const { return m_realtime; }
+  uint64_t frameCount() const { return m_frameCount; }
+  bool inFixedStep() const { return m_inFixedStep; }
+  int targetFrameRate() const { return m_targetFrameRate; }
+  void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
+
+  std::size_t objectCount() const { return m_objects.size(); }
+
+  // Runs fn, catching and recording what it throws; what names the call.
+  template <class F>
+  void Guarded(std::string_view what, const Object* subject, F&& fn);
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  friend struct RoutineState;
+  friend void Destroy(GameObject&, double);
+  friend void Destroy(Component&);
+  friend void DontDestroyOnLoad(GameObject&);
+
+  struct PendingLoad {
+    std::string name;
+    std::shared_ptr<AsyncOperation> operation;
+    bool async = false;
+  };
+  struct Hook {
+    int token;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+
+  // Object model.
+  GameObject& CreateObject(std::string name, Transform* parent);
+  void RegisterBehaviour(Behaviour& behaviour);
+  void UpdateActivation(GameObject& root);
+  void Awaken(Behaviour& behaviour);
+  void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
+  void DestroyLater(GameObject& object, double delay);
+  void DestroyLater(Component& component);
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void FlushDestroyed();
+  void RecordError(std::string message);
+
+  // Frame.
+  void ApplySceneLoads();
+  void ActivateScene(const std::string& name);
+  void RunStarts();
+  void RunBehaviours(uint8_t phase);
+  void RunHooks(FramePhase phase);
+  void StartRoutine(std::shared_ptr<RoutineState> state);
+  void ResumeRoutines(WaitKind kind);
+  bool IsReady(const RoutineState& state, WaitKind phaseKind);
+  void CompactRoutines();
+
+  RuntimeOptions m_options;
+  std::vector<std::unique_ptr<GameObject>> m_objects;
+  std::vector<Behaviour*> m_behaviours;  // creation order; holes (nullptr) compacted at the flush
+  std::vector<Ref<Behaviour>> m_pendingStart;
+  std::vector<Ref<GameObject>> m_destroyQueue;
+  std::vector<Ref<Component>> m_componentDestroyQueue;
+  std::vector<std::pair<double, Ref<GameObject>>> m_delayedDestroy;
+  std::vector<std::shared_ptr<RoutineState>> m_routines;
+
+  std::vector<std::unique_ptr<Scene>> m_scenes;  // loaded, in load order
+  std::unique_ptr<Scene> m_persistentScene;
+  Scene* m_activeScene = nullptr;
+  int m_nextSceneHandle = 1;
+  std::map<std::string, SceneBuilder> m_builders;
+  std::deque<PendingLoad> m_pendingLoads;
+  int m_loadFramesDone = 0;
+
+  std::vector<Hook> m_hooks;
+  int m_nextHookToken = 1;
+  std::vector<std::string> m_errors;
+
+  double m_time = 0, m_deltaTime = 0, m_realtime = 0;
+  uint64_t m_frameCount = 0, m_fixedSteps = 0;
+  bool m_inFixedStep = false;
+  int m_targetFrameRate = -1;
+  bool m_behavioursHaveHoles = false;
+};
+
+template <class F>
+void Runtime::Guarded(std::string_view what, const Object* subject, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    std::string message(what);
+    if (auto* component = dynamic_cast<const Component*>(subject))
+      message += " of " + std::string(component->ShortTypeName()) + " on '" + component->gameObject().name() + "'";
+    RecordError(message + ": " + e.what());
+  }
+}
+
+}  // namespace engine
