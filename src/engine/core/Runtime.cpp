@@ -36,6 +36,7 @@ Runtime::~Runtime() {
   }
   for (auto& state : m_routines) state->DestroyFrames();
   m_routines.clear();
+  while (!m_subsystems.empty()) m_subsystems.pop_back();
   g_current = nullptr;
 }
 

@@ -28,6 +28,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -105,6 +106,16 @@ class Runtime {
 
   std::size_t objectCount() const { return m_objects.size(); }
 
+  // The runtime's one T (physics world, tween manager, UI input...), created on
+  // first use as T(Runtime&) and destroyed with the runtime, after every object
+  // and in reverse order of creation. A subsystem installs its hooks in its
+  // constructor.
+  template <class T>
+  T& Subsystem();
+  // The T if it was created, else nullptr.
+  template <class T>
+  T* FindSubsystem() const;
+
   // Runs fn, catching and recording what it throws; what names the call.
   template <class F>
   void Guarded(std::string_view what, const Object* subject, F&& fn);
@@ -169,6 +180,7 @@ class Runtime {
   std::deque<PendingLoad> m_pendingLoads;
   int m_loadFramesDone = 0;
 
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_subsystems;
   std::vector<Hook> m_hooks;
   int m_nextHookToken = 1;
   std::vector<std::string> m_errors;
@@ -179,6 +191,21 @@ class Runtime {
   int m_targetFrameRate = -1;
   bool m_behavioursHaveHoles = false;
 };
+
+template <class T>
+T& Runtime::Subsystem() {
+  if (T* existing = FindSubsystem<T>()) return *existing;
+  auto created = std::make_shared<T>(*this);
+  m_subsystems.emplace_back(std::type_index(typeid(T)), created);
+  return *created;
+}
+
+template <class T>
+T* Runtime::FindSubsystem() const {
+  for (const auto& [type, subsystem] : m_subsystems)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(subsystem.get());
+  return nullptr;
+}
 
 template <class F>
 void Runtime::Guarded(std::string_view what, const Object* subject, F&& fn) {
