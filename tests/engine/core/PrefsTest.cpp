@@ -1,0 +1,202 @@
+#include "engine/core/Prefs.h"
+
+#include "engine/core/Log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetStderr(false);
+        Log::Reset();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test->name();
+        std::replace(name.begin(), name.end(), '/', '-');  // parameterised names hold a '/'
+        folder_ = fs::temp_directory_path() / ("hideaway-prefs-" + name + "-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        file_ = folder_ / "data" / "prefs.db";
+    }
+    void TearDown() override {
+        Prefs::Close();
+        fs::remove_all(folder_);
+        Log::Reset();
+        Log::SetStderr(true);
+    }
+
+    // Files next to the store that a damaged one was moved to.
+    std::vector<fs::path> DamagedCopies() const {
+        static const std::regex name(R"(prefs\.db\.damaged-\d{8}-\d{6})");
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+            if (std::regex_match(entry.path().filename().string(), name)) copies.push_back(entry.path());
+        }
+        return copies;
+    }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossAReopen) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("Coins", -120);
+    Prefs::SetFloat("MusicVolume", 0.35f);
+    Prefs::SetString("Skin", "Banana <b>");
+    Prefs::SetString(std::string_view{}, "");  // an empty view has no data pointer
+    Prefs::SetInt("Changed", 1);
+    Prefs::SetString("Changed", "now a string");
+    Prefs::Close();
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("Coins"), -120);
+    EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.35f);
+    EXPECT_EQ(Prefs::GetString("Skin"), "Banana <b>");
+    EXPECT_TRUE(Prefs::HasKey(""));
+    EXPECT_EQ(Prefs::GetString("", "default"), "");
+    EXPECT_EQ(Prefs::GetString("Changed"), "now a string");
+
+    // The wrong getter, like a missing key, gives the default.
+    EXPECT_EQ(Prefs::GetInt("Changed", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("Coins", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetString("MusicVolume", "x"), "x");
+    EXPECT_EQ(Prefs::GetInt("Missing"), 0);
+    EXPECT_FALSE(Prefs::HasKey("Missing"));
+}
+
+TEST_F(PrefsTest, DeletionsAreSaved) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("Kept", 1);
+    Prefs::SetInt("Deleted", 2);
+    Prefs::DeleteKey("Deleted");
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_TRUE(Prefs::HasKey("Kept"));
+    EXPECT_FALSE(Prefs::HasKey("Deleted"));
+
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("Kept"));
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_FALSE(Prefs::HasKey("Kept"));
+}
+
+TEST_F(PrefsTest, WithoutAStoreValuesLiveInMemoryOnly) {
+    Prefs::SetInt("Level", 3);
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_EQ(Prefs::GetInt("Level"), 3);
+
+    // The store's folder cannot be made where a file stands.
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "blocker") << "a file";
+    EXPECT_FALSE(Prefs::Open(folder_ / "blocker" / "prefs.db"));
+    EXPECT_THAT(Log::Lines("in memory only"), ::testing::SizeIs(1));
+    Prefs::SetInt("Level", 4);
+    EXPECT_EQ(Prefs::GetInt("Level"), 4);
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+}
+
+TEST_F(PrefsTest, ASetSurvivesTheGameBeingKilledRightAfter) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!Prefs::Open(file_)) _exit(1);
+        Prefs::SetFloat("MusicVolume", 0.75f);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not reach the kill";
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.75f);
+}
+
+// Writes a file at `path` that is not a healthy store of ours.
+using Damage = void (*)(const fs::path& path);
+
+void ExecSql(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedPrefsTest : public PrefsTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedPrefsTest, IsMovedAsideAndAnEmptyStoreTakesItsPlace) {
+    fs::create_directories(file_.parent_path());
+    GetParam().damage(file_);
+    const std::string damagedBytes = ReadFile(file_);
+
+    ASSERT_TRUE(Prefs::Open(file_));
+
+    const std::vector<fs::path> copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(ReadFile(copies[0]) == damagedBytes) << "the moved copy differs from the damaged file";
+    const auto warnings = Log::Lines(copies[0].string());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].level, LogLevel::Warning);
+    EXPECT_THAT(warnings[0].text, ::testing::HasSubstr("damaged"));
+
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    Prefs::SetInt("Coins", 5);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 5);
+    EXPECT_EQ(DamagedCopies().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedPrefsTest,
+    ::testing::Values(
+        DamageCase{"GarbageBytes",
+                   [](const fs::path& path) {
+                       std::ofstream out(path, std::ios::binary);
+                       for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(i * 37 + 11));
+                   }},
+        DamageCase{"ShortText", [](const fs::path& path) { std::ofstream(path) << "Coins=5\n"; }},
+        DamageCase{"AnotherSchema",
+                   [](const fs::path& path) { ExecSql(path, "CREATE TABLE settings (name TEXT, data BLOB)"); }},
+        DamageCase{"NewerVersion",
+                   [](const fs::path& path) {
+                       ExecSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER, value);"
+                                     "PRAGMA user_version = 9");
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine
