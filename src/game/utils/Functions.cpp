@@ -1,0 +1,29 @@
+#include "game/utils/Functions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+engine::Rng& Functions::Rand() {
+  static engine::Rng rand(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+  return rand;
+}
+
+glm::vec3 Functions::RandomCircle(glm::vec3 center, float radius) {
+  const float angle = glm::radians(engine::Random::value() * 360.0f);
+  return {center.x + std::sin(angle) * radius, center.y + std::cos(angle) * radius, center.z};
+}
+
+glm::vec3 Functions::CircleWithAngle(glm::vec3 center, float radius, float angleDegrees) {
+  const float angle = glm::radians(angleDegrees);
+  return {center.x + std::sin(angle) * radius, 0, center.z + std::cos(angle) * radius};
+}
+
+float Functions::DistanceXZ(glm::vec3 from, glm::vec3 to) {
+  const float dx = from.x - to.x;
+  const float dz = from.z - to.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace game
