@@ -1,0 +1,187 @@
+#include "game/content/GameContent.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+std::string AssetName(const std::filesystem::path& settingsDir, const std::filesystem::path& file) {
+  std::filesystem::path relative = std::filesystem::relative(file, settingsDir);
+  relative.replace_extension();
+  return relative.generic_string();
+}
+
+std::string Stem(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+
+std::string DisplayName(const std::filesystem::path& contentDir, const std::filesystem::path& file) {
+  return (std::filesystem::path("content") / std::filesystem::relative(file, contentDir)).generic_string();
+}
+
+// Reads [[key, "asset"], ...] into a keyed list, resolving each asset.
+template <class T, class FindFn>
+KeyedList<T> ReadKeyedList(const engine::ContentNode& node, FindFn find) {
+  KeyedList<T> list;
+  for (const auto& entry : node.Elements()) {
+    if (!entry.IsArray() || entry.json().size() != 2) entry.Fail("a [key, \"asset name\"] pair");
+    const auto pair = entry.Elements();
+    const int key = pair[0].Int();
+    for (const auto& [existing, asset] : list)
+      if (existing == key) pair[0].Fail("a key not used before in this list");
+    list.emplace_back(key, find(pair[1]));
+  }
+  return list;
+}
+
+}  // namespace
+
+std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& contentDir) {
+  std::unique_ptr<GameContent> content(new GameContent());
+  content->LoadAll(contentDir, nullptr);
+  return content;
+}
+
+std::vector<std::string> GameContent::Validate(const std::filesystem::path& contentDir) {
+  std::vector<std::string> faults;
+  GameContent content;
+  content.LoadAll(contentDir, &faults);
+  return faults;
+}
+
+void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<std::string>* faults) {
+  const std::filesystem::path settingsDir = contentDir / "settings";
+  auto attempt = [&](auto&& fn) {
+    if (!faults) return fn();
+    try {
+      fn();
+    } catch (const engine::ContentError& e) {
+      faults->push_back(e.what());
+    }
+  };
+  if (!std::filesystem::is_directory(settingsDir)) {
+    attempt([&] { throw engine::ContentError(settingsDir.string() + ": the content folder has no settings folder"); });
+    return;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(settingsDir))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+
+  std::filesystem::path manifest;
+  for (const auto& file : files) {
+    const std::string name = AssetName(settingsDir, file);
+    if (name == "GameResources") {
+      manifest = file;
+      continue;
+    }
+    attempt([&] { LoadAsset(contentDir, file, name); });
+  }
+  for (const auto& [file, name] : m_deferred) attempt([&] { LoadReferringAsset(contentDir, file, name); });
+  if (manifest.empty()) {
+    attempt([&] { throw engine::ContentError("content/settings/GameResources.json: missing (it lists the game's assets)"); });
+    return;
+  }
+  attempt([&] { ReadManifest(engine::ContentNode::LoadFile(manifest, DisplayName(contentDir, manifest))); });
+}
+
+void GameContent::LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
+                            const std::string& name) {
+  const std::string folder = name.substr(0, name.find('/'));
+  const std::string display = DisplayName(contentDir, file);
+  const engine::ContentNode node = engine::ContentNode::LoadFile(file, display);
+  if (folder == "skins") {
+    m_skins[name] = std::make_unique<SkinSettings>(ReadSkinSettings(node, Stem(name)));
+  } else if (folder == "rooms") {
+    m_rooms[name] = std::make_unique<RoomSettings>(ReadRoomSettings(node, Stem(name)));
+  } else if (folder == "rewards" || folder == "rounds") {
+    m_deferred.emplace_back(file, name);
+  } else if (folder == "patterns") {
+    m_patterns[name] = std::make_unique<Pattern>(ReadPattern(node, Stem(name)));
+  } else if (folder == "skills") {
+    m_skills[name] = std::make_unique<SkillLibrarySettings>(ReadSkillLibrarySettings(node, Stem(name)));
+  } else if (folder == "names") {
+    m_names[name] = std::make_unique<ListOfNames>(ReadListOfNames(node, Stem(name)));
+  } else if (folder == "images") {
+    m_images[name] = std::make_unique<ListImage>(ReadListImage(node, Stem(name)));
+  } else {
+    throw engine::ContentError(display + ": no kind of settings lives in the folder \"" + folder + "\"");
+  }
+}
+
+void GameContent::LoadReferringAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
+                                     const std::string& name) {
+  const engine::ContentNode node = engine::ContentNode::LoadFile(file, DisplayName(contentDir, file));
+  if (name.starts_with("rewards/")) {
+    auto settings = ReadRoomRewardsSettings(node, Stem(name), [&](const engine::ContentNode& ref) {
+      SkinSettings* skin = FindSkin(ref.String());
+      if (!skin) ref.Fail("the name of a skin settings asset such as \"skins/runner/Classic\"");
+      return skin;
+    });
+    m_rewards[name] = std::make_unique<RoomRewardsSettings>(std::move(settings));
+  } else {
+    auto settings = ReadGameRoundSettings(node, Stem(name), [&](const engine::ContentNode& ref) -> const Pattern* {
+      const Pattern* pattern = Find(m_patterns, ref.String());
+      if (!pattern) ref.Fail("the name of a pattern asset such as \"patterns/RunnerEarly\"");
+      return pattern;
+    });
+    m_rounds[name] = std::make_unique<GameRoundSettings>(std::move(settings));
+  }
+}
+
+void GameContent::ReadManifest(const engine::ContentNode& m) {
+  m.ExpectFields({"RunnerSkinSettings", "HunterSkinSettings", "DefaultRunnerSkinSettings", "DefaultHunterSkinSettings",
+                  "RunnerRoundSetting", "HunterRoundSetting", "ColorRunnerRoundSetting", "skillLibrarySettings",
+                  "AllRoomSettings", "DefaultRoomSettings", "ListOfNames", "roomRewarsSettings", "sortedListRoomsSettings",
+                  "ListImageBuyButton"});
+  auto skin = [&](const engine::ContentNode& ref) {
+    SkinSettings* found = FindSkin(ref.String());
+    if (!found) ref.Fail("the name of a skin settings asset such as \"skins/runner/Classic\"");
+    return found;
+  };
+  auto room = [&](const engine::ContentNode& ref) {
+    RoomSettings* found = FindRoom(ref.String());
+    if (!found) ref.Fail("the name of a room settings asset such as \"rooms/HomeOffice\"");
+    return found;
+  };
+  auto lookup = [](auto& assets, const engine::ContentNode& ref, const char* example) {
+    auto* found = Find(assets, ref.String());
+    if (!found) ref.Fail(std::string("the name of an asset such as \"") + example + "\"");
+    return found;
+  };
+  ResourceFields& r = resources;
+  r.RunnerSkinSettings = ReadKeyedList<SkinSettings>(m["RunnerSkinSettings"], skin);
+  r.HunterSkinSettings = ReadKeyedList<SkinSettings>(m["HunterSkinSettings"], skin);
+  r.DefaultRunnerSkinSettings = skin(m["DefaultRunnerSkinSettings"]);
+  r.DefaultHunterSkinSettings = skin(m["DefaultHunterSkinSettings"]);
+  auto checkListed = [](const KeyedList<SkinSettings>& list, SkinSettings* skinSettings, const engine::ContentNode& ref,
+                        SkinType type) {
+    if (skinSettings->skin.type != type) ref.Fail(std::string("a ") + std::string(ToString(type)) + " skin");
+    for (const auto& [key, s] : list)
+      if (s == skinSettings) return;
+    ref.Fail("a skin that is also listed in its skin settings");
+  };
+  checkListed(r.RunnerSkinSettings, r.DefaultRunnerSkinSettings, m["DefaultRunnerSkinSettings"], SkinType::Runner);
+  checkListed(r.HunterSkinSettings, r.DefaultHunterSkinSettings, m["DefaultHunterSkinSettings"], SkinType::Hunter);
+  for (const auto& entry : m["RunnerSkinSettings"].Elements())
+    if (skin(entry.Elements()[1])->skin.type != SkinType::Runner) entry.Elements()[1].Fail("a runner skin");
+  for (const auto& entry : m["HunterSkinSettings"].Elements())
+    if (skin(entry.Elements()[1])->skin.type != SkinType::Hunter) entry.Elements()[1].Fail("a hunter skin");
+
+  r.AllRoomSettings = ReadKeyedList<RoomSettings>(m["AllRoomSettings"], room);
+  if (r.AllRoomSettings.empty()) m["AllRoomSettings"].Fail("at least one room");
+  r.DefaultRoomSettings = room(m["DefaultRoomSettings"]);
+  r.sortedListRoomsSettings = ReadKeyedList<RoomSettings>(m["sortedListRoomsSettings"], room);
+  std::sort(r.sortedListRoomsSettings.begin(), r.sortedListRoomsSettings.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < r.sortedListRoomsSettings.size(); ++i)
+    if (r.sortedListRoomsSettings[i].first != static_cast<int>(i))
+      m["sortedListRoomsSettings"].Fail("keys 0, 1, 2, ... without gaps (they are the rooms' play order)");
+  r.listOfNames = lookup(m_names, m["ListOfNames"], "names/BotNames");
+  r.roomRewarsSettings = lookup(m_rewards, m["roomRewarsSettings"], "rewards/RoomRewards");
+  r.ListImageBuyButton = lookup(m_images, m["ListImageBuyButton"], "images/ListImageBuyButton");
+  r.RunnerRoundSetting = lookup(m_rounds, m["RunnerRoundSetting"], "rounds/RunnerRoundSettings");
+  r.HunterRoundSetting = lookup(m_rounds, m["HunterRoundSetting"], "rounds/HunterRoundSettings");
+  r.ColorRunnerRoundSetting = lookup(m_rounds, m["ColorRunnerRoundSetting"], "rounds/ColorRunnerRoundSettings");
+  r.skillLibrarySettings = lookup(m_skills, m["skillLibrarySettings"], "skills/SkillLibrary");
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+// GameContent: every settings asset of the game, loaded once at start from
+// content/settings into typed structs, plus the manifest (GameResources.json)
+// that says which assets fill which field of the game resources.
+//
+// Assets are named by their path under settings/ without ".json"
+// ("skins/runner/Classic"); the folder says what an asset is:
+//   skins/**   SkinSettings            rooms/*     RoomSettings
+//   rewards/*  RoomRewardsSettings     names/*     ListOfNames
+//   images/*   ListImage               patterns/*  Pattern
+//   rounds/*   GameRoundSettings       skills/*    SkillLibrarySettings
+// Any fault (bad JSON, a missing or unknown field, a wrong type, an unknown
+// reference) names the file, the JSON pointer and what was expected.
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/content/ListSettings.h"
+#include "game/inventory/Room.h"
+#include "game/inventory/RoomReward.h"
+#include "game/inventory/Skin.h"
+#include "game/roundsettings/GameRoundSettings.h"
+#include "game/roundsettings/Pattern.h"
+#include "game/skills/SkillLibrary.h"
+
+namespace game {
+
+template <class T>
+using KeyedList = std::vector<std::pair<int, T*>>;  // an authored int-keyed dictionary, in file order
+
+// The fields of the game resources, as the manifest fills them.
+struct ResourceFields {
+  KeyedList<SkinSettings> RunnerSkinSettings, HunterSkinSettings;
+  SkinSettings* DefaultRunnerSkinSettings = nullptr;
+  SkinSettings* DefaultHunterSkinSettings = nullptr;
+  GameRoundSettings* RunnerRoundSetting = nullptr;
+  GameRoundSettings* HunterRoundSetting = nullptr;
+  GameRoundSettings* ColorRunnerRoundSetting = nullptr;
+  KeyedList<RoomSettings> AllRoomSettings;
+  RoomSettings* DefaultRoomSettings = nullptr;
+  ListOfNames* listOfNames = nullptr;
+  RoomRewardsSettings* roomRewarsSettings = nullptr;
+  KeyedList<RoomSettings> sortedListRoomsSettings;  // sorted by key: the rooms' play order
+  ListImage* ListImageBuyButton = nullptr;
+  SkillLibrarySettings* skillLibrarySettings = nullptr;  // the game manager's
+};
+
+class GameContent {
+ public:
+  // Loads everything under contentDir/settings. Throws engine::ContentError
+  // at the first fault.
+  static std::unique_ptr<GameContent> Load(const std::filesystem::path& contentDir);
+  // Loads what it can and returns every fault found (empty: the content is good).
+  static std::vector<std::string> Validate(const std::filesystem::path& contentDir);
+
+  ResourceFields resources;
+
+  SkinSettings* FindSkin(const std::string& name) const { return Find(m_skins, name); }
+  RoomSettings* FindRoom(const std::string& name) const { return Find(m_rooms, name); }
+
+ private:
+  GameContent() = default;
+  void LoadAll(const std::filesystem::path& contentDir, std::vector<std::string>* faults);
+  void LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file, const std::string& name);
+  void LoadReferringAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
+                          const std::string& name);
+  void ReadManifest(const engine::ContentNode& manifest);
+
+  template <class T>
+  static T* Find(const std::map<std::string, std::unique_ptr<T>>& assets, const std::string& name) {
+    const auto it = assets.find(name);
+    return it == assets.end() ? nullptr : it->second.get();
+  }
+
+  std::map<std::string, std::unique_ptr<SkinSettings>> m_skins;
+  std::map<std::string, std::unique_ptr<RoomSettings>> m_rooms;
+  std::map<std::string, std::unique_ptr<RoomRewardsSettings>> m_rewards;
+  std::map<std::string, std::unique_ptr<ListOfNames>> m_names;
+  std::map<std::string, std::unique_ptr<ListImage>> m_images;
+  std::map<std::string, std::unique_ptr<Pattern>> m_patterns;
+  std::map<std::string, std::unique_ptr<GameRoundSettings>> m_rounds;
+  std::map<std::string, std::unique_ptr<SkillLibrarySettings>> m_skills;
+  // Assets that refer to others, read once everything they can name is in.
+  std::vector<std::pair<std::filesystem::path, std::string>> m_deferred;
+};
+
+}  // namespace game
