@@ -1,0 +1,16 @@
+#pragma once
+// The names of the game's analytics events, so that call sites never spell them.
+#include <string_view>
+
+namespace sdk {
+
+struct AnalyticsEvent {
+  static constexpr std::string_view LEVEL_START = "level_start";
+  static constexpr std::string_view LEVEL_WIN = "level_win";
+  static constexpr std::string_view LEVEL_LOSE = "level_lose";
+  static constexpr std::string_view REWARDED_VIDEO_SHOW = "rewarded_video_show";
+  static constexpr std::string_view INTERSTITIAL_SHOW = "interstitial_show";
+  static constexpr std::string_view APPOPENADS_SHOW = "app_open_ads_show";
+};
+
+}  // namespace sdk

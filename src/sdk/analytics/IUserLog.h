@@ -1,0 +1,25 @@
+#pragma once
+// IUserLog: where user events (levels started, won and lost, ads shown) are sent. The game uses
+// the one that UserLogServer::LogServer() builds.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "sdk/analytics/LogParameter.h"
+
+namespace sdk {
+
+class IUserLog {
+ public:
+  virtual ~IUserLog() = default;
+
+  virtual void LogEvent(std::string_view key) = 0;
+  virtual void LogEvent(std::string_view name, std::span<const LogParameter> parameters) = 0;
+  virtual void LogEvent(std::string_view name, std::string_view parameterName, std::int32_t parameterValue) = 0;
+  virtual void LogEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) = 0;
+  virtual void LogEvent(std::string_view name, std::string_view param1, std::string_view value1,
+                        std::string_view param2, std::string_view value2) = 0;
+  virtual void LogScene(std::string_view sceneName) = 0;
+};
+
+}  // namespace sdk
