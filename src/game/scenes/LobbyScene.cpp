@@ -1,0 +1,22 @@
+// "LobbyScene": the game manager with its resources (the copy a lobby reload
+// makes removes itself), the audio manager, and the lobby's UI root.
+#include "game/scenes/SceneBuilders.h"
+
+#include "engine/core/GameObject.h"
+#include "game/manager/GameManager.h"
+#include "services/audio/AudioManager.h"
+
+namespace game {
+
+void BuildLobbyScene(GameContent& content) {
+  auto& manager = engine::GameObject::Create("GameManager");
+  manager.SetActive(false);
+  manager.AddComponent<GameResources>(content.resources);  // the manager reads it while it is created
+  manager.AddComponent<GameManager>();
+  manager.SetActive(true);
+
+  engine::GameObject::Create("AudioManager").AddComponent<services::AudioManager>();
+  engine::GameObject::Create("LobbyHomeUIScene");
+}
+
+}  // namespace game
