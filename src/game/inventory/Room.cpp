@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/MaterialLibrary.h"
 #include "game/utils/Functions.h"
 #include "sdk/inventory/ItemHash.h"
 
@@ -18,6 +20,20 @@ int32_t Room::Id() const { return sdk::ItemHash("Room" + name); }
 
 glm::vec4 TextureMaterial::EffectiveColor() const {
   return glm::dot(color, color) < 1e-10f ? glm::vec4(1) : color;
+}
+
+void TextureMaterial::SetTextureForMaterial() const {
+  engine::Material& shared = *engine::Runtime::Current().Subsystem<engine::MaterialLibrary>().Get(material);
+  if (!texture.empty()) {
+    shared.SetTexture("_MainTex", texture);
+    shared.SetTexture("_BaseMap", texture);
+  }
+  shared.SetColor(EffectiveColor());
+}
+
+void Room::ChangedMaterialTextures() const {
+  engine::Log::Info("CHANGE TEXTURES FOR MATERIALS");
+  for (const TextureMaterial& entry : texturesMaterials) entry.SetTextureForMaterial();
 }
 
 std::vector<RoomItem*> Room::NormalRoomItems() {

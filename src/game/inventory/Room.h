@@ -71,6 +71,9 @@ struct TextureMaterial {
   // The colour the material gets: white when the authored colour is left at
   // transparent black.
   glm::vec4 EffectiveColor() const;
+  // Puts the texture (if any) under "_MainTex" and "_BaseMap" and the colour
+  // on the shared material of that name.
+  void SetTextureForMaterial() const;
   const std::string& GetMaterialName() const { return material; }
   std::string GetTextureName() const { return texture.empty() ? "None-texture" : texture; }
 };
@@ -127,6 +130,8 @@ class Room : public sdk::AbstractItem {
   // item is then swapped to the front.
   void ShuffleRoomItems(bool mustDefineTutorialItem, std::string_view tutorialItem);
   void TakeTutorialItemToFirstOfList(std::string_view tutorialItem);
+  // Applies every texture-material entry, in order, to the shared materials.
+  void ChangedMaterialTextures() const;
   void SaveWinNumber(std::string_view keyPrefix) const;
   void LoadWinNumber() {}
   // The match value of an item in an area (0 when the table has no entry).

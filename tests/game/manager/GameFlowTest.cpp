@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/manager/GameManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/Screens.h"
 #include "sdk/ui/AbstractPanel.h"
 #include "services/audio/AudioManager.h"
 #include "support/TempStore.h"
@@ -150,6 +151,30 @@ TEST_F(GameFlow, RoundPanelsFollowTheExactGameState) {
   gm().StateMachine().Fire(GameTrigger::BackToLobbyHome);
   EXPECT_FALSE(root->transform().Find("LosePanel")->gameObject().activeSelf()) << "hidden when the game leaves Lost";
   runtime->TakeErrors();  // the scene has no countdown panel; its absence is logged
+}
+
+TEST_F(GameFlow, OnlyTheExactPlayingStateShowsTheCountdownPanel) {
+  Boot();
+  Frames(1);
+  auto& root = engine::GameObject::Create("GameRoundRunnerUIScene");
+  auto& countdown = engine::GameObject::Create("BeginCountdownPanel", &root.transform());
+  countdown.AddComponent<Panel>();
+  countdown.SetActive(false);
+  engine::GameObject::Create("GamePanel", &root.transform()).AddComponent<Panel>();
+  game::GameRoundRunnerUIScene scene("GameRoundRunnerUIScene");
+
+  // The framework's lobby screen: its play button fires Play.
+  auto& screen = engine::GameObject::Create("LobbyHomeScreen").AddComponent<game::LobbyHomeScreen>();
+  auto& play = engine::GameObject::Create("PlayButton", &screen.transform()).AddComponent<engine::Button>();
+  screen.playButton = play;
+  Frames(1);
+  play.onClick.Invoke();
+  EXPECT_EQ(State(), GameState::Playing);
+  EXPECT_TRUE(countdown.activeSelf());
+  countdown.SetActive(false);
+  gm().StateMachine().Fire(GameTrigger::PlayRunner);  // a substate of Playing: no show
+  EXPECT_FALSE(countdown.activeSelf());
+  EXPECT_FALSE(root.transform().Find("GamePanel")->gameObject().activeSelf()) << "leaving Playing hides the game panel";
 }
 
 TEST_F(GameFlow, MusicIsSilentInRoundsAndFollowsThePlayerInTheLobby) {

@@ -1,0 +1,17 @@
+#include "engine/render/MaterialLibrary.h"
+
+namespace engine {
+
+const std::shared_ptr<Material>& MaterialLibrary::Get(std::string_view name) {
+  auto it = m_materials.find(name);
+  if (it == m_materials.end())
+    it = m_materials.emplace(std::string(name), std::make_shared<Material>("Standard", std::string(name))).first;
+  return it->second;
+}
+
+std::shared_ptr<Material> MaterialLibrary::Find(std::string_view name) const {
+  const auto it = m_materials.find(name);
+  return it == m_materials.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// MaterialLibrary: the runtime's shared materials by name
+// (Runtime::Subsystem<MaterialLibrary>()). Model prefabs that name the same
+// material share one Material, so a room's texture change shows on every
+// renderer using it.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Runtime;
+
+class MaterialLibrary {
+ public:
+  explicit MaterialLibrary(Runtime&) {}
+
+  // The material of that name, created ("Standard", white) on first use.
+  const std::shared_ptr<Material>& Get(std::string_view name);
+  // nullptr when no material of that name was made.
+  std::shared_ptr<Material> Find(std::string_view name) const;
+
+ private:
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> m_materials;
+};
+
+}  // namespace engine
