@@ -1,0 +1,611 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <tuple>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BulletSupport.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using bullet::Pose;
+using bullet::ToBt;
+using bullet::ToGlm;
+
+namespace {
+
+// Broadphase groups. Solid objects pair as the simulation needs (static and
+// kinematic objects only with dynamic ones); triggers never pair in the
+// broadphase: their overlaps come from explicit contact tests after the step.
+constexpr int kStaticGroup = 1 << 0;
+constexpr int kDynamicGroup = 1 << 1;
+constexpr int kKinematicGroup = 1 << 2;
+constexpr int kStaticTriggerGroup = 1 << 3;
+constexpr int kBodyTriggerGroup = 1 << 4;
+constexpr int kSolidGroups = kStaticGroup | kDynamicGroup | kKinematicGroup;
+constexpr int kTriggerGroups = kStaticTriggerGroup | kBodyTriggerGroup;
+
+Pose PoseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+
+Pose ColliderPose(const Collider& c) { return {c.transform().TransformPoint(c.center()), c.transform().rotation()}; }
+
+Collider* ColliderOf(const btCollisionShape* shape) { return static_cast<Collider*>(shape->getUserPointer()); }
+
+bool Excluded(const Collider& c) { return c.IsMarkedForDestroy(); }
+
+void AddBody(btDiscreteDynamicsWorld& world, btRigidBody& body, bool kinematic) {
+  world.addRigidBody(&body, kinematic ? kKinematicGroup : kDynamicGroup, kinematic ? kDynamicGroup : kSolidGroups);
+}
+
+bool InLayers(const Collider& c, uint32_t layerMask) { return (layerMask >> c.gameObject().layer()) & 1u; }
+
+float AabbVolume(const btCollisionShape& shape) {
+  btVector3 min, max;
+  shape.getAabb(btTransform::getIdentity(), min, max);
+  const btVector3 size = max - min;
+  return std::max(size.x() * size.y() * size.z(), 1e-9f);
+}
+
+bool SamePose(glm::vec3 p0, glm::quat r0, glm::vec3 p1, glm::quat r1) {
+  return glm::all(glm::lessThanEqual(glm::abs(p0 - p1), glm::vec3(1e-5f))) &&
+         std::abs(glm::dot(r0, r1)) > 1 - 1e-6f;
+}
+
+// Wakes the dynamic bodies whose boxes meet a box: a support that moves or
+// goes away must not leave sleeping bodies floating.
+struct Waker : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (proxy->m_collisionFilterGroup & kDynamicGroup)
+      static_cast<btCollisionObject*>(proxy->m_clientObject)->activate(true);
+    return true;
+  }
+};
+
+// Contact test callbacks select the objects by broadphase group only.
+struct GroupContactCallback : btCollisionWorld::ContactResultCallback {
+  explicit GroupContactCallback(int groups) { m_collisionFilterMask = groups; }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0;
+  }
+  // The collider on the other side of a contact of `self`.
+  static Collider* Other(const btCollisionObject* self, const btCollisionObjectWrapper* a,
+                         const btCollisionObjectWrapper* b) {
+    const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
+    return ColliderOf(other->getCollisionShape());
+  }
+};
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+// A trigger pair, ordered by the colliders' join order.
+struct PhysicsWorld::Pair {
+  uint64_t first, second;
+  Collider* a;
+  Collider* b;
+  auto operator<=>(const Pair& other) const { return std::tie(first, second) <=> std::tie(other.first, other.second); }
+  bool operator==(const Pair& other) const { return first == other.first && second == other.second; }
+};
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : m_runtime(runtime), m_bullet(std::make_unique<Bullet>()) {
+  m_bullet->world.setGravity(ToBt(m_gravity));
+  m_bullet->world.setForceUpdateAllAabbs(false);
+  m_hook = runtime.AddHook(FramePhase::FixedStep, [this] { Step(static_cast<float>(m_runtime.fixedDeltaTime())); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  m_runtime.RemoveHook(m_hook);
+  for (Collider* c : m_colliders) {
+    Unplace(*c);
+    c->m_registered = false;
+  }
+  for (Rigidbody* body : m_bodies) {
+    m_bullet->world.removeRigidBody(body->m_body.get());
+    body->m_registered = false;
+  }
+}
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+  m_gravity = gravity;
+  m_bullet->world.setGravity(ToBt(gravity));
+  for (Rigidbody* body : m_bodies) ApplySettings(*body);
+}
+
+// ---- membership ------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& c) {
+  c.m_registered = true;
+  c.m_order = m_nextOrder++;
+  m_colliders.push_back(&c);  // placed at the next sync
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  Unplace(c);
+  std::erase(m_colliders, &c);
+  std::erase_if(m_overlaps, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+  c.m_registered = false;
+}
+
+void PhysicsWorld::Invalidate(Collider& c) {
+  Unplace(c);
+  c.m_shape.reset();
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  body.m_registered = true;
+  m_bodies.push_back(&body);
+  ApplySettings(body);
+  AddBody(m_bullet->world, *body.m_body, body.m_isKinematic);
+  body.m_shapeDirty = true;
+  // Colliders below it may now belong to it.
+  for (Collider* c : m_colliders)
+    if (c->transform().IsChildOf(body.transform())) Unplace(*c);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  WakeBodiesAround(*body.m_body);
+  for (Collider* c : std::vector<Collider*>(body.m_colliders)) Unplace(*c);
+  m_bullet->world.removeRigidBody(body.m_body.get());
+  std::erase(m_bodies, &body);
+  body.m_registered = false;
+  body.m_pendingVelocityChange = glm::vec3(0);
+  body.m_movePosition.reset();
+  body.m_moveRotation.reset();
+}
+
+void PhysicsWorld::Refresh(Rigidbody& body) {
+  // Re-adding puts it in the broadphase group of its kind.
+  m_bullet->world.removeRigidBody(body.m_body.get());
+  AddBody(m_bullet->world, *body.m_body, body.m_isKinematic);
+  body.m_shapeDirty = true;  // mass properties
+}
+
+// ---- placement -------------------------------------------------------------------
+
+void PhysicsWorld::Place(Collider& c) {
+  Rigidbody* body = c.attachedRigidbody();
+  const glm::vec3 scale = glm::abs(c.transform().lossyScale());
+  if (!c.m_shape || scale != c.m_shapeScale) {
+    c.m_shape = c.CreateShape(scale);
+    c.m_shape->setUserPointer(&c);
+    c.m_shapeScale = scale;
+  }
+  c.m_body = body;
+  c.m_syncedPoseVersion = c.transform().poseVersion();
+  if (body) body->m_colliders.push_back(&c);
+  if (body && !c.m_isTrigger) {
+    c.m_placement = Collider::Placement::InBody;
+    body->m_shapeDirty = true;
+    return;
+  }
+  if (!c.m_object) c.m_object = std::make_unique<btCollisionObject>();
+  btCollisionObject& object = *c.m_object;
+  object.setCollisionShape(c.m_shape.get());
+  object.setFriction(bullet::kFriction);
+  object.setWorldTransform(ToBt(ColliderPose(c)));
+  int group = kStaticGroup, mask = kDynamicGroup;
+  if (c.m_isTrigger) {
+    object.setCollisionFlags((body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    group = body ? kBodyTriggerGroup : kStaticTriggerGroup;
+    mask = 0;
+  } else {
+    object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  }
+  // Objects that follow a body move every step; static ones are refreshed only
+  // when moved by hand, so the per-step bounds update can skip them.
+  object.forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  m_bullet->world.addCollisionObject(&object, group, mask);
+  c.m_placement = Collider::Placement::Standalone;
+  if (!c.m_isTrigger) WakeBodiesAround(object);
+}
+
+void PhysicsWorld::Unplace(Collider& c) {
+  switch (c.m_placement) {
+    case Collider::Placement::None: return;
+    case Collider::Placement::Standalone:
+      if (!c.m_isTrigger) WakeBodiesAround(*c.m_object);
+      m_bullet->world.removeCollisionObject(c.m_object.get());
+      break;
+    case Collider::Placement::InBody:
+      c.m_body->m_shape->removeChildShape(c.m_shape.get());
+      if (c.m_body->m_body->getCollisionShape() == c.m_shape.get()) UseShape(*c.m_body, c.m_body->m_shape.get());
+      c.m_body->m_shapeDirty = true;
+      break;
+  }
+  if (c.m_body) std::erase(c.m_body->m_colliders, &c);
+  c.m_body = nullptr;
+  c.m_placement = Collider::Placement::None;
+}
+
+void PhysicsWorld::MoveStandalone(Collider& c) {
+  const bool support = !c.m_isTrigger;
+  if (support) WakeBodiesAround(*c.m_object);
+  c.m_object->setWorldTransform(ToBt(ColliderPose(c)));
+  m_bullet->world.updateSingleAabb(c.m_object.get());
+  if (support) WakeBodiesAround(*c.m_object);
+}
+
+void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  const btVector3 margin(0.05f, 0.05f, 0.05f);
+  Waker waker;
+  m_bullet->broadphase.aabbTest(min - margin, max + margin, waker);
+}
+
+// Rebuilds the body's shape from its solid colliders: one collider's own
+// shape (convex, so Bullet sweeps it when it moves fast), or a compound around
+// their volume-weighted centre; then its mass properties; then puts it at its
+// transform.
+void PhysicsWorld::Rebuild(Rigidbody& body) {
+  btCompoundShape& compound = *body.m_shape;
+  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  const Pose toBodyFrame = PoseOf(body.transform()).Inverse();
+  std::vector<Collider*> solids;
+  glm::vec3 weighted(0);
+  float volume = 0;
+  for (Collider* c : body.m_colliders) {
+    if (c->m_placement != Collider::Placement::InBody) continue;
+    const Pose local = toBodyFrame * ColliderPose(*c);
+    c->m_bodyLocalPosition = local.position;
+    c->m_bodyLocalRotation = local.rotation;
+    const float v = AabbVolume(*c->m_shape);
+    weighted += local.position * v;
+    volume += v;
+    solids.push_back(c);
+  }
+  if (solids.size() == 1) {
+    body.m_framePosition = solids[0]->m_bodyLocalPosition;
+    body.m_frameRotation = solids[0]->m_bodyLocalRotation;
+    UseShape(body, solids[0]->m_shape.get());
+  } else {
+    body.m_framePosition = volume > 0 ? weighted / volume : glm::vec3(0);
+    body.m_frameRotation = glm::quat(1, 0, 0, 0);
+    for (Collider* c : solids)
+      compound.addChildShape(ToBt(Pose{c->m_bodyLocalPosition - body.m_framePosition, c->m_bodyLocalRotation}),
+                             c->m_shape.get());
+    UseShape(body, &compound);
+  }
+  body.m_shapeDirty = false;
+  ApplySettings(body);
+  Teleport(body);
+}
+
+void PhysicsWorld::UseShape(Rigidbody& body, btCollisionShape* shape) {
+  btRigidBody& rb = *body.m_body;
+  if (rb.getCollisionShape() == shape) return;
+  rb.setCollisionShape(shape);
+  // Contacts cached for the old shape would outlive it.
+  if (body.m_registered && rb.getBroadphaseHandle())
+    m_bullet->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(rb.getBroadphaseHandle(),
+                                                                        &m_bullet->dispatcher);
+}
+
+// Flags, gravity, constraints, mass and continuous collision settings.
+void PhysicsWorld::ApplySettings(Rigidbody& body) {
+  btRigidBody& rb = *body.m_body;
+  const bool kinematic = body.m_isKinematic;
+  int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  rb.setCollisionFlags(flags);
+  rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (kinematic) {
+    rb.forceActivationState(DISABLE_DEACTIVATION);
+  } else if (rb.getActivationState() == DISABLE_DEACTIVATION) {
+    rb.forceActivationState(ACTIVE_TAG);
+  }
+  rb.setLinearFactor(ToBt(body.linearFactor()));
+  rb.setAngularFactor(ToBt(body.angularFactor()));
+
+  btCollisionShape& shape = *rb.getCollisionShape();
+  const bool hasShape = &shape != body.m_shape.get() || body.m_shape->getNumChildShapes() > 0;
+  btVector3 inertia(0.1f, 0.1f, 0.1f);
+  if (hasShape) shape.calculateLocalInertia(body.m_mass, inertia);
+  rb.setMassProps(kinematic ? 0 : body.m_mass, kinematic ? btVector3(0, 0, 0) : inertia);
+  rb.updateInertiaTensor();
+  rb.setGravity(ToBt(body.m_useGravity && !kinematic ? m_gravity : glm::vec3(0)));
+
+  // Continuous collision: a sphere about as thick as the body is swept along
+  // any step longer than that thickness.
+  float radius = 0;
+  if (hasShape) {
+    btVector3 min, max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 size = max - min;
+    radius = 0.5f * std::min(size.x(), std::min(size.y(), size.z()));
+  }
+  rb.setCcdMotionThreshold(radius);
+  rb.setCcdSweptSphereRadius(radius);
+  if (!kinematic) rb.activate(true);
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body) {
+  btRigidBody& rb = *body.m_body;
+  const btTransform pose = ToBt(PoseOf(body.transform()) * Pose{body.m_framePosition, body.m_frameRotation});
+  rb.setWorldTransform(pose);
+  rb.setInterpolationWorldTransform(pose);
+  m_bullet->world.updateSingleAabb(&rb);
+  if (!body.m_isKinematic) rb.activate(true);
+  body.m_syncedPoseVersion = body.transform().poseVersion();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Collider* c : m_colliders) {
+    if (c->m_placement == Collider::Placement::None) {
+      Place(*c);
+      continue;
+    }
+    const uint64_t version = c->transform().poseVersion();
+    if (version == c->m_syncedPoseVersion) continue;
+    c->m_syncedPoseVersion = version;
+    // Reparenting may change its body, scaling its shape.
+    if (c->attachedRigidbody() != c->m_body || glm::abs(c->transform().lossyScale()) != c->m_shapeScale) {
+      Unplace(*c);
+      Place(*c);
+    } else if (c->m_placement == Collider::Placement::Standalone) {
+      MoveStandalone(*c);
+    } else {
+      const Pose local = PoseOf(c->m_body->transform()).Inverse() * ColliderPose(*c);
+      if (!SamePose(local.position, local.rotation, c->m_bodyLocalPosition, c->m_bodyLocalRotation))
+        c->m_body->m_shapeDirty = true;
+    }
+  }
+  for (Rigidbody* body : m_bodies) {
+    if (body->m_shapeDirty)
+      Rebuild(*body);
+    else if (body->transform().poseVersion() != body->m_syncedPoseVersion)
+      Teleport(*body);
+  }
+}
+
+// ---- stepping --------------------------------------------------------------------
+
+void PhysicsWorld::ApplyPendingMotion(Rigidbody& body) {
+  btRigidBody& rb = *body.m_body;
+  if (body.m_pendingVelocityChange != glm::vec3(0)) {
+    rb.setLinearVelocity(rb.getLinearVelocity() + ToBt(body.m_pendingVelocityChange * body.linearFactor()));
+    rb.activate(true);
+    body.m_pendingVelocityChange = glm::vec3(0);
+  }
+  body.m_writeBack = !body.m_isKinematic && rb.isActive();
+  if (!body.m_movePosition && !body.m_moveRotation) return;
+  const Pose current = PoseOf(body.transform());
+  const Pose target{body.m_movePosition.value_or(current.position), body.m_moveRotation.value_or(current.rotation)};
+  const btTransform pose = ToBt(target * Pose{body.m_framePosition, body.m_frameRotation});
+  rb.setWorldTransform(pose);
+  // A kinematic body keeps its previous pose as the start of the move, so the
+  // step sees it as motion.
+  if (!body.m_isKinematic) {
+    rb.setInterpolationWorldTransform(pose);
+    rb.activate(true);
+  }
+  m_bullet->world.updateSingleAabb(&rb);
+  body.m_movePosition.reset();
+  body.m_moveRotation.reset();
+  body.m_writeBack = true;
+}
+
+void PhysicsWorld::WriteBack(Rigidbody& body) {
+  const btRigidBody& rb = *body.m_body;
+  if (!body.m_writeBack && !(rb.isActive() && !body.m_isKinematic)) return;
+  body.m_writeBack = false;
+  const Pose bodyPose = bullet::ToPose(rb.getWorldTransform());
+  const Pose pose = bodyPose * Pose{body.m_framePosition, body.m_frameRotation}.Inverse();
+  body.transform().SetPositionAndRotation(pose.position, pose.rotation);
+  body.m_syncedPoseVersion = body.transform().poseVersion();
+  for (Collider* c : body.m_colliders) {
+    if (c->m_placement == Collider::Placement::Standalone) c->m_object->setWorldTransform(ToBt(ColliderPose(*c)));
+    c->m_syncedPoseVersion = c->transform().poseVersion();
+  }
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+  SyncTransforms();
+  for (Rigidbody* body : m_bodies) ApplyPendingMotion(*body);
+  m_bullet->world.stepSimulation(deltaTime, 0, deltaTime);
+  for (Rigidbody* body : m_bodies) WriteBack(*body);
+  m_bullet->world.updateAabbs();
+  FindTriggerPairs();
+  DeliverTriggerEvents();
+}
+
+// ---- triggers --------------------------------------------------------------------
+
+void PhysicsWorld::FindTriggerPairs() {
+  struct Collector : GroupContactCallback {
+    Collector(Collider& trigger, std::vector<Pair>& out)
+        : GroupContactCallback(trigger.m_body ? kSolidGroups | kTriggerGroups
+                                              : kDynamicGroup | kKinematicGroup | kBodyTriggerGroup),
+          trigger(trigger),
+          out(out) {}
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+      Collider* other = Other(trigger.m_object.get(), a, b);
+      if (!other || other == &trigger || Excluded(*other)) return 0;
+      if (!trigger.m_body && !other->m_body) return 0;
+      if (trigger.m_body && trigger.m_body == other->m_body) return 0;
+      Collider* first = trigger.m_order < other->m_order ? &trigger : other;
+      Collider* second = first == &trigger ? other : &trigger;
+      out.push_back({first->m_order, second->m_order, first, second});
+      return 0;
+    }
+    Collider& trigger;
+    std::vector<Pair>& out;
+  };
+  m_current.clear();
+  for (Collider* c : m_colliders) {
+    if (!c->m_isTrigger || c->m_placement != Collider::Placement::Standalone || Excluded(*c)) continue;
+    Collector collector(*c, m_current);
+    m_bullet->world.contactTest(c->m_object.get(), collector);
+  }
+  std::sort(m_current.begin(), m_current.end());
+  m_current.erase(std::unique(m_current.begin(), m_current.end()), m_current.end());
+}
+
+void PhysicsWorld::DeliverTriggerEvents() {
+  struct Event {
+    Ref<Collider> a, b;
+    bool enter;
+  };
+  std::vector<Event> events;
+  std::vector<Pair> changed;
+  std::set_difference(m_overlaps.begin(), m_overlaps.end(), m_current.begin(), m_current.end(),
+                      std::back_inserter(changed));
+  for (const Pair& p : changed)
+    if (!Excluded(*p.a) && !Excluded(*p.b)) events.push_back({p.a, p.b, false});
+  changed.clear();
+  std::set_difference(m_current.begin(), m_current.end(), m_overlaps.begin(), m_overlaps.end(),
+                      std::back_inserter(changed));
+  for (const Pair& p : changed) events.push_back({p.a, p.b, true});
+  std::swap(m_overlaps, m_current);
+  if (events.empty()) return;
+
+  // Behaviours may disable, move or destroy colliders from here on.
+  for (const Event& e : events) {
+    Collider* a = e.a.get();
+    Collider* b = e.b.get();
+    if (!a || !b || !a->m_registered || !b->m_registered) continue;
+    Notify(*a, *b, e.enter);
+    if (e.a.get() && e.b.get() && a->m_registered && b->m_registered) Notify(*b, *a, e.enter);
+  }
+}
+
+void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
+  std::vector<Ref<Behaviour>> receivers;
+  auto collect = [&](GameObject& object) {
+    if (object.IsMarkedForDestroy()) return;
+    for (Behaviour* b : object.GetComponents<Behaviour>()) receivers.emplace_back(b);
+  };
+  collect(self.gameObject());
+  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
+    collect(body->gameObject());
+  const Ref<Collider> otherRef(other);
+  for (const Ref<Behaviour>& ref : receivers) {
+    Behaviour* b = ref.get();
+    Collider* o = otherRef.get();
+    if (!b || !o || b->gameObject().IsMarkedForDestroy()) continue;
+    m_runtime.Guarded(enter ? "OnTriggerEnter" : "OnTriggerExit", b,
+                      [&] { enter ? b->OnTriggerEnter(*o) : b->OnTriggerExit(*o); });
+  }
+}
+
+// ---- queries ---------------------------------------------------------------------
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+  return triggers == QueryTriggerInteraction::Collide ||
+         (triggers == QueryTriggerInteraction::UseGlobal && m_queriesHitTriggers);
+}
+
+void PhysicsWorld::CollectRayHits(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                  QueryTriggerInteraction triggers) {
+  m_rayHits.clear();
+  const float length = std::min(maxDistance, Physics::kMaxQueryDistance);
+  const float directionLength = glm::length(ray.direction);
+  if (!(length > 0) || !(directionLength > 0)) return;
+  SyncTransforms();
+  const glm::vec3 direction = ray.direction / directionLength;
+  const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + direction * length);
+
+  struct Collector : btCollisionWorld::RayResultCallback {
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+      const btCollisionObject* object = result.m_collisionObject;
+      const btCollisionShape* shape = object->getCollisionShape();
+      if (shape->isCompound() && result.m_localShapeInfo)
+        shape = static_cast<const btCompoundShape*>(shape)->getChildShape(result.m_localShapeInfo->m_triangleIndex);
+      Collider* c = ColliderOf(shape);
+      // A hit at the very start is the ray leaving a collider it began inside.
+      if (!c || Excluded(*c) || !InLayers(*c, layerMask) || result.m_hitFraction <= 0) return m_closestHitFraction;
+      const btVector3 normal =
+          normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+      hits.push_back({c, origin + direction * (length * result.m_hitFraction), glm::normalize(ToGlm(normal)),
+                      length * result.m_hitFraction});
+      return m_closestHitFraction;
+    }
+    std::vector<RaycastHit>& hits;
+    uint32_t layerMask;
+    glm::vec3 origin, direction;
+    float length;
+    Collector(std::vector<RaycastHit>& hits, uint32_t layerMask, glm::vec3 origin, glm::vec3 direction, float length)
+        : hits(hits), layerMask(layerMask), origin(origin), direction(direction), length(length) {}
+  } collector(m_rayHits, layerMask, ray.origin, direction, length);
+  collector.m_collisionFilterMask = kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0);
+  m_bullet->world.rayTest(from, to, collector);
+
+  // Nearest first, one hit per collider.
+  std::sort(m_rayHits.begin(), m_rayHits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->m_order < b.collider->m_order;
+  });
+  std::vector<Collider*> seen;
+  std::erase_if(m_rayHits, [&](const RaycastHit& hit) {
+    if (std::find(seen.begin(), seen.end(), hit.collider) != seen.end()) return true;
+    seen.push_back(hit.collider);
+    return false;
+  });
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers,
+                           RaycastHit* hit) {
+  CollectRayHits(ray, maxDistance, layerMask, triggers);
+  if (m_rayHits.empty()) return false;
+  if (hit) *hit = m_rayHits.front();
+  return true;
+}
+
+int PhysicsWorld::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, uint32_t layerMask,
+                                  QueryTriggerInteraction triggers) {
+  CollectRayHits(ray, maxDistance, layerMask, triggers);
+  const std::size_t count = std::min(hits.size(), m_rayHits.size());
+  std::copy_n(m_rayHits.begin(), count, hits.begin());
+  return static_cast<int>(count);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask,
+                                                   QueryTriggerInteraction triggers) {
+  std::vector<Collider*> found;
+  if (!(radius >= 0)) return found;
+  SyncTransforms();
+  btSphereShape sphere(std::max(radius, bullet::kMinimumExtent));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+
+  struct Collector : GroupContactCallback {
+    Collector(int groups, const btCollisionObject& probe, uint32_t layerMask, std::vector<Collider*>& found)
+        : GroupContactCallback(groups), probe(probe), layerMask(layerMask), found(found) {}
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+      Collider* c = Other(&probe, a, b);
+      if (c && !Excluded(*c) && InLayers(*c, layerMask)) found.push_back(c);
+      return 0;
+    }
+    const btCollisionObject& probe;
+    uint32_t layerMask;
+    std::vector<Collider*>& found;
+  } collector(kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0), probe, layerMask, found);
+  m_bullet->world.contactTest(&probe, collector);
+
+  std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->m_order < b->m_order; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace engine

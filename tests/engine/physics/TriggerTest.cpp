@@ -1,0 +1,132 @@
+// Trigger enter and exit: who gets them, when, and what ends a pair.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rigidbody;
+using Log = std::vector<std::string>;
+
+class TriggerLog : public engine::Behaviour {
+  ENGINE_COMPONENT(test::TriggerLog)
+  TriggerLog(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+  void OnTriggerEnter(engine::Collider& other) override { m_log.push_back(m_name + ":enter:" + other.gameObject().name()); }
+  void OnTriggerExit(engine::Collider& other) override { m_log.push_back(m_name + ":exit:" + other.gameObject().name()); }
+
+ private:
+  Log& m_log;
+  std::string m_name;
+};
+
+// A static trigger pad at the origin, with a static wall through it (two
+// static colliders never raise anything), heard by an enabled and a disabled
+// behaviour.
+GameObject& Pad(Log& log) {
+  auto& pad = test::Box("Pad", {0, 0, 0}, glm::vec3(1));
+  pad.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  pad.AddComponent<TriggerLog>(log, "pad");
+  pad.AddComponent<TriggerLog>(log, "padDisabled").SetEnabled(false);
+  test::Box("Wall", {0, 0, 0.5f}, {4, 4, 0.1f});
+  return pad;
+}
+
+Rigidbody& Mover(Log& log, glm::vec3 position, bool kinematic) {
+  Rigidbody& body = test::Ball("Mover", position, 0.25f);
+  body.SetIsKinematic(kinematic);
+  body.gameObject().AddComponent<TriggerLog>(log, "mover");
+  return body;
+}
+
+struct PairCase {
+  const char* name;
+  // Builds the scene; returns what to do before each step.
+  std::function<std::function<void()>(Log&)> setup;
+  Log expected;
+};
+
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
+
+class TriggerPairs : public testing::TestWithParam<PairCase> {};
+
+TEST_P(TriggerPairs, EnterAndExitReachBothObjectsOnce) {
+  Log log;
+  engine::Runtime runtime;
+  auto beforeStep = GetParam().setup(log);
+  for (int i = 0; i < 60; ++i) {
+    beforeStep();
+    test::RunSteps(1);
+  }
+  EXPECT_EQ(log, GetParam().expected);
+  EXPECT_TRUE(runtime.TakeErrors().empty());
+}
+
+const Log kPadAndMover = {"pad:enter:Mover", "padDisabled:enter:Mover", "mover:enter:Pad",
+                          "pad:exit:Mover",  "padDisabled:exit:Mover",  "mover:exit:Pad"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriggerPairs,
+    testing::Values(
+        PairCase{"KinematicBodyMovedWithMovePosition",
+                 [](Log& log) -> std::function<void()> {
+                   Pad(log);
+                   Rigidbody& body = Mover(log, {-3, 0, 0}, true);
+                   return [&body] { body.MovePosition(body.transform().position() + glm::vec3(0.1f, 0, 0)); };
+                 },
+                 kPadAndMover},
+        PairCase{"KinematicBodyMovedByItsTransform",
+                 [](Log& log) -> std::function<void()> {
+                   Pad(log);
+                   Rigidbody& body = Mover(log, {-3, 0, 0}, true);
+                   return [&body] { body.transform().Translate({0.1f, 0, 0}); };
+                 },
+                 kPadAndMover},
+        PairCase{"DynamicBodyFallingThrough",
+                 [](Log& log) -> std::function<void()> {
+                   Pad(log);
+                   Mover(log, {0, 3, 0}, false);
+                   return [] {};
+                 },
+                 kPadAndMover},
+        PairCase{"BodysChildTriggerMeetsAStaticCollider",
+                 [](Log& log) -> std::function<void()> {
+                   test::Box("Spring", {0, 0, 0}, glm::vec3(1)).AddComponent<TriggerLog>(log, "spring");
+                   Rigidbody& body = Mover(log, {-3, 0, 0}, true);
+                   auto& sensor = GameObject::Create("Sensor", &body.transform());
+                   sensor.AddComponent<engine::SphereCollider>(0.5f).SetIsTrigger(true);
+                   sensor.AddComponent<TriggerLog>(log, "sensor");
+                   return [&body] { body.MovePosition(body.transform().position() + glm::vec3(0.1f, 0, 0)); };
+                 },
+                 {"spring:enter:Sensor", "sensor:enter:Spring", "mover:enter:Spring", "spring:exit:Sensor",
+                  "sensor:exit:Spring", "mover:exit:Spring"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Triggers, ColliderLeavingWhileInsideEndsThePairWithoutExit) {
+  Log log;
+  engine::Runtime runtime;
+  GameObject& pad = Pad(log);
+  Rigidbody& mover = Mover(log, {0, 0, 0}, true);
+  test::RunSteps(1);
+  const Log entered = {"pad:enter:Mover", "padDisabled:enter:Mover", "mover:enter:Pad"};
+  EXPECT_EQ(log, entered);
+
+  pad.GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  test::RunSteps(2);
+  pad.GetComponent<engine::BoxCollider>()->SetEnabled(true);
+  test::RunSteps(1);
+  // Back in the world, the pad has joined after the mover, which now hears first.
+  const Log expected = {"pad:enter:Mover", "padDisabled:enter:Mover", "mover:enter:Pad",
+                        "mover:enter:Pad", "pad:enter:Mover",         "padDisabled:enter:Mover"};
+  EXPECT_EQ(log, expected) << "disabling gives no exit; enabling inside enters again";
+
+  engine::Destroy(mover.gameObject());
+  test::RunSteps(2);
+  EXPECT_EQ(log, expected) << "a destroyed body leaves no exit behind";
+}
+
+}  // namespace
