@@ -115,12 +115,12 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
-inline WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::Seconds, seconds}; }
-inline WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitKind::RealtimeSeconds, seconds}; }
+inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::Seconds, seconds, {}}; }
+inline WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitKind::RealtimeSeconds, seconds, {}}; }
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
 inline WaitAwaiter WaitWhile(std::function<bool()> predicate) { return {WaitKind::While, 0, std::move(predicate)}; }
-inline WaitAwaiter NextFixedStep() { return {WaitKind::FixedStep}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitAwaiter NextFixedStep() { return {WaitKind::FixedStep, 0, {}}; }
+inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 
 }  // namespace engine

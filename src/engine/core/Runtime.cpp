@@ -52,6 +52,10 @@ void Runtime::RecordError(std::string message) {
   m_errors.push_back(std::move(message));
 }
 
+void Runtime::UnloadUnusedAssets() {
+  for (auto& unload : m_assetUnloaders) Guarded("unloading unused assets", nullptr, unload);
+}
+
 // ---- hooks -------------------------------------------------------------------
 
 int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {

@@ -31,6 +31,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -105,6 +106,13 @@ class Runtime {
   void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
 
   std::size_t objectCount() const { return m_objects.size(); }
+
+  // The device reports low memory (raised by the platform).
+  Event<> lowMemory;
+  // Modules register how they drop assets nothing uses any more;
+  // UnloadUnusedAssets runs them all.
+  void AddAssetUnloader(std::function<void()> unloader) { m_assetUnloaders.push_back(std::move(unloader)); }
+  void UnloadUnusedAssets();
 
   // The runtime's one T (physics world, tween manager, UI input...), created on
   // first use as T(Runtime&) and destroyed with the runtime, after every object
@@ -181,6 +189,7 @@ class Runtime {
   int m_loadFramesDone = 0;
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_subsystems;
+  std::vector<std::function<void()>> m_assetUnloaders;
   std::vector<Hook> m_hooks;
   int m_nextHookToken = 1;
   std::vector<std::string> m_errors;

@@ -1,6 +1,7 @@
 #pragma once
-// The game's scenes, one builder each: "LobbyScene" and the three round
-// scenes "Game", "HunterGame" and "ColorRunnerGame".
+// The game's scenes, one builder each: "LoadingScene" (the first),
+// "LobbyScene" and the three round scenes "Game", "HunterGame" and
+// "ColorRunnerGame".
 #include "engine/core/Runtime.h"
 #include "game/content/GameContent.h"
 

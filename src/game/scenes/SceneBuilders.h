@@ -4,6 +4,7 @@
 
 namespace game {
 
+void BuildLoadingScene(GameContent& content);
 void BuildLobbyScene(GameContent& content);
 void BuildRunnerRoundScene(GameContent& content);
 void BuildHunterRoundScene(GameContent& content);

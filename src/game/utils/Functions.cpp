@@ -1,14 +1,25 @@
 #include "game/utils/Functions.h"
 
+#include "engine/core/Runtime.h"
+
 #include <cmath>
 #include <limits>
 
 namespace game {
 
-engine::Rng& Functions::Rand() {
-  static engine::Rng rand(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
-  return rand;
-}
+namespace {
+
+// One generator per run of the game, seeded from the shared one on first use,
+// so that a restart shuffles as a new process would.
+struct ShuffleRandom {
+  explicit ShuffleRandom(engine::Runtime&)
+      : rng(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()))) {}
+  engine::Rng rng;
+};
+
+}  // namespace
+
+engine::Rng& Functions::Rand() { return engine::Runtime::Current().Subsystem<ShuffleRandom>().rng; }
 
 glm::vec3 Functions::RandomCircle(glm::vec3 center, float radius) {
   const float angle = glm::radians(engine::Random::value() * 360.0f);

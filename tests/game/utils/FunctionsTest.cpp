@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "game/utils/ColorHelper.h"
 #include "game/utils/Functions.h"
 
@@ -28,6 +29,7 @@ TEST(Functions, ShuffleDrawsEveryOrderEquallyOften) {
 }
 
 TEST(Functions, ShuffleKeepsTheElements) {
+  engine::Runtime runtime;  // the shuffle's generator belongs to the running game
   std::vector<int> list(20);
   std::iota(list.begin(), list.end(), 0);
   Functions::Shuffle(list);

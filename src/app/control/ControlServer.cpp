@@ -1,0 +1,482 @@
+#include "app/control/ControlServer.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/control/ObjectPath.h"
+#include "app/control/StateSnapshot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIInput.h"
+#include "game/manager/GameManager.h"
+#include "sdk/ads/HouseAdNetwork.h"
+#include "sdk/analytics/AnalyticsEventStore.h"
+#include "services/firebase/NetworkReachability.h"
+
+namespace app {
+namespace {
+
+using Json = ControlServer::Json;
+
+// A command that cannot be carried out: answered "ok": false, nothing changed.
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+
+const Json& Field(const Json& command, const char* name) {
+  const auto it = command.find(name);
+  if (it == command.end()) throw Refusal(std::string("missing field \"") + name + "\"");
+  return *it;
+}
+
+std::string StringField(const Json& command, const char* name) {
+  const Json& value = Field(command, name);
+  if (!value.is_string()) throw Refusal(std::string("field \"") + name + "\" must be a string");
+  return value.get<std::string>();
+}
+
+double NumberField(const Json& command, const char* name) {
+  const Json& value = Field(command, name);
+  if (!value.is_number()) throw Refusal(std::string("field \"") + name + "\" must be a number");
+  return value.get<double>();
+}
+
+bool BoolField(const Json& command, const char* name) {
+  const Json& value = Field(command, name);
+  if (!value.is_boolean()) throw Refusal(std::string("field \"") + name + "\" must be true or false");
+  return value.get<bool>();
+}
+
+engine::GameObject& Resolve(const std::string& path) {
+  const PathLookup lookup = FindByPath(path);
+  if (!lookup.object) throw Refusal(lookup.error);
+  return *lookup.object;
+}
+
+bool AdOnScreen() { return sdk::HouseAdNetwork::Get().ShownAd().has_value(); }
+
+// A button's label: the text on its object or, failing that, its first text below.
+std::string LabelOf(const engine::GameObject& object) {
+  if (auto* text = object.GetComponentInChildren<engine::Text>(true)) return text->text();
+  return {};
+}
+
+bool Covered(const engine::Component& widget) {
+  return AdOnScreen() || engine::Runtime::Current().Subsystem<engine::UIInput>().IsCovered(widget);
+}
+
+// The button a tap, press or release is for, checked as a finger would find it.
+engine::Button& TappableButton(const std::string& path) {
+  engine::GameObject& object = Resolve(path);
+  if (!object.activeInHierarchy()) throw Refusal("\"" + path + "\" is not active");
+  auto* button = object.GetComponent<engine::Button>();
+  if (!button) throw Refusal("\"" + path + "\" has no button");
+  if (!button->interactable()) throw Refusal("the button \"" + path + "\" is not interactable");
+  if (!object.GetComponent<engine::RectTransform>()) throw Refusal("the button \"" + path + "\" is not on a canvas");
+  if (Covered(*button)) throw Refusal("the button \"" + path + "\" is covered");
+  return *button;
+}
+
+glm::vec2 CenterOf(const engine::Button& button) { return button.GetComponent<engine::RectTransform>()->canvasCenter(); }
+
+// Reads a dotted path ("a.b.0.c") in an answer; nullptr when it leads nowhere.
+const Json* Dig(const Json& answer, const std::string& path) {
+  const Json* at = &answer;
+  std::size_t start = 0;
+  while (start <= path.size() && !path.empty()) {
+    const auto dot = path.find('.', start);
+    const std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (at->is_array()) {
+      char* end = nullptr;
+      const long index = std::strtol(key.c_str(), &end, 10);
+      if (key.empty() || *end != '\0' || index < 0 || static_cast<std::size_t>(index) >= at->size()) return nullptr;
+      at = &(*at)[static_cast<std::size_t>(index)];
+    } else if (at->is_object()) {
+      const auto it = at->find(key);
+      if (it == at->end()) return nullptr;
+      at = &*it;
+    } else {
+      return nullptr;
+    }
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return at;
+}
+
+bool SameValue(const Json& a, const Json& b) {
+  if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) <= 1e-6;
+  if (a.is_array() && b.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!SameValue(a[i], b[i])) return false;
+    return true;
+  }
+  return a == b;
+}
+
+}  // namespace
+
+ControlServer::ControlServer(GameApp& app) : m_app(app) {
+  m_handlers = {{"advance", &ControlServer::Advance},     {"frames", &ControlServer::Frames},
+                {"wait", &ControlServer::Wait},           {"state", &ControlServer::State},
+                {"find", &ControlServer::Find},           {"buttons", &ControlServer::Buttons},
+                {"tap", &ControlServer::Tap},             {"press", &ControlServer::Press},
+                {"release", &ControlServer::Release},     {"pointer", &ControlServer::Pointer},
+                {"joystick", &ControlServer::Joystick},   {"focus", &ControlServer::Focus},
+                {"network", &ControlServer::Network},     {"fire", &ControlServer::Fire},
+                {"prefs", &ControlServer::Prefs},         {"log", &ControlServer::Log},
+                {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
+                {"expect", &ControlServer::Expect},       {"restart", &ControlServer::Restart},
+                {"quit", &ControlServer::Quit}};
+  InstallInputHook();
+}
+
+void ControlServer::InstallInputHook() {
+  m_app.runtime().AddHook(engine::FramePhase::Input, [this] {
+    auto inputs = std::exchange(m_pendingInputs, {});
+    for (auto& input : inputs) input();
+  });
+}
+
+void ControlServer::Queue(std::function<void()> input) { m_pendingInputs.push_back(std::move(input)); }
+
+Json ControlServer::HandleLine(const std::string& line) {
+  Json command;
+  try {
+    command = Json::parse(line);
+  } catch (const Json::parse_error& e) {
+    return Fail(std::string("the line is not JSON: ") + e.what());
+  }
+  return Execute(command);
+}
+
+Json ControlServer::Execute(const Json& command) {
+  if (!command.is_object()) return Fail("a command is a JSON object");
+  try {
+    const std::string name = StringField(command, "cmd");
+    const auto handler = m_handlers.find(name);
+    if (handler == m_handlers.end()) return Fail("unknown command \"" + name + "\"");
+    return (this->*handler->second)(command);
+  } catch (const Refusal& e) {
+    return Fail(e.what());
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("control command failed: ") + e.what());
+    return Fail(e.what());
+  }
+}
+
+Json ControlServer::Clock() const {
+  return Json{{"ok", true}, {"time", m_app.time()}, {"frame", m_app.frame()}};
+}
+
+Json ControlServer::RunFrames(long n, const std::function<bool()>& until) {
+  for (long i = 0; i < n; ++i) {
+    m_app.RunFrame();
+    const auto errors = m_app.runtime().TakeErrors();
+    if (!errors.empty()) {
+      Json answer = Fail(errors.front());
+      answer["time"] = m_app.time();
+      answer["frame"] = m_app.frame();
+      return answer;
+    }
+    if (until && until()) break;
+  }
+  return Clock();
+}
+
+Json ControlServer::Advance(const Json& command) {
+  const double seconds = NumberField(command, "seconds");
+  if (seconds < 0 || !std::isfinite(seconds)) throw Refusal("\"seconds\" must be 0 or more");
+  return RunFrames(std::lround(seconds * 60));
+}
+
+Json ControlServer::Frames(const Json& command) {
+  const Json& count = Field(command, "count");
+  if (!count.is_number_integer() || count.get<long>() < 0) throw Refusal("\"count\" must be a whole number, 0 or more");
+  return RunFrames(count.get<long>());
+}
+
+Json ControlServer::Wait(const Json& command) {
+  const Json& condition = Field(command, "for");
+  const double timeout = NumberField(command, "timeout");
+  if (!condition.is_object() || condition.size() != 1) throw Refusal("\"for\" must be one condition object");
+  const std::string kind = condition.begin().key();
+  if (!condition.begin()->is_string()) throw Refusal("the condition's value must be a string");
+  const std::string value = condition.begin()->get<std::string>();
+  const uint64_t logStart = engine::Log::Count();
+
+  std::function<Json()> observe;
+  std::function<bool()> holds;
+  if (kind == "game") {
+    const auto state = sdk::GameStateFromString(value);
+    if (!state) throw Refusal("no game state is named \"" + value + "\"");
+    observe = [] { return GameStateName(); };
+    holds = [state] {
+      auto* manager = game::GameManager::Existing();
+      return manager && manager->StateMachine().IsInState(*state);
+    };
+  } else if (kind == "round") {
+    holds = [value] { return RoundIsInState(value); };
+    observe = [] { return RoundStateName(); };
+  } else if (kind == "active" || kind == "inactive") {
+    const bool wantActive = kind == "active";
+    holds = [value, wantActive] {
+      const PathLookup lookup = FindByPath(value);
+      const bool active = lookup.object && lookup.object->activeInHierarchy();
+      return active == wantActive;
+    };
+    observe = [value] {
+      const PathLookup lookup = FindByPath(value);
+      return lookup.object ? Json(lookup.object->activeInHierarchy() ? "active" : "inactive") : Json("missing");
+    };
+  } else if (kind == "log") {
+    holds = [value, logStart] { return !engine::Log::LinesSince(logStart, value).empty(); };
+    observe = [] { return Json(nullptr); };
+  } else if (kind == "scene") {
+    holds = [value] { return engine::SceneManager::GetActiveScene().name() == value; };
+    observe = [] { return Json(engine::SceneManager::GetActiveScene().name()); };
+  } else {
+    throw Refusal("unknown condition \"" + kind + "\" (game, round, active, inactive, log, scene)");
+  }
+  if (holds()) return Clock();
+  Json answer = RunFrames(std::lround(timeout * 60), holds);
+  if (!answer["ok"].get<bool>()) return answer;
+  if (holds()) return answer;
+  answer = Fail("timed out after " + std::to_string(timeout) + " s waiting for " + condition.dump());
+  answer["condition"] = condition;
+  answer["observed"] = observe();
+  answer["time"] = m_app.time();
+  answer["frame"] = m_app.frame();
+  return answer;
+}
+
+Json ControlServer::State(const Json&) {
+  Json answer = StateSnapshot();
+  answer["ok"] = true;
+  answer["time"] = m_app.time();
+  answer["frame"] = m_app.frame();
+  return answer;
+}
+
+Json ControlServer::Find(const Json& command) {
+  engine::GameObject& object = Resolve(StringField(command, "path"));
+  const glm::vec3 p = object.transform().position();
+  Json components = Json::array(), children = Json::array();
+  for (const auto& c : object.components()) components.push_back(std::string(c->ShortTypeName()));
+  for (const engine::Transform* child : object.transform().children()) children.push_back(child->gameObject().name());
+  Json answer{{"ok", true},
+              {"activeSelf", object.activeSelf()},
+              {"activeInHierarchy", object.activeInHierarchy()},
+              {"position", {p.x, p.y, p.z}},
+              {"components", components},
+              {"children", children}};
+  if (auto* text = object.GetComponent<engine::Text>()) answer["text"] = text->text();
+  if (auto* button = object.GetComponent<engine::Button>()) answer["interactable"] = button->interactable();
+  if (auto* slider = object.GetComponent<engine::Slider>()) answer["value"] = slider->value();
+  if (auto* image = object.GetComponent<engine::Image>()) {
+    answer["sprite"] = image->sprite();
+    if (image->type() == engine::ImageType::Filled) answer["fill"] = image->fillAmount();
+  }
+  if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+    const engine::Rect r = rect->canvasRect();
+    answer["rect"] = {r.min.x, r.min.y, r.width(), r.height()};
+  }
+  return answer;
+}
+
+Json ControlServer::Buttons(const Json&) {
+  Json buttons = Json::array();
+  for (engine::GameObject* object : engine::Canvas::ObjectsInDrawOrder()) {
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button || !object->activeInHierarchy()) continue;
+    Json entry{{"path", PathOf(*object)}, {"interactable", button->interactable()}, {"text", LabelOf(*object)}};
+    if (Covered(*button)) entry["covered"] = true;
+    buttons.push_back(std::move(entry));
+  }
+  return Json{{"ok", true}, {"buttons", buttons}};
+}
+
+Json ControlServer::Tap(const Json& command) {
+  const glm::vec2 at = CenterOf(TappableButton(StringField(command, "path")));
+  auto& input = m_app.runtime().Subsystem<engine::UIInput>();
+  input.PointerDown(at);
+  input.PointerUp(at);
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Press(const Json& command) {
+  const glm::vec2 at = CenterOf(TappableButton(StringField(command, "path")));
+  m_app.runtime().Subsystem<engine::UIInput>().PointerDown(at);
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Release(const Json& command) {
+  engine::GameObject& object = Resolve(StringField(command, "path"));
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  if (!rect) throw Refusal("\"" + object.name() + "\" is not on a canvas");
+  m_app.runtime().Subsystem<engine::UIInput>().PointerUp(rect->canvasCenter());
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Pointer(const Json& command) {
+  const std::string action = StringField(command, "action");
+  const glm::vec2 at{NumberField(command, "x"), NumberField(command, "y")};
+  auto& input = m_app.runtime().Subsystem<engine::UIInput>();
+  if (action == "down") input.PointerDown(at);
+  else if (action == "move") input.PointerMove(at);
+  else if (action == "up") input.PointerUp(at);
+  else throw Refusal("\"action\" must be \"down\", \"move\" or \"up\"");
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Joystick(const Json& command) {
+  const double h = NumberField(command, "x"), v = NumberField(command, "y");
+  if (std::abs(h) > 1 || std::abs(v) > 1) throw Refusal("joystick axes are between -1 and 1");
+  Queue([h, v] {
+    for (engine::Joystick* joystick : engine::FindObjectsOfType<engine::Joystick>())
+      joystick->SetAxes(static_cast<float>(h), static_cast<float>(v));
+  });
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Focus(const Json& command) {
+  const bool on = BoolField(command, "on");
+  Queue([on] { sdk::HouseAdNetwork::Get().SetApplicationPaused(!on); });
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Network(const Json& command) {
+  services::NetworkReachability::Get().SetReachable(BoolField(command, "on"));
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Fire(const Json& command) {
+  const std::string machine = StringField(command, "machine");
+  const std::string triggerName = StringField(command, "trigger");
+  if (machine == "round") {
+    if (auto error = FireRoundTrigger(triggerName, command.contains("arg") ? StringField(command, "arg") : ""))
+      throw Refusal(*error);
+    return Json{{"ok", true}};
+  }
+  if (machine != "game") throw Refusal("\"machine\" must be \"game\" or \"round\"");
+  auto* manager = game::GameManager::Existing();
+  if (!manager) throw Refusal("the game manager does not exist yet");
+  const auto trigger = sdk::GameTriggerFromString(triggerName);
+  if (!trigger) throw Refusal("no game trigger is named \"" + triggerName + "\"");
+  auto& stateMachine = manager->StateMachine();
+  try {
+    if (stateMachine.HasTriggerParameters(*trigger)) stateMachine.FireWithStringArg(*trigger, StringField(command, "arg"));
+    else stateMachine.Fire(*trigger);
+  } catch (const Refusal&) {
+    throw;
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    throw Refusal(e.what());
+  }
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Prefs(const Json& command) {
+  const std::string op = StringField(command, "op");
+  const std::string key = StringField(command, "key");
+  if (op == "has") return Json{{"ok", true}, {"has", engine::Prefs::HasKey(key)}};
+  if (op == "delete") {
+    engine::Prefs::DeleteKey(key);
+    return Json{{"ok", true}};
+  }
+  const std::string type = StringField(command, "type");
+  if (type != "int" && type != "float" && type != "string") throw Refusal("\"type\" must be \"int\", \"float\" or \"string\"");
+  if (op == "get") {
+    if (!engine::Prefs::HasKey(key)) return Json{{"ok", true}, {"value", nullptr}};
+    if (type == "int") return Json{{"ok", true}, {"value", engine::Prefs::GetInt(key)}};
+    if (type == "float") return Json{{"ok", true}, {"value", engine::Prefs::GetFloat(key)}};
+    return Json{{"ok", true}, {"value", engine::Prefs::GetString(key)}};
+  }
+  if (op != "set") throw Refusal("\"op\" must be \"get\", \"has\", \"set\" or \"delete\"");
+  const Json& value = Field(command, "value");
+  if (type == "string") {
+    if (!value.is_string()) throw Refusal("a string preference needs a string \"value\"");
+    engine::Prefs::SetString(key, value.get<std::string>());
+  } else if (type == "int") {
+    if (!value.is_number_integer()) throw Refusal("an int preference needs a whole-number \"value\"");
+    engine::Prefs::SetInt(key, value.get<int>());
+  } else {
+    if (!value.is_number()) throw Refusal("a float preference needs a number \"value\"");
+    engine::Prefs::SetFloat(key, value.get<float>());
+  }
+  return Json{{"ok", true}};
+}
+
+Json ControlServer::Log(const Json& command) {
+  const std::string contains = command.contains("contains") ? StringField(command, "contains") : "";
+  Json lines = Json::array();
+  for (const engine::LogLine& line : engine::Log::Lines(contains)) lines.push_back(line.text);
+  return Json{{"ok", true}, {"lines", lines}};
+}
+
+Json ControlServer::Ads(const Json& command) {
+  sdk::HouseAdNetwork& network = sdk::HouseAdNetwork::Get();
+  if (command.contains("fill")) {
+    network.SetFills(BoolField(command, "fill"));
+    return Json{{"ok", true}};
+  }
+  if (command.contains("finish")) {
+    const std::string how = StringField(command, "finish");
+    if (how != "reward" && how != "close") throw Refusal("\"finish\" must be \"reward\" or \"close\"");
+    if (!network.FinishShownAd(how == "reward")) throw Refusal("no ad is on screen");
+    return Json{{"ok", true}};
+  }
+  throw Refusal("\"ads\" needs \"fill\" or \"finish\"");
+}
+
+Json ControlServer::Analytics(const Json&) {
+  Json events = Json::array();
+  for (const sdk::StoredEvent& e : sdk::AnalyticsEventStore::Get().Events())
+    events.push_back(Json{{"run", e.run}, {"time", e.time}, {"sink", std::string(sdk::ToString(e.sink))}, {"name", e.name},
+                          {"params", e.params}});
+  return Json{{"ok", true}, {"events", events}};
+}
+
+Json ControlServer::Expect(const Json& command) {
+  const Json& that = Field(command, "that");
+  const Json answer = Execute(that);
+  if (command.contains("fails")) {
+    if (!BoolField(command, "fails")) throw Refusal("\"fails\" can only be true");
+    if (!answer["ok"].get<bool>()) return Json{{"ok", true}};
+    return Json{{"ok", false}, {"error", "expected the command to fail, but it answered ok"}, {"answer", answer}};
+  }
+  if (!answer["ok"].get<bool>()) return Json{{"ok", false}, {"error", "the command failed"}, {"answer", answer}};
+  const std::string path = StringField(command, "path");
+  const Json& expected = Field(command, "equals");
+  const Json* found = Dig(answer, path);
+  if (found && SameValue(*found, expected)) return Json{{"ok", true}};
+  return Json{{"ok", false},
+              {"error", "\"" + path + "\" is " + (found ? found->dump() : "missing") + ", expected " + expected.dump()},
+              {"expected", expected},
+              {"found", found ? *found : Json(nullptr)}};
+}
+
+Json ControlServer::Restart(const Json&) {
+  m_pendingInputs.clear();
+  m_app.Restart();
+  InstallInputHook();
+  return Clock();
+}
+
+Json ControlServer::Quit(const Json&) {
+  m_quit = true;
+  return Json{{"ok", true}};
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// Command-line options of the game executable.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool offscreen = false;
+  bool control = false;                      // commands on stdin, answers on stdout
+  std::vector<std::filesystem::path> scripts;   // the same commands from files, run in order
+  std::filesystem::path dataDir;             // prefs, logs, event store, remote config, ads settings
+  std::filesystem::path contentDir;
+  uint32_t seed = 1;
+  bool offline = false;
+  bool validateContent = false;
+  bool version = false;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // one line naming the flag; empty when the command line is good
+};
+
+// defaultDataDir and defaultContentDir fill what the command line leaves out.
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultDataDir,
+                           const std::filesystem::path& defaultContentDir);
+
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "app/control/StateSnapshot.h"
+
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "game/manager/GameManager.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AppOpenAdManager.h"
+#include "sdk/ads/HouseAdNetwork.h"
+#include "services/constants/Constants.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class Inventory>
+Json ActivatedName(Inventory* inventory) {
+  if (!inventory) return nullptr;
+  return inventory->ActivatingItem()->name;
+}
+
+Json Ads() {
+  sdk::HouseAdNetwork& network = sdk::HouseAdNetwork::Get();
+  Json showing = nullptr;
+  if (const auto& ad = network.ShownAd()) {
+    const char* type = ad->format == sdk::AdFormat::Interstitial    ? "interstitial"
+                       : ad->format == sdk::AdFormat::RewardedVideo ? "rewarded"
+                                                                     : "appOpen";
+    showing = Json{{"type", type}, {"placement", ad->placement}};
+  }
+  const sdk::AdManager* manager = sdk::AdManager::Instance();
+  auto* appOpen = engine::Runtime::Current().FindSubsystem<sdk::AppOpenAdManager>();
+  return Json{{"showing", showing},
+              {"loaded",
+               {{"interstitial", network.IsInterstitialReady()},
+                {"rewarded", network.IsRewardedVideoAvailable()},
+                {"banner", network.IsBannerLoaded()},
+                {"appOpen", appOpen && appOpen->IsAdAvailable()}}},
+              {"mustShowInterBackup", manager && manager->MustShowInterBackup()},
+              {"interBackupShowTimes", engine::Prefs::GetInt(services::Constants::INTER_BACKUP_SHOW_TIME_KEY, 0)}};
+}
+
+}  // namespace
+
+Json GameStateName() {
+  game::GameManager* manager = game::GameManager::Existing();
+  if (!manager) return nullptr;
+  return std::string(sdk::ToString(manager->StateMachine().State()));
+}
+
+Json StateSnapshot() {
+  game::GameManager* manager = game::GameManager::Existing();
+  Json snapshot;
+  snapshot["scene"] = engine::SceneManager::GetActiveScene().name();
+  if (manager) {
+    snapshot["game"] = {{"current", std::string(sdk::ToString(manager->CurrentState.Value()))},
+                        {"previous", std::string(sdk::ToString(manager->PreviousState.Value()))}};
+  } else {
+    snapshot["game"] = nullptr;
+  }
+  snapshot["round"] = nullptr;  // rounds report here once their controllers exist
+  Json wallet = nullptr;
+  if (manager && manager->HasWallet()) {
+    wallet = Json::object();
+    for (const auto& account : manager->Wallet().Accounts)
+      wallet[std::string(sdk::ToString(account->Currency))] = account->Amount.Value();
+  }
+  snapshot["wallet"] = wallet;
+  snapshot["rooms"] = {{"activated", manager ? ActivatedName(manager->LoadedNormalRoomInventory()) : Json(nullptr)},
+                       {"activatedColor", manager ? ActivatedName(manager->LoadedColorRoomInventory()) : Json(nullptr)}};
+  snapshot["currentRoomIndex"] = manager ? Json(manager->currentRoomIndex) : Json(nullptr);
+  snapshot["skins"] = {{"runner", manager ? ActivatedName(manager->LoadedRunnerSkinInventory()) : Json(nullptr)},
+                       {"hunter", manager ? ActivatedName(manager->LoadedHunterSkinInventory()) : Json(nullptr)}};
+  snapshot["flags"] = {{"tutorialDone", engine::Prefs::HasKey(game::GameManager::IsTutorialDonePrefix)},
+                       {"colorTutorialDone", engine::Prefs::HasKey(game::GameManager::IsTutorialRunnerColorPrefix)},
+                       {"colorModeUnlocked", engine::Prefs::HasKey(game::GameManager::IsUnlockColorModePrefix)}};
+  snapshot["ads"] = Ads();
+  return snapshot;
+}
+
+bool RoundIsInState(const std::string&) { return false; }
+
+Json RoundStateName() { return nullptr; }
+
+std::optional<std::string> FireRoundTrigger(const std::string&, const std::string&) {
+  return std::string("no round is running");
+}
+
+}  // namespace app

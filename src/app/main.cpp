@@ -1,0 +1,98 @@
+// hideaway: the game. Headless with --headless (driven by the control
+// protocol on stdin or from a script); the window arrives with the renderer.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/boot/GameApp.h"
+#include "app/control/ControlServer.h"
+#include "engine/assets/ContentNode.h"
+#include "engine/core/Log.h"
+#include "game/content/GameContent.h"
+
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hideaway";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/hideaway";
+  return "hideaway-data";
+}
+
+// The installed content next to the executable, else the source tree's.
+std::filesystem::path DefaultContentDir(const char* argv0) {
+  const auto beside = std::filesystem::absolute(argv0).parent_path() / "content";
+  if (std::filesystem::is_directory(beside)) return beside;
+  return HIDEAWAY_SOURCE_CONTENT;
+}
+
+int RunLines(app::ControlServer& server, std::istream& in, const std::string& source, bool stopAtFailure) {
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    const auto answer = server.HandleLine(line);
+    std::cout << answer.dump() << '\n' << std::flush;
+    if (stopAtFailure && !answer["ok"].get<bool>()) {
+      std::cerr << source << ":" << number << ": " << answer.dump() << '\n';
+      return 1;
+    }
+    if (server.quitRequested()) return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParsedOptions parsed = app::ParseOptions(args, DefaultDataDir(), DefaultContentDir(argv[0]));
+  if (!parsed.error.empty()) {
+    std::cerr << "hideaway: " << parsed.error << '\n';
+    return 2;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << app::UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "hideaway " << HIDEAWAY_VERSION << '\n';
+    return 0;
+  }
+  if (options.validateContent) {
+    const auto faults = game::GameContent::Validate(options.contentDir);
+    for (const auto& fault : faults) std::cout << fault << '\n';
+    if (faults.empty()) std::cout << "content is valid\n";
+    return faults.empty() ? 0 : 2;
+  }
+  if (!options.headless) {
+    std::cerr << "hideaway: the window is not built yet; run with --headless --control or --script FILE\n";
+    return 2;
+  }
+  if (!options.control && options.scripts.empty()) {
+    std::cerr << "hideaway: --headless needs --control or --script FILE\n";
+    return 2;
+  }
+
+  engine::Log::SetStderr(true);
+  try {
+    app::GameApp game(options);
+    app::ControlServer server(game);
+    if (options.control) return RunLines(server, std::cin, "stdin", false);
+    for (const auto& script : options.scripts) {
+      std::ifstream in(script);
+      if (!in) {
+        std::cerr << "hideaway: --script: cannot read " << script << '\n';
+        return 2;
+      }
+      if (const int status = RunLines(server, in, script.string(), true); status != 0 || server.quitRequested())
+        return status;
+    }
+    return 0;
+  } catch (const engine::ContentError& e) {
+    std::cerr << "hideaway: " << e.what() << '\n';
+    return 2;
+  }
+}
