@@ -1,6 +1,12 @@
 #include "engine/render/MaterialLibrary.h"
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
+
+MaterialLibrary::MaterialLibrary(Runtime& runtime) {
+  runtime.AddAssetUnloader([this] { std::erase_if(m_materials, [](const auto& entry) { return entry.second.use_count() == 1; }); });
+}
 
 const std::shared_ptr<Material>& MaterialLibrary::Get(std::string_view name) {
   auto it = m_materials.find(name);

@@ -16,7 +16,9 @@ class Runtime;
 
 class MaterialLibrary {
  public:
-  explicit MaterialLibrary(Runtime&) {}
+  // Registers with the runtime to drop materials no renderer uses when
+  // unused assets are unloaded.
+  explicit MaterialLibrary(Runtime& runtime);
 
   // The material of that name, created ("Standard", white) on first use.
   const std::shared_ptr<Material>& Get(std::string_view name);
