@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Bounds: an axis-aligned box, by centre and half size.
+// Bounds: an axis-aligned box, by centre and half size (colliders, renderers).
 #include <glm/glm.hpp>
 
 namespace engine {
