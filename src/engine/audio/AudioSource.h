@@ -1,10 +1,10 @@
 #pragma once
 // AudioSource: plays one clip (by name; the synthesiser makes the sound) into
-// a mixer group. Headless nothing is heard, but the state is real: Play
-// starts the clip from its beginning (again, if it was playing) and is
-// recorded by the mixer; a clip that does not loop stops by itself once its
-// length (AudioMixer::ClipLength) has played, at the pitch's speed, in game
-// time; Stop ends it. A muted source goes on playing in silence.
+// a mixer group; the mixer makes it heard through its device (headless: the
+// silent one). Play starts the clip from its beginning (again, if it was
+// playing) and is recorded by the mixer; a clip that does not loop stops by
+// itself once its length (AudioMixer::ClipLength) has played, at the pitch's
+// speed, in game time; Stop ends it. A muted source goes on playing in silence.
 //
 // With playOnAwake a source plays each time it is enabled (off by default:
 // nothing sounds until asked). Disabling it or deactivating its object stops
