@@ -14,6 +14,10 @@ namespace engine {
 class Light final : public Behaviour {
   ENGINE_COMPONENT(engine::Light)
 
+  static constexpr glm::vec3 kDefaultColor{1.0f, 0.96f, 0.88f};
+  static constexpr float kDefaultIntensity = 0.75f;
+  static constexpr float kDefaultShadowStrength = 0.6f;
+
   glm::vec3 color() const { return m_color; }
   void SetColor(glm::vec3 color) { m_color = color; }
   float intensity() const { return m_intensity; }
@@ -24,10 +28,10 @@ class Light final : public Behaviour {
   void SetShadowStrength(float strength) { m_shadowStrength = std::clamp(strength, 0.0f, 1.0f); }
 
  private:
-  glm::vec3 m_color{1.0f, 0.96f, 0.88f};
-  float m_intensity = 0.75f;
+  glm::vec3 m_color = kDefaultColor;
+  float m_intensity = kDefaultIntensity;
   bool m_shadows = true;
-  float m_shadowStrength = 0.6f;
+  float m_shadowStrength = kDefaultShadowStrength;
 };
 
 }  // namespace engine

@@ -1,0 +1,561 @@
+#include "engine/gles/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/gles/ProceduralTexture.h"
+#include "engine/gles/SceneShaders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FovCone.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kTransparentFrom = 2500;
+constexpr float kReferenceWidth = 1080;
+
+GLenum BlendFactor(int factor) {
+  switch (factor) {
+    case 0: return GL_ZERO;
+    case 1: return GL_ONE;
+    case 2: return GL_DST_COLOR;
+    case 3: return GL_SRC_COLOR;
+    case 4: return GL_ONE_MINUS_DST_COLOR;
+    case 5: return GL_SRC_ALPHA;
+    case 6: return GL_ONE_MINUS_SRC_COLOR;
+    case 7: return GL_DST_ALPHA;
+    case 8: return GL_ONE_MINUS_DST_ALPHA;
+    case 9: return GL_SRC_ALPHA_SATURATE;
+    case 10: return GL_ONE_MINUS_SRC_ALPHA;
+    default: return GL_ONE;
+  }
+}
+
+// What the frame's one walk over the scene collects (the see-through target included).
+bool IsDrawable(const Component& c) {
+  if (dynamic_cast<const Transform*>(&c)) return c.gameObject().CompareTag("MainPlayer");
+  return dynamic_cast<const Renderer*>(&c) || dynamic_cast<const ParticleSystem*>(&c) ||
+         dynamic_cast<const FovCone*>(&c) || dynamic_cast<const Outline*>(&c) || dynamic_cast<const Light*>(&c);
+}
+
+const MeshRef* MeshOf(const Renderer& renderer) {
+  if (auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer)) return &mesh->mesh();
+  if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) return &skinned->mesh();
+  return nullptr;
+}
+
+glm::mat4 MeshMatrix(const Renderer& renderer, const MeshRef& mesh) {
+  glm::vec3 size = glm::max(glm::abs(mesh.size), glm::vec3(1e-4f));
+  if (mesh.shape == MeshShape::Plane) size.y = 1;
+  return glm::scale(glm::translate(renderer.transform().localToWorldMatrix(), mesh.center), size);
+}
+
+void SetMatrix(GLint location, const glm::mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix)); }
+
+}  // namespace
+
+struct SceneRenderer::MaterialState {
+  glm::vec4 color{1};
+  glm::vec3 emission{0};
+  std::string texture;
+  GLenum source = GL_ONE, destination = GL_ZERO;
+  bool blended = false, zWrite = true, lit = true, premultiply = false;
+  int cull = 2;
+  glm::vec4 through{0};  // half width, half height, radius, opacity; radius 0: off
+  bool seeThrough() const { return through.z > 0; }
+};
+
+struct SceneRenderer::Item {
+  PrimitiveKey key;
+  const MaterialState* material;
+  glm::mat4 model;
+  int queue;
+  float distance;
+};
+
+struct SceneRenderer::OutlineGroup {
+  glm::vec4 color;
+  float width;
+  OutlineMode mode;
+  std::vector<std::pair<PrimitiveKey, glm::mat4>> parts;
+};
+
+SceneRenderer::SceneRenderer(SceneSettings settings)
+    : m_settings(settings), m_defaultMaterial(std::make_unique<Material>("Standard", "Default")) {
+  m_surface = std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+  m_depth = std::make_unique<GlProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
+  m_outline = std::make_unique<GlProgram>("outline", shaders::kOutlineVertex, shaders::kFlatFragment);
+  m_flat = std::make_unique<GlProgram>("outline mask", shaders::kDepthVertex, shaders::kFlatFragment);
+  m_effect = std::make_unique<GlProgram>("effects", shaders::kEffectVertex, shaders::kEffectFragment);
+  glGenBuffers(1, &m_instanceBuffer);
+  glGenBuffers(1, &m_effectBuffer);
+  glGenVertexArrays(1, &m_effectVao);
+  glBindVertexArray(m_effectVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_effectBuffer);
+  const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, corner)));
+  glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [key, mesh] : m_meshes) {
+    glDeleteVertexArrays(1, &mesh.vao);
+    glDeleteBuffers(1, &mesh.vbo);
+  }
+  for (auto& [name, texture] : m_textures) glDeleteTextures(1, &texture);
+  glDeleteBuffers(1, &m_instanceBuffer);
+  glDeleteBuffers(1, &m_effectBuffer);
+  glDeleteVertexArrays(1, &m_effectVao);
+  glDeleteFramebuffers(1, &m_shadowFramebuffer);
+  glDeleteTextures(1, &m_shadowTexture);
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::Mesh(const PrimitiveKey& key) {
+  if (auto found = m_meshes.find(key); found != m_meshes.end()) return found->second;
+  const std::vector<MeshVertex> vertices = BuildPrimitive(key);
+  GpuMesh mesh;
+  mesh.vertexCount = static_cast<GLsizei>(vertices.size());
+  glGenVertexArrays(1, &mesh.vao);
+  glGenBuffers(1, &mesh.vbo);
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  for (int column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(2 + column);
+    glVertexAttribDivisor(2 + column, 1);
+  }
+  glBindVertexArray(0);
+  return m_meshes.emplace(key, mesh).first->second;
+}
+
+GLuint SceneRenderer::Texture(const std::string& name) {
+  if (auto found = m_textures.find(name); found != m_textures.end()) return found->second;
+  const SpriteImage image = PaintTexture(name);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return m_textures.emplace(name, texture).first->second;
+}
+
+const SceneRenderer::MaterialState& SceneRenderer::StateOf(const Material* material) {
+  auto& slot = m_materialStates[material];
+  if (slot) return *slot;
+  slot = std::make_unique<MaterialState>();
+  MaterialState& s = *slot;
+  const Material& m = *material;
+  s.color = !m.HasProperty("_Color") && m.HasProperty("_BaseColor") ? m.GetColor("_BaseColor") : m.color();
+  for (const char* name : {"_MainTex", "_BaseMap"}) {
+    if (m.HasProperty(name) && s.texture.empty()) s.texture = m.GetTexture(name);
+  }
+  if (s.texture == "None-texture") s.texture.clear();
+  const bool alphaBlend = m.IsKeywordEnabled("_ALPHABLEND_ON");
+  s.premultiply = m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
+  const int source = m.HasProperty("_SrcBlend") ? m.GetInt("_SrcBlend") : alphaBlend ? 5 : s.premultiply ? 1 : 1;
+  const int destination = m.HasProperty("_DstBlend") ? m.GetInt("_DstBlend") : alphaBlend || s.premultiply ? 10 : 0;
+  s.source = BlendFactor(source);
+  s.destination = BlendFactor(destination);
+  s.blended = !(source == 1 && destination == 0);
+  s.zWrite = m.HasProperty("_ZWrite") ? m.GetInt("_ZWrite") != 0 : true;
+  s.cull = m.HasProperty("_Cull") ? m.GetInt("_Cull") : 2;
+  s.lit = m.shaderName().find("Unlit") == std::string::npos;
+  if (m.IsKeywordEnabled("_EMISSION")) s.emission = glm::vec3(m.GetColor("_EmissionColor"));
+  if (m.HasProperty("_WidthCamera") && m.HasProperty("_HeightCamera")) {
+    const float width = m.GetFloat("_WidthCamera"), height = m.GetFloat("_HeightCamera");
+    if (width > 0 && height > 0 && m.GetFloat("_SizeThrough") > 0)
+      s.through = {width / 2, height / 2, m.GetFloat("_SizeThrough") * std::min(width, height) / 2,
+                   m.GetVector("_ThroughOpacity").x};
+  }
+  return s;
+}
+
+void SceneRenderer::DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count,
+                                  RenderStats& stats) {
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+  const std::size_t base = firstInstance * sizeof(glm::mat4);
+  for (int column = 0; column < 4; ++column)
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                          reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(count));
+  ++stats.drawCalls;
+  stats.triangles += mesh.vertexCount / 3 * static_cast<int>(count);
+}
+
+void SceneRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, bool round, RenderStats& stats) {
+  if (vertices.empty()) return;
+  glBindVertexArray(m_effectVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_effectBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(EffectVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glUniform1f(m_effect->Uniform("u_round"), round ? 1.0f : 0.0f);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  ++stats.drawCalls;
+  stats.triangles += static_cast<int>(vertices.size() / 3);
+}
+
+void SceneRenderer::Render(const Camera& camera, glm::ivec4 viewport, RenderStats& stats) {
+  const double buildStart = ThreadMilliseconds();
+  m_materialStates.clear();
+  const glm::vec3 eye = camera.transform().position();
+  const glm::mat4 view = camera.worldToCameraMatrix();
+  const glm::mat4 viewProjection = camera.projectionMatrix() * view;
+
+  // Gather what is drawn.
+  std::vector<Item> items;
+  std::vector<EffectVertex> flatEffects, particles;
+  std::vector<OutlineGroup> outlines;
+  const Light* light = nullptr;
+  Transform* target = m_seeThroughTarget.get();
+  const glm::vec3 cameraRight = camera.transform().right(), cameraUp = camera.transform().up();
+  for (Component* component : FindComponents(IsDrawable, false)) {
+    if (auto* transform = dynamic_cast<Transform*>(component)) {
+      if (!target) target = transform;
+      continue;
+    }
+    if (!static_cast<Behaviour*>(component)->isActiveAndEnabled()) continue;
+    if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+      if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
+        const std::vector<glm::vec3>& points = line->positions();
+        const glm::mat4 toWorld = line->useWorldSpace() ? glm::mat4(1) : line->transform().localToWorldMatrix();
+        std::vector<glm::vec3> world;
+        for (glm::vec3 p : points) world.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
+        std::vector<glm::vec3> sides;
+        for (std::size_t i = 0; i < world.size(); ++i) {
+          const glm::vec3 along = world[std::min(i + 1, world.size() - 1)] - world[i > 0 ? i - 1 : 0];
+          glm::vec3 side = glm::cross(along, eye - world[i]);
+          side = glm::length(side) > 1e-6f ? glm::normalize(side) : cameraRight;
+          sides.push_back(side * line->width() * 0.5f);
+        }
+        const glm::vec4 color = line->color();
+        for (std::size_t i = 0; i + 1 < world.size(); ++i) {
+          const EffectVertex a{world[i] - sides[i], color, {}}, b{world[i] + sides[i], color, {}},
+              c{world[i + 1] + sides[i + 1], color, {}}, d{world[i + 1] - sides[i + 1], color, {}};
+          flatEffects.insert(flatEffects.end(), {a, b, c, a, c, d});
+        }
+        continue;
+      }
+      const MeshRef* mesh = MeshOf(*renderer);
+      if (!mesh) continue;
+      if (mesh->shape == MeshShape::Custom) {
+        if (m_unknownMeshes.insert(mesh->name).second)
+          Log::Warning("renderer: no mesh named '" + mesh->name + "'; its renderers are not drawn");
+        continue;
+      }
+      const PrimitiveKey key = PrimitiveKeyFor(*mesh);
+      const glm::mat4 model = MeshMatrix(*renderer, *mesh);
+      const float distance = glm::distance(eye, glm::vec3(model[3]));
+      const auto& materials = renderer->sharedMaterials();
+      if (materials.empty()) items.push_back({key, &StateOf(m_defaultMaterial.get()), model, Material::kGeometryQueue, distance});
+      for (const auto& material : materials)
+        items.push_back({key, &StateOf(material.get()), model, material->renderQueue(), distance});
+    } else if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
+      const glm::mat4 toWorld = system->transform().localToWorldMatrix();
+      for (const Particle& p : system->particles()) {
+        const glm::vec3 center = glm::vec3(toWorld * glm::vec4(p.position, 1));
+        const float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+        glm::vec4 color = p.color;
+        color.a *= std::clamp((1 - life) * 5, 0.0f, 1.0f);
+        const glm::vec3 r = cameraRight * p.size * 0.5f, u = cameraUp * p.size * 0.5f;
+        const EffectVertex a{center - r - u, color, {-1, -1}}, b{center + r - u, color, {1, -1}},
+            c{center + r + u, color, {1, 1}}, d{center - r + u, color, {-1, 1}};
+        particles.insert(particles.end(), {a, b, c, a, c, d});
+      }
+    } else if (auto* fan = dynamic_cast<FovCone*>(component)) {
+      const glm::mat4 toWorld = fan->transform().localToWorldMatrix();
+      const std::vector<glm::vec3> points = fan->FanPoints();
+      const glm::vec4 center = fan->color();
+      const glm::vec4 rim{glm::vec3(center), center.a * 0.35f};
+      auto world = [&](glm::vec3 p) { return glm::vec3(toWorld * glm::vec4(p, 1)); };
+      for (std::size_t i = 1; i + 1 < points.size(); ++i)
+        flatEffects.insert(flatEffects.end(),
+                           {{world(points[0]), center, {}}, {world(points[i]), rim, {}}, {world(points[i + 1]), rim, {}}});
+    } else if (auto* outline = dynamic_cast<Outline*>(component)) {
+      if (outline->color().a <= 0 || outline->width() <= 0) continue;
+      auto group = std::find_if(outlines.begin(), outlines.end(), [&](const OutlineGroup& g) {
+        return g.color == outline->color() && g.width == outline->width() && g.mode == outline->mode();
+      });
+      if (group == outlines.end()) group = outlines.insert(outlines.end(), {outline->color(), outline->width(), outline->mode(), {}});
+      for (Renderer* renderer : outline->renderers())
+        if (const MeshRef* mesh = MeshOf(*renderer); mesh && mesh->shape != MeshShape::Custom && renderer->isActiveAndEnabled())
+          group->parts.emplace_back(PrimitiveKeyFor(*mesh), MeshMatrix(*renderer, *mesh));
+    } else if (!light) {
+      light = static_cast<Light*>(component);
+    }
+  }
+
+  // Opaque queues batch by material and mesh, see-through materials last in
+  // their queue; from 2500 up, far to near.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue >= kTransparentFrom) return a.distance > b.distance;
+    return std::tuple(a.material->seeThrough(), a.material, a.key) < std::tuple(b.material->seeThrough(), b.material, b.key);
+  });
+  std::vector<std::size_t> casters;
+  glm::vec3 low(1e30f), high(-1e30f);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].queue >= kTransparentFrom || items[i].material->blended || items[i].queue < Material::kGeometryQueue) continue;
+    casters.push_back(i);
+    const Bounds box = Bounds{{0, 0, 0}, {0.5f, 0.5f, 0.5f}}.Transformed(items[i].model);
+    low = glm::min(low, box.min());
+    high = glm::max(high, box.max());
+  }
+  std::stable_sort(casters.begin(), casters.end(), [&](std::size_t a, std::size_t b) { return items[a].key < items[b].key; });
+
+  // Instance matrices: the items, the casters, then the outlines' parts.
+  std::vector<glm::mat4> instances;
+  instances.reserve(items.size() + casters.size());
+  for (const Item& item : items) instances.push_back(item.model);
+  const std::size_t casterBase = instances.size();
+  for (std::size_t i : casters) instances.push_back(items[i].model);
+  std::vector<std::size_t> outlineBases;
+  for (OutlineGroup& group : outlines) {
+    std::stable_sort(group.parts.begin(), group.parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    outlineBases.push_back(instances.size());
+    for (const auto& part : group.parts) instances.push_back(part.second);
+  }
+  stats.buildMilliseconds += ThreadMilliseconds() - buildStart;
+  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4)), instances.data(),
+               GL_STREAM_DRAW);
+
+  // The light and its shadow map over the casters.
+  const glm::vec3 lightDirection = light ? light->transform().forward() : glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f));
+  const glm::vec3 lightColor = light ? light->color() * light->intensity() : Light::kDefaultColor * Light::kDefaultIntensity;
+  const bool shadows = (!light || light->shadows()) && !casters.empty();
+  const float shadowStrength = light ? light->shadowStrength() : Light::kDefaultShadowStrength;
+  glm::mat4 lightViewProjection(1);
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  if (shadows) {
+    const glm::vec3 center = (low + high) * 0.5f;
+    const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
+    const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 lightView = glm::lookAt(center - lightDirection * radius * 2.0f, center, up);
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+      const glm::vec3 q = glm::vec3(lightView * glm::vec4(p, 1));
+      lo = glm::min(lo, q);
+      hi = glm::max(hi, q);
+    }
+    lightViewProjection = glm::ortho(lo.x - 0.5f, hi.x + 0.5f, lo.y - 0.5f, hi.y + 0.5f, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
+    if (m_shadowSize != m_settings.shadowMapSize) {
+      m_shadowSize = m_settings.shadowMapSize;
+      if (!m_shadowTexture) glGenTextures(1, &m_shadowTexture);
+      glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_shadowSize, m_shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+      if (!m_shadowFramebuffer) glGenFramebuffers(1, &m_shadowFramebuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTexture, 0);
+      const GLenum none = GL_NONE;
+      glDrawBuffers(1, &none);
+      glReadBuffer(GL_NONE);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+    glViewport(0, 0, m_shadowSize, m_shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    m_depth->Use();
+    SetMatrix(m_depth->Uniform("u_viewProjection"), lightViewProjection);
+    for (std::size_t i = 0; i < casters.size();) {
+      std::size_t end = i + 1;
+      while (end < casters.size() && items[casters[end]].key == items[casters[i]].key) ++end;
+      DrawInstanced(Mesh(items[casters[i]].key), casterBase + i, end - i, stats);
+      i = end;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+  }
+
+  // The view.
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+  const glm::vec4 background = camera.backgroundColor();
+  glClearColor(background.r, background.g, background.b, 1);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // the world's axes are left-handed: the view's z flip mirrors the winding
+
+  // The see-through target on screen.
+  glm::vec3 through(0, 0, -1);
+  if (target) {
+    const glm::vec3 p = target->position() + glm::vec3(0, 0.8f, 0);
+    const glm::vec4 clip = viewProjection * glm::vec4(p, 1);
+    if (clip.w > 0) through = {clip.x / clip.w, clip.y / clip.w, -(view * glm::vec4(p, 1)).z};
+  }
+
+  m_surface->Use();
+  SetMatrix(m_surface->Uniform("u_viewProjection"), viewProjection);
+  SetMatrix(m_surface->Uniform("u_view"), view);
+  SetMatrix(m_surface->Uniform("u_lightViewProjection"), lightViewProjection);
+  glUniform4f(m_surface->Uniform("u_viewport"), static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+              static_cast<float>(viewport.z), static_cast<float>(viewport.w));
+  glUniform3fv(m_surface->Uniform("u_toLight"), 1, glm::value_ptr(-lightDirection));
+  glUniform3fv(m_surface->Uniform("u_lightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(m_surface->Uniform("u_skyColor"), 1, glm::value_ptr(m_settings.skyColor));
+  glUniform3fv(m_surface->Uniform("u_groundColor"), 1, glm::value_ptr(m_settings.groundColor));
+  glUniform3fv(m_surface->Uniform("u_throughTarget"), 1, glm::value_ptr(through));
+  glUniform1f(m_surface->Uniform("u_shadowStrength"), shadows ? shadowStrength : 0.0f);
+  glUniform1f(m_surface->Uniform("u_shadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
+  glUniform1i(m_surface->Uniform("u_shadowMap"), 1);
+  glUniform1i(m_surface->Uniform("u_texture"), 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadows ? m_shadowTexture : 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  auto drawItems = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to;) {
+      std::size_t end = i + 1;
+      const bool batch = items[i].queue < kTransparentFrom;
+      while (batch && end < to && items[end].material == items[i].material && items[end].key == items[i].key &&
+             items[end].queue == items[i].queue)
+        ++end;
+      const MaterialState& m = *items[i].material;
+      const bool blend = m.blended || m.seeThrough();
+      if (blend) {
+        glEnable(GL_BLEND);
+        if (m.blended) glBlendFunc(m.source, m.destination);
+        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      } else {
+        glDisable(GL_BLEND);
+      }
+      glDepthMask(m.zWrite ? GL_TRUE : GL_FALSE);
+      if (m.cull == 0) glDisable(GL_CULL_FACE);
+      else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(m.cull == 1 ? GL_FRONT : GL_BACK);
+      }
+      glUniform4fv(m_surface->Uniform("u_color"), 1, glm::value_ptr(m.color));
+      glUniform3fv(m_surface->Uniform("u_emission"), 1, glm::value_ptr(m.emission));
+      glUniform1f(m_surface->Uniform("u_lit"), m.lit ? 1.0f : 0.0f);
+      glUniform1f(m_surface->Uniform("u_premultiply"), m.premultiply ? 1.0f : 0.0f);
+      glUniform4fv(m_surface->Uniform("u_through"), 1, glm::value_ptr(m.through));
+      glUniform1f(m_surface->Uniform("u_textured"), m.texture.empty() ? 0.0f : 1.0f);
+      if (!m.texture.empty()) glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
+      DrawInstanced(Mesh(items[i].key), i, end - i, stats);
+      i = end;
+    }
+  };
+  const std::size_t firstSorted = static_cast<std::size_t>(
+      std::find_if(items.begin(), items.end(), [](const Item& item) { return item.queue >= kTransparentFrom; }) - items.begin());
+  drawItems(0, firstSorted);
+
+  // Outlines: the objects' mask in the stencil, then the grown shell around it.
+  if (!outlines.empty()) {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    const float pixels = static_cast<float>(viewport.z) / kReferenceWidth;
+    for (std::size_t g = 0; g < outlines.size(); ++g) {
+      const OutlineGroup& group = outlines[g];
+      const GLint reference = static_cast<GLint>(g % 255 + 1);
+      auto drawParts = [&] {
+        for (std::size_t i = 0; i < group.parts.size();) {
+          std::size_t end = i + 1;
+          while (end < group.parts.size() && group.parts[end].first == group.parts[i].first) ++end;
+          DrawInstanced(Mesh(group.parts[i].first), outlineBases[g] + i, end - i, stats);
+          i = end;
+        }
+      };
+      m_flat->Use();
+      SetMatrix(m_flat->Uniform("u_viewProjection"), viewProjection);
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glDepthMask(GL_FALSE);
+      glDisable(GL_DEPTH_TEST);
+      glStencilFunc(GL_ALWAYS, reference, 0xFF);
+      glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+      drawParts();
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      m_outline->Use();
+      SetMatrix(m_outline->Uniform("u_viewProjection"), viewProjection);
+      glUniform2f(m_outline->Uniform("u_viewportSize"), static_cast<float>(viewport.z), static_cast<float>(viewport.w));
+      glUniform1f(m_outline->Uniform("u_width"), group.width * pixels);
+      glUniform4fv(m_outline->Uniform("u_color"), 1, glm::value_ptr(group.color));
+      if (group.color.a < 1) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      }
+      if (group.mode != OutlineMode::All) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(group.mode == OutlineMode::VisibleOnly ? GL_LEQUAL : GL_GREATER);
+      }
+      glStencilFunc(GL_NOTEQUAL, reference, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      drawParts();
+      glDisable(GL_BLEND);
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+    }
+    glDisable(GL_STENCIL_TEST);
+    m_surface->Use();
+  }
+
+  drawItems(firstSorted, items.size());
+
+  // Lines, fans and particles over the surfaces.
+  if (!flatEffects.empty() || !particles.empty()) {
+    m_effect->Use();
+    SetMatrix(m_effect->Uniform("u_viewProjection"), viewProjection);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    DrawEffects(flatEffects, false, stats);
+    DrawEffects(particles, true, stats);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine

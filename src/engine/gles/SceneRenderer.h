@@ -1,0 +1,106 @@
+#pragma once
+// SceneRenderer: draws the 3D view of a camera into a viewport of the current
+// GLES 3 framebuffer (which needs depth and stencil bits).
+//
+// What it draws, each frame, from the active scene objects:
+// - MeshRenderers and SkinnedMeshRenderers: their primitive mesh (see
+//   PrimitiveMesh) once per material, in render-queue order: lower queues
+//   first (a queue-1000 overlay hides under the mesh's main material, a
+//   queue-3000 one shows over it); opaque queues (below 2500) grouped so that
+//   a mesh shape with one material is one instanced draw call; queues from
+//   2500 up sorted back to front. A renderer without materials is drawn white;
+//   Custom meshes are not made here: they are reported once and not drawn.
+// - Materials: "_Color" (or "_BaseColor"), the texture named in "_MainTex" or
+//   "_BaseMap" (see ProceduralTexture), "_SrcBlend"/"_DstBlend" (the usual
+//   blend factor numbers: 1 one, 0 zero, 5 source alpha, 10 one minus source
+//   alpha...), "_ZWrite", "_Cull" (0 off, 1 front, 2 back, the default),
+//   the keywords "_ALPHABLEND_ON" and "_ALPHAPREMULTIPLY_ON" (alpha blending
+//   when no blend factors are set) and "_EMISSION" with "_EmissionColor";
+//   shader names containing "Unlit" are not lit.
+// - See-through: while a material's "_WidthCamera" and "_HeightCamera" are
+//   above 0, the parts of its surfaces nearer to the camera than the player
+//   fade to "_ThroughOpacity".x inside a soft circle around the player on
+//   screen, of radius "_SizeThrough" times the smaller of the two sizes over
+//   2 (the sizes span the screen). Such materials are drawn after the rest of
+//   their queue, blended. The player is the see-through target, or the object
+//   tagged "MainPlayer".
+// - Light: the first enabled Light (else a warm default from above) with a
+//   shadow map over the opaque geometry, and the settings' hemispheric
+//   ambient.
+// - Outlines (in their colour, width in reference-canvas pixels and mode),
+//   LineRenderers (camera-facing strips), FovCone fans and ParticleSystems
+//   (soft round billboards that fade in the last fifth of their life).
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/gles/GlProgram.h"
+#include "engine/gles/PrimitiveMesh.h"
+#include "engine/gles/RenderStats.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Transform;
+
+struct SceneSettings {
+  glm::vec3 skyColor{0.50f, 0.52f, 0.58f};
+  glm::vec3 groundColor{0.34f, 0.30f, 0.28f};
+  int shadowMapSize = 2048;
+};
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(SceneSettings settings = {});
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  SceneSettings& settings() { return m_settings; }
+  void SetSeeThroughTarget(Transform* target) { m_seeThroughTarget = Ref<Transform>(target); }
+
+  // Clears the viewport (x, y, width, height in pixels) to the camera's
+  // background and draws the view; adds its draw calls to stats.
+  void Render(const Camera& camera, glm::ivec4 viewport, RenderStats& stats);
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0;
+    GLsizei vertexCount = 0;
+  };
+  struct MaterialState;
+  struct Item;
+  struct OutlineGroup;
+  struct EffectVertex {
+    glm::vec3 position;
+    glm::vec4 color;
+    glm::vec2 corner;
+  };
+
+  const GpuMesh& Mesh(const PrimitiveKey& key);
+  GLuint Texture(const std::string& name);
+  const MaterialState& StateOf(const Material* material);
+  void DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count, RenderStats& stats);
+  void DrawEffects(const std::vector<EffectVertex>& vertices, bool round, RenderStats& stats);
+
+  SceneSettings m_settings;
+  Ref<Transform> m_seeThroughTarget;
+  std::unique_ptr<GlProgram> m_surface, m_depth, m_outline, m_flat, m_effect;
+  std::map<PrimitiveKey, GpuMesh> m_meshes;
+  std::map<std::string, GLuint> m_textures;
+  std::set<std::string> m_unknownMeshes;  // custom meshes already reported
+  std::map<const Material*, std::unique_ptr<MaterialState>> m_materialStates;  // this frame's
+  std::unique_ptr<Material> m_defaultMaterial;
+  GLuint m_instanceBuffer = 0, m_effectBuffer = 0, m_effectVao = 0;
+  GLuint m_shadowFramebuffer = 0, m_shadowTexture = 0;
+  int m_shadowSize = 0;
+};
+
+}  // namespace engine

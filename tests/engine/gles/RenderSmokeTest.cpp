@@ -1,0 +1,98 @@
+// The renderer under SDL's offscreen driver: a furnished room and a HUD are
+// drawn (not blank, under the draw-call budget), a moved object changes the
+// pixels where it moved, and a screenshot is written. Skipped, not failed,
+// where no GLES 3 context can be made.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "TestScene.h"
+#include "engine/core/Runtime.h"
+#include "engine/gles/CanvasViewport.h"
+#include "engine/gles/GlesRenderer.h"
+#include "engine/platform/SdlPlatform.h"
+
+namespace {
+
+class RenderSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      platform = std::make_unique<engine::SdlPlatform>(runtime, engine::WindowOptions{.offscreen = true});
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no offscreen GLES 3 context here (" << e.what() << ")";
+    }
+    renderer = std::make_unique<engine::GlesRenderer>(runtime);
+  }
+
+  engine::FramePixels Draw() {
+    runtime.RunFrame(1.0 / 60);
+    renderer->Render(platform->drawableSize());
+    engine::FramePixels frame = renderer->ReadPixels();
+    platform->Present();
+    return frame;
+  }
+
+  engine::Runtime runtime;
+  std::unique_ptr<engine::SdlPlatform> platform;
+  std::unique_ptr<engine::GlesRenderer> renderer;
+};
+
+int ColorsIn(const engine::FramePixels& frame) {
+  std::set<std::uint32_t> colors;
+  for (std::size_t i = 0; i < frame.rgba.size(); i += 4 * 7)
+    colors.insert(frame.rgba[i] << 16 | frame.rgba[i + 1] << 8 | frame.rgba[i + 2]);
+  return static_cast<int>(colors.size());
+}
+
+// Pixels that differ by more than a little, inside a window rect.
+int ChangedPixels(const engine::FramePixels& a, const engine::FramePixels& b, glm::ivec2 min, glm::ivec2 max) {
+  int changed = 0;
+  for (int y = std::max(min.y, 0); y < std::min(max.y, a.height); ++y)
+    for (int x = std::max(min.x, 0); x < std::min(max.x, a.width); ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
+      const int d = std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) + std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
+      if (d > 24) ++changed;
+    }
+  return changed;
+}
+
+glm::ivec2 OnScreen(const engine::Camera& camera, glm::vec3 world, const engine::FramePixels& frame) {
+  const glm::vec4 clip = camera.projectionMatrix() * camera.worldToCameraMatrix() * glm::vec4(world, 1);
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  const engine::CanvasViewport viewport = engine::CanvasViewport::Fit({frame.width, frame.height});
+  return viewport.offset + glm::ivec2((ndc * glm::vec2(0.5f, -0.5f) + 0.5f) * glm::vec2(viewport.size));
+}
+
+TEST_F(RenderSmokeTest, DrawsTheRoomAndTheCanvasAndShowsWhatMoved) {
+  test::TestRoom room;
+  test::TestCanvas canvas;
+  const engine::FramePixels before = Draw();
+  ASSERT_EQ(before.width, 540);
+  ASSERT_EQ(before.height, 960);
+  EXPECT_GT(ColorsIn(before), 200) << "the frame looks blank";
+  EXPECT_LT(renderer->stats().drawCalls, 150);
+  EXPECT_TRUE(renderer->SaveScreenshot("render-smoke-room.png"));
+  EXPECT_GT(std::filesystem::file_size("render-smoke-room.png"), 10000u);
+
+  const glm::vec3 from = room.ball->transform().position();
+  const glm::vec3 to = from + glm::vec3(0, 0, 2);
+  room.ball->transform().SetPosition(to);
+  const engine::FramePixels after = Draw();
+  renderer->SaveScreenshot("render-smoke-moved.png");
+  for (glm::vec3 spot : {from, to}) {
+    const glm::ivec2 p = OnScreen(*room.camera, spot, before);
+    EXPECT_GT(ChangedPixels(before, after, p - 8, p + 8), 100) << "nothing changed at " << p.x << ", " << p.y;
+  }
+  const glm::ivec2 far = OnScreen(*room.camera, {-3, 0.5f, 5}, before);
+  EXPECT_EQ(ChangedPixels(before, after, far - 8, far + 8), 0);
+}
+
+TEST_F(RenderSmokeTest, ScreenshotToAFolderThatDoesNotExistFailsCleanly) {
+  Draw();
+  EXPECT_FALSE(renderer->SaveScreenshot("no-such-folder/shot.png"));
+}
+
+}  // namespace
