@@ -1,6 +1,8 @@
-// hideaway: the game. Headless with --headless (driven by the control
-// protocol on stdin or from a script); the window arrives with the renderer.
+// hideaway: the game, in a window, or headless with --headless (driven by the
+// control protocol on stdin or from a script; --offscreen also renders).
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -43,6 +45,24 @@ int RunLines(app::ControlServer& server, std::istream& in, const std::string& so
   return 0;
 }
 
+// The windowed game: real time, paused while the window is unfocused.
+int PlayInWindow(app::GameApp& game) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (game.platform().PollEvents()) {
+    const auto now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (!game.platform().focused()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
+    game.RunFrame(elapsed);
+    game.platform().Present();
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,11 +87,7 @@ int main(int argc, char** argv) {
     if (faults.empty()) std::cout << "content is valid\n";
     return faults.empty() ? 0 : 2;
   }
-  if (!options.headless) {
-    std::cerr << "hideaway: the window is not built yet; run with --headless --control or --script FILE\n";
-    return 2;
-  }
-  if (!options.control && options.scripts.empty()) {
+  if (options.headless && !options.control && options.scripts.empty()) {
     std::cerr << "hideaway: --headless needs --control or --script FILE\n";
     return 2;
   }
@@ -79,6 +95,7 @@ int main(int argc, char** argv) {
   engine::Log::SetStderr(true);
   try {
     app::GameApp game(options);
+    if (!options.headless) return PlayInWindow(game);
     app::ControlServer server(game);
     if (options.control) return RunLines(server, std::cin, "stdin", false);
     for (const auto& script : options.scripts) {

@@ -1,6 +1,10 @@
 #include "app/boot/GameApp.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "game/loading/ApplicationStart.h"
@@ -31,20 +35,45 @@ void GameApp::Boot() {
   sdk::AnalyticsEventStore::Get().Open(m_options.dataDir);
   sdk::HouseAdNetwork::Get().LoadSettings(m_options.dataDir);
 
+  StartDisplay();
   game::RegisterGameScenes(*m_runtime, *m_content);
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
 }
 
+void GameApp::StartDisplay() {
+  const bool window = !m_options.headless;
+  if (!window && !m_options.offscreen) {
+    m_platform = std::make_unique<engine::HeadlessPlatform>();
+    return;
+  }
+  m_platform = std::make_unique<engine::SdlPlatform>(
+      *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window,
+                                        .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
+  m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
+  m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
+  m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
+  if (window) {
+    engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
+    mixer.SetClips(std::make_shared<engine::ClipLibrary>(
+        engine::ClipLibrary::Synthesise(m_options.contentDir / "sounds", engine::AudioMixer::kSampleRate)));
+    if (auto device = engine::SdlAudioDevice::Open()) mixer.SetDevice(std::move(device));
+  }
+}
+
 void GameApp::Shutdown() {
+  m_renderer.reset();
+  m_platform.reset();
   m_runtime.reset();
   m_content.reset();
   engine::Prefs::Close();
   engine::Log::CloseFile();
 }
 
-void GameApp::RunFrame() {
-  m_runtime->RunFrame(kFrameSeconds);
+void GameApp::RunFrame() { RunFrame(kFrameSeconds); }
+
+void GameApp::RunFrame(double seconds) {
+  m_runtime->RunFrame(seconds);
   ++m_frame;
 }
 

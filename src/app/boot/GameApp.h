@@ -2,10 +2,16 @@
 // GameApp: one boot of the game in this process, from the data directory and
 // the content to the first scene, and its teardown. Restarting is a teardown
 // and a new boot on the same directory and seed, exactly as a new process.
+//
+// Headless without --offscreen there is no window, nothing is drawn and no
+// sound is made. With a window (or --offscreen) every frame is rendered in the
+// frame's render phase; the window also plays the synthesised sound.
 #include <memory>
 
 #include "app/control/Options.h"
 #include "engine/core/Runtime.h"
+#include "engine/gles/GlesRenderer.h"
+#include "engine/platform/Platform.h"
 #include "game/content/GameContent.h"
 
 namespace app {
@@ -27,6 +33,8 @@ class GameApp {
 
   // Runs one frame of 1/60 s of game time.
   void RunFrame();
+  // Runs one frame of the given game time (the windowed game's real clock).
+  void RunFrame(double seconds);
   // Frames run since the last boot; time is frames / 60.
   uint64_t frame() const { return m_frame; }
   double time() const { return static_cast<double>(m_frame) / 60.0; }
@@ -34,11 +42,18 @@ class GameApp {
   const Options& options() const { return m_options; }
   engine::Runtime& runtime() { return *m_runtime; }
   game::GameContent& content() { return *m_content; }
+  engine::Platform& platform() { return *m_platform; }
+  // nullptr when nothing is drawn.
+  engine::GlesRenderer* renderer() { return m_renderer.get(); }
 
  private:
+  void StartDisplay();
+
   Options m_options;
   std::unique_ptr<game::GameContent> m_content;
   std::unique_ptr<engine::Runtime> m_runtime;
+  std::unique_ptr<engine::Platform> m_platform;
+  std::unique_ptr<engine::GlesRenderer> m_renderer;
   uint64_t m_frame = 0;
 };
 

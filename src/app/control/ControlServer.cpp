@@ -138,7 +138,7 @@ ControlServer::ControlServer(GameApp& app) : m_app(app) {
                 {"prefs", &ControlServer::Prefs},         {"log", &ControlServer::Log},
                 {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
                 {"expect", &ControlServer::Expect},       {"restart", &ControlServer::Restart},
-                {"quit", &ControlServer::Quit}};
+                {"quit", &ControlServer::Quit},           {"screenshot", &ControlServer::Screenshot}};
   InstallInputHook();
 }
 
@@ -472,6 +472,15 @@ Json ControlServer::Restart(const Json&) {
   m_app.Restart();
   InstallInputHook();
   return Clock();
+}
+
+Json ControlServer::Screenshot(const Json& command) {
+  const std::string file = StringField(command, "file");
+  engine::GlesRenderer* renderer = m_app.renderer();
+  if (!renderer) throw Refusal("nothing is rendered: run with --offscreen or in a window");
+  if (m_app.frame() == 0) throw Refusal("no frame has been rendered yet");
+  if (!renderer->SaveScreenshot(file)) throw Refusal("the screenshot could not be written to " + file);
+  return Json{{"ok", true}, {"file", file}};
 }
 
 Json ControlServer::Quit(const Json&) {

@@ -45,6 +45,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::file
   if (o.control && !o.scripts.empty()) parsed.error = "--script: cannot be combined with --control";
   else if ((o.control || !o.scripts.empty()) && !o.headless)
     parsed.error = (o.control ? "--control" : "--script") + std::string(": needs --headless");
+  else if (o.offscreen && !o.headless) parsed.error = "--offscreen: needs --headless";
   return parsed;
 }
 

@@ -13,7 +13,7 @@ namespace game {
 void BuildLoadingScene(GameContent&) {
   using namespace ui;
   engine::RectTransform& canvas = CanvasRoot("LoadingCanvas", 0);
-  Image("Background", &canvas.transform(), Fill(), "LoadingBackground", colors::kBlue);
+  Image("Background", &canvas.transform(), Fill(), "", colors::kBlue);
   Label("Title", &canvas.transform(), At({0, -260}, {900, 220}), "Hideaway", 150, colors::kWhite);
   engine::Image& loadingImage = Image("ImgLoading", &canvas.transform(), At({0, 120}, {360, 360}), "HidingProp");
   Label("LoadingText", &canvas.transform(), At({0, 560}, {800, 80}), "Loading...", 48, colors::kWhite);
