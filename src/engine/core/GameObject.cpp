@@ -56,19 +56,33 @@ void GameObject::MoveToScene(Scene& scene) {
   }
 }
 
-GameObject* GameObject::Find(std::string_view name) {
+namespace {
+
+// The first active object of the loaded scenes, depth first, that matches.
+template <class Match>
+GameObject* FindActive(Match matches) {
   for (Scene* scene : Runtime::Current().loadedScenes()) {
     std::vector<GameObject*> stack(scene->roots().rbegin(), scene->roots().rend());
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();
       if (!o->activeInHierarchy() || o->IsMarkedForDestroy()) continue;
-      if (o->name() == name) return o;
+      if (matches(*o)) return o;
       const auto& children = o->transform().children();
       for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+  return FindActive([name](const GameObject& o) { return o.name() == name; });
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  return FindActive([tag](const GameObject& o) { return o.CompareTag(tag); });
 }
 
 std::vector<Component*> FindComponents(bool (*matches)(const Component&), bool firstOnly) {

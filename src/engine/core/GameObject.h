@@ -92,6 +92,8 @@ class GameObject final : public Object {
 
   // The first active object with that name in the loaded scenes, or nullptr.
   static GameObject* Find(std::string_view name);
+  // The first active object with that tag in the loaded scenes, or nullptr.
+  static GameObject* FindWithTag(std::string_view tag);
 
  private:
   friend class Runtime;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/content/GameModelComponents.h"
+#include "game/content/RoomValidator.h"
+
 namespace game {
 namespace {
 
@@ -61,6 +64,8 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     attempt([&] { throw engine::ContentError(settingsDir.string() + ": the content folder has no settings folder"); });
     return;
   }
+  m_models = faults ? engine::ModelLibrary::Load(contentDir, GameModelComponents(), *faults)
+                   : engine::ModelLibrary::Load(contentDir, GameModelComponents());
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(settingsDir))
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
@@ -81,6 +86,40 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     return;
   }
   attempt([&] { ReadManifest(engine::ContentNode::LoadFile(manifest, DisplayName(contentDir, manifest))); });
+  CheckModels(faults);
+}
+
+void GameContent::CheckModels(std::vector<std::string>* faults) const {
+  auto attempt = [&](auto&& fn) {
+    if (!faults) return fn();
+    try {
+      fn();
+    } catch (const engine::ContentError& e) {
+      faults->push_back(e.what());
+    }
+  };
+  RunnerBody runner;
+  for (const auto& [name, skinSettings] : m_skins)
+    attempt([&] {
+      const engine::ContentNode ref = m_skinNodes.at(name)["skin"]["model"];
+      const engine::ModelPrefab* model = m_models->Find(skinSettings->skin.model);
+      if (!model) ref.Fail("the name of a model prefab in content/models");
+      const engine::ModelNode& root = model->root();
+      if (skinSettings->skin.type == SkinType::Hunter) {
+        if (root.children.empty() || !root.children[0].FindNode("ItemHolder"))
+          ref.Fail("a hunter model whose child 0 holds a node \"ItemHolder\"");
+        return;
+      }
+      const engine::ModelComponent* capsule = root.FindComponent("CapsuleCollider");
+      if (!capsule || root.children.empty())
+        ref.Fail("a runner model whose root has a CapsuleCollider and whose child 0 is the character");
+      runner.radius = std::max(runner.radius, capsule->source.FloatOr("radius", 0.5f) * root.scale.x);
+      runner.height = std::max(runner.height, capsule->source.FloatOr("height", 2) * root.scale.y);
+    });
+  if (runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
+  const RoomValidator validator(*m_models, runner);
+  for (const auto& [name, roomSettings] : m_rooms)
+    attempt([&] { validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults); });
 }
 
 void GameContent::LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
@@ -90,8 +129,10 @@ void GameContent::LoadAsset(const std::filesystem::path& contentDir, const std::
   const engine::ContentNode node = engine::ContentNode::LoadFile(file, display);
   if (folder == "skins") {
     m_skins[name] = std::make_unique<SkinSettings>(ReadSkinSettings(node, Stem(name)));
+    m_skinNodes.insert_or_assign(name, node);
   } else if (folder == "rooms") {
     m_rooms[name] = std::make_unique<RoomSettings>(ReadRoomSettings(node, Stem(name)));
+    m_roomNodes.insert_or_assign(name, node);
   } else if (folder == "rewards" || folder == "rounds") {
     m_deferred.emplace_back(file, name);
   } else if (folder == "patterns") {

@@ -9,6 +9,10 @@
 //   rewards/*  RoomRewardsSettings     names/*     ListOfNames
 //   images/*   ListImage               patterns/*  Pattern
 //   rounds/*   GameRoundSettings       skills/*    SkillLibrarySettings
+// The model prefabs of content/models and the animator controllers of
+// content/animators come with them (models()). Once everything is read, the
+// models every skin and room names must exist and every room must be playable
+// (see RoomValidator: walkable roads, reachable springs, a full match table).
 // Any fault (bad JSON, a missing or unknown field, a wrong type, an unknown
 // reference) names the file, the JSON pointer and what was expected.
 #include <deque>
@@ -19,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/ModelLibrary.h"
 #include "game/content/ListSettings.h"
 #include "game/inventory/Room.h"
 #include "game/inventory/RoomReward.h"
@@ -61,6 +66,7 @@ class GameContent {
 
   SkinSettings* FindSkin(const std::string& name) const { return Find(m_skins, name); }
   RoomSettings* FindRoom(const std::string& name) const { return Find(m_rooms, name); }
+  const engine::ModelLibrary& models() const { return *m_models; }
 
  private:
   GameContent() = default;
@@ -69,6 +75,8 @@ class GameContent {
   void LoadReferringAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
                           const std::string& name);
   void ReadManifest(const engine::ContentNode& manifest);
+  // Model names of skins and rooms, the runner's body, and every room's checks.
+  void CheckModels(std::vector<std::string>* faults) const;
 
   template <class T>
   static T* Find(const std::map<std::string, std::unique_ptr<T>>& assets, const std::string& name) {
@@ -84,6 +92,8 @@ class GameContent {
   std::map<std::string, std::unique_ptr<Pattern>> m_patterns;
   std::map<std::string, std::unique_ptr<GameRoundSettings>> m_rounds;
   std::map<std::string, std::unique_ptr<SkillLibrarySettings>> m_skills;
+  std::unique_ptr<engine::ModelLibrary> m_models;
+  std::map<std::string, engine::ContentNode> m_skinNodes, m_roomNodes;  // as read, for precise faults
   // Assets that refer to others, read once everything they can name is in.
   std::vector<std::pair<std::filesystem::path, std::string>> m_deferred;
 };

@@ -2,7 +2,10 @@
 // Names and numbers shared across the game: round scene names, tags and
 // layers, animator and sound names, child indices of a character, and a few
 // tuning values. Scene objects, animators and code all take them from here.
+#include <string>
 #include <string_view>
+
+#include "engine/core/Layers.h"
 
 namespace services {
 
@@ -69,6 +72,14 @@ struct Constants {
   static constexpr int RED_LIGHT_INDEX = 2;
 
   static constexpr std::string_view INTER_BACKUP_SHOW_TIME_KEY = "InterBackupShowTimes";
+
+  // The game's object layers, named at start-up before any model is built.
+  static void DefineLayers() {
+    engine::Layers::Define(8, std::string(RUNNER_PLAYER_LAYER));
+    engine::Layers::Define(9, std::string(HUNTER_LAYER));
+    engine::Layers::Define(10, std::string(RUNNER_BOT_LAYER));
+    engine::Layers::Define(11, std::string(ROOM_ITEM_LAYER));
+  }
 };
 
 }  // namespace services

@@ -3,7 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
+#include "services/constants/Constants.h"
+#include "game/content/SpringProperties.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -21,6 +30,61 @@ TEST(GameContent, TheShippedContentLoads) {
   ASSERT_NE(r.skillLibrarySettings, nullptr);
   EXPECT_EQ(r.sortedListRoomsSettings.front().second, r.DefaultRoomSettings);
   EXPECT_TRUE(game::GameContent::Validate(kContent).empty());
+}
+
+// The first room is complete: what the first rounds and the tutorial need is
+// there, and every model builds with the layout the game expects.
+TEST(GameContent, TheFirstRoomAndItsModelsAreComplete) {
+  const auto content = game::GameContent::Load(kContent);
+  game::Room& room = content->resources.DefaultRoomSettings->room;
+  const auto items = room.NormalRoomItems();
+  EXPECT_GE(items.size(), 16u);
+  EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](auto* i) { return i->name == "ComputerMouse"; }));
+  ASSERT_NE(room.SpecialItem(), nullptr);
+  EXPECT_GE(room.areas.size(), 16u);
+  EXPECT_EQ(room.areas.front().name, "ComputerDesk");
+  EXPECT_EQ(room.springs.size(), 2u);
+
+  engine::Runtime runtime;
+  services::Constants::DefineLayers();
+  const engine::ModelLibrary& models = content->models();
+  for (const std::string& name : models.modelNames()) EXPECT_NO_THROW(engine::Instantiate(models.Get(name))) << name;
+
+  for (const auto& [key, skin] : content->resources.RunnerSkinSettings) {
+    engine::GameObject& runner = engine::Instantiate(models.Get(skin->skin.model));
+    ASSERT_EQ(runner.transform().childCount(), 3) << skin->skin.model;  // model, name label, arrow: the item goes in at 1
+    EXPECT_NE(runner.transform().GetChild(0).gameObject().GetComponent<engine::Animator>(), nullptr);
+    EXPECT_NE(runner.transform().GetChild(1).GetChild(0).gameObject().GetComponent<engine::Text>(), nullptr);
+    EXPECT_FALSE(runner.transform().GetChild(2).gameObject().activeSelf());
+  }
+  for (const auto& [key, skin] : content->resources.HunterSkinSettings) {
+    const engine::ModelNode& model = models.Get(skin->skin.model).root().children.at(0);
+    EXPECT_NE(model.FindComponent("Animator"), nullptr);
+    EXPECT_NE(model.FindNode("ItemHolder"), nullptr);
+  }
+  engine::GameObject& spring = engine::Instantiate(models.Get(room.springs[0].model));
+  EXPECT_NE(spring.GetComponent<game::SpringProperties>(), nullptr);
+  EXPECT_TRUE(spring.transform().GetChild(1).GetChild(3).gameObject().CompareTag("Spring"));
+}
+
+// The room's furniture feeds the navigation mesh: the hunter walks from its
+// start outside the door to every hiding spot.
+TEST(GameContent, TheHunterReachesEveryHidingSpot) {
+  const auto content = game::GameContent::Load(kContent);
+  game::Room& room = content->resources.DefaultRoomSettings->room;
+  engine::Runtime runtime;
+  engine::GameObject& model = engine::Instantiate(content->models().Get(room.RoomModel()));
+  ASSERT_TRUE(model.GetComponent<engine::NavMeshSurface>()->BuildNavMesh());
+  engine::GameObject& hunter = engine::GameObject::Create("Hunter");
+  hunter.transform().SetPosition(room.HunterStartPosition());
+  auto& agent = hunter.AddComponent<engine::NavMeshAgent>();
+  agent.SetSpeed(15);
+  for (const game::Area& area : room.areas) {
+    ASSERT_TRUE(agent.SetDestination(area.road->back())) << area.name;
+    for (int frame = 0; frame < 300 && glm::distance(hunter.transform().position(), area.road->back()) > 0.2f; ++frame)
+      runtime.RunFrame(1 / 60.0);
+    EXPECT_LT(glm::distance(hunter.transform().position(), area.road->back()), 0.2f) << area.name;
+  }
 }
 
 // Copies the shipped content to a temporary folder, changes one file, and
@@ -81,6 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "specialItemSprite, hunterStartPosition, hunterStartRotation, hunterGoOutRoomPosition, "
                      "runnerPlayerStartPosition, runnerPlayerWinPosition, hunterPlayerStartPosition, texturesMaterials, "
                      "lookHunterCamera, startCutSceneCamera, endCutSceneCamera, roomItems, areas, springs, matchValues, "
-                     "colorLayoutSettings)"}));
+                     "colorLayoutSettings)"},
+        ContentFault{"rooms/HomeOffice.json", "[-3.2, 0, 4.0]", "[-3.3, 0, 5.5]",
+                     "content/settings/rooms/HomeOffice.json: /room/areas/0/road/1: expected a road a runner of radius "
+                     "0.35 can walk, but from the point before to this point it runs into "
+                     "\"HomeOfficeRoom/Furniture/ComputerDesk\" at (-3.06, 0.00, 4.69)"},
+        ContentFault{"rooms/HomeOffice.json", "{\"item\": \"Globe\", \"area\": \"Sofa\", \"value\": 30}",
+                     "{\"item\": \"Globe\", \"area\": \"Sofa\", \"value\": 0}",
+                     "content/settings/rooms/HomeOffice.json: /room/roomItems/9/name: expected an item with areas at "
+                     "match values 100, 70, 50 and 30 in the match table (none at 30)"},
+        ContentFault{"rooms/HomeOffice.json", "\"model\": \"Globe\"", "\"model\": \"Glob\"",
+                     "content/settings/rooms/HomeOffice.json: /room/roomItems/9/model: expected the name of a model "
+                     "prefab in content/models"},
+        ContentFault{"../models/springs/SpringWest.json", "\"jumpSpeed\": 8.0", "\"jumpSpeed\": 5.0",
+                     "content/settings/rooms/HomeOffice.json: /room/springs/0/position: expected a spring whose jump "
+                     "(speed 5.000, gravity 13.00) reaches its landing point at (-0.60, 0.00, -2.80)"}));
 
 }  // namespace

@@ -1,0 +1,653 @@
+#!/usr/bin/env python3
+"""Writes the home office room and the character, prop and spring models.
+
+The JSON files it writes are what the game reads; this script only keeps them
+consistent (one palette, furniture and hiding areas placed together). Run it
+from anywhere after changing the layout, then run `hideaway --validate-content`:
+
+    python3 scripts/generate_content.py
+"""
+import json
+import math
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parent.parent / "content"
+
+# A warm palette: woods, creams, terracotta, honey, sage.
+PALETTE = {
+    "Floor": "#D9B48A", "Wall": "#F3E4CF", "Trim": "#C9865A", "WoodDark": "#7E5236", "WoodMid": "#B07A4F",
+    "WoodLight": "#D6A874", "Fabric": "#D2693C", "FabricLight": "#E9A25F", "Metal": "#6F6763", "Steel": "#A39B94",
+    "Leaf": "#7A9A45", "LeafDark": "#55722F", "Pot": "#B5563A", "Paper": "#F7EFE2", "Honey": "#E8B64C",
+    "Screen": "#2F2A2B", "Rug": "#C4583B", "Glass": "#A9CBD0", "Teal": "#3F8C84", "Cream": "#FFF6E6",
+    "Gold": "#E2B33C", "Black": "#2B2522",
+}
+
+
+def shape(kind, size, material, center=(0, 0, 0), color=None):
+    s = {"type": kind, "size": [round(v, 3) for v in size], "color": color or PALETTE[material]}
+    if color is None:
+        s["material"] = material
+    if any(center):
+        s["center"] = [round(v, 3) for v in center]
+    return s
+
+
+def node(name, position=(0, 0, 0), rotation=(0, 0, 0), scale=None, **fields):
+    n = {"name": name}
+    if any(position):
+        n["position"] = [round(v, 3) for v in position]
+    if any(rotation):
+        n["rotation"] = list(rotation)
+    if scale is not None:
+        n["scale"] = list(scale)
+    n.update(fields)
+    return n
+
+
+def box_collider(size, center=(0, 0, 0), **fields):
+    c = {"type": "BoxCollider", "size": [round(v, 3) for v in size]}
+    if any(center):
+        c["center"] = [round(v, 3) for v in center]
+    c.update(fields)
+    return c
+
+
+def part(name, kind, size, material, position, rotation=(0, 0, 0), color=None):
+    """A visible piece: a node whose shape sits on its origin."""
+    return node(name, position, rotation, shape=shape(kind, size, material, color=color))
+
+
+def dump(value, indent=0):
+    """JSON with small flat values (points, colours, match entries) kept on one line."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    children = value.values() if isinstance(value, dict) else value if isinstance(value, list) else []
+    nested = any(isinstance(v, dict) or (isinstance(v, list) and any(isinstance(e, (dict, list)) for e in v))
+                 for v in children)
+    if not isinstance(value, (dict, list)) or (not nested and len(flat) + indent <= 110) or \
+            (isinstance(value, list) and all(isinstance(v, list) and len(v) <= 4 for v in value) and len(flat) <= 80):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = [f"{pad}{json.dumps(k)}: {dump(v, indent + 2)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    return "[\n" + ",\n".join(pad + dump(v, indent + 2) for v in value) + "\n" + " " * indent + "]"
+
+
+def write(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(dump(data) + "\n")
+
+
+# ---------------------------------------------------------------- furniture --
+# Each piece: a node at its floor position with one solid box collider around it
+# (what blocks walking and what the navigation mesh avoids) and its visible parts.
+
+def table(name, pos, w, h, d, top="WoodMid", legs="WoodDark", extra=()):
+    t = 0.06
+    parts = [part("Top", "box", (w, t, d), top, (0, h - t / 2, 0))]
+    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        parts.append(part(f"Leg{i + 1}", "box", (0.07, h - t, 0.07), legs, (sx * (w / 2 - 0.06), (h - t) / 2, sz * (d / 2 - 0.06))))
+    return node(name, pos, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts + list(extra))
+
+
+def cabinet(name, pos, w, h, d, body="WoodMid", front="WoodLight", drawers=2, rotation=(0, 0, 0)):
+    parts = [part("Body", "box", (w, h, d), body, (0, h / 2, 0))]
+    for i in range(drawers):
+        y = h * (i + 0.5) / drawers
+        parts.append(part(f"Drawer{i + 1}", "box", (w * 0.86, h / drawers * 0.8, 0.03), front, (0, y, -d / 2 - 0.015)))
+        parts.append(part(f"Handle{i + 1}", "box", (w * 0.25, 0.04, 0.04), "Metal", (0, y, -d / 2 - 0.05)))
+    return node(name, pos, rotation, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts)
+
+
+def shelf(name, pos, w, h, d, rotation=(0, 0, 0), books=True):
+    parts = [part("Back", "box", (w, h, 0.04), "WoodDark", (0, h / 2, d / 2 - 0.02)),
+             part("SideL", "box", (0.05, h, d), "WoodMid", (-w / 2 + 0.025, h / 2, 0)),
+             part("SideR", "box", (0.05, h, d), "WoodMid", (w / 2 - 0.025, h / 2, 0))]
+    levels = 4
+    colors = ["Fabric", "Teal", "Honey", "Cream", "Rug", "LeafDark"]
+    for i in range(levels + 1):
+        y = 0.03 + i * (h - 0.06) / levels
+        parts.append(part(f"Board{i + 1}", "box", (w - 0.1, 0.04, d - 0.04), "WoodMid", (0, y, 0)))
+        if books and i < levels:
+            x = -w / 2 + 0.15
+            for b in range(int((w - 0.3) / 0.16)):
+                bh = 0.22 + 0.05 * ((b * 7 + i) % 3)
+                parts.append(part(f"Book{i + 1}_{b + 1}", "box", (0.12, bh, d * 0.7), colors[(b + i) % len(colors)],
+                                  (x, y + 0.02 + bh / 2, 0)))
+                x += 0.16
+    return node(name, pos, rotation, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts)
+
+
+def plant(name, pos, pot_d, pot_h, leaves_d):
+    return node(name, pos, components=[box_collider((pot_d, pot_h, pot_d), (0, pot_h / 2, 0))], children=[
+        part("Pot", "cylinder", (pot_d, pot_h, pot_d), "Pot", (0, pot_h / 2, 0)),
+        part("Soil", "cylinder", (pot_d * 0.9, 0.04, pot_d * 0.9), "WoodDark", (0, pot_h, 0)),
+        part("Stem", "cylinder", (0.06, leaves_d * 0.6, 0.06), "LeafDark", (0, pot_h + leaves_d * 0.3, 0)),
+        part("Leaves", "sphere", (leaves_d, leaves_d * 1.1, leaves_d), "Leaf", (0, pot_h + leaves_d * 0.75, 0)),
+        part("LeavesTop", "cone", (leaves_d * 0.7, leaves_d * 0.7, leaves_d * 0.7), "LeafDark", (0, pot_h + leaves_d * 1.4, 0)),
+    ])
+
+
+def room_model():
+    H, T = 2.6, 0.2  # wall height and thickness
+    walls = [
+        part("FloorRoom", "box", (12.4, 0.1, 12.4), "Floor", (0, -0.05, 0)),
+        part("FloorHall", "box", (5.6, 0.1, 4.4), "Floor", (0, -0.05, -8.4)),
+        part("Rug", "box", (4.2, 0.01, 3.0), "Rug", (0, 0.005, -2.6)),
+        part("RugBorder", "box", (4.5, 0.008, 3.3), "FabricLight", (0, 0.004, -2.6)),
+    ]
+    walls[0]["components"] = [box_collider((12.4, 0.1, 12.4))]
+    walls[1]["components"] = [box_collider((5.6, 0.1, 4.4))]
+
+    def wall(name, pos, size):
+        w = part(name, "box", size, "Wall", pos)
+        w["components"] = [box_collider(size)]
+        w["children"] = [part("Skirting", "box", (size[0] + 0.02, 0.12, size[2] + 0.02), "Trim", (0, 0.06 - pos[1], 0))]
+        return w
+
+    walls += [
+        wall("WallNorth", (0, H / 2, 6.1), (12.4, H, T)),
+        wall("WallEast", (6.1, H / 2, 0), (T, H, 12.4)),
+        wall("WallWest", (-6.1, H / 2, 0), (T, H, 12.4)),
+        wall("WallSouthLeft", (-3.5, H / 2, -6.1), (5.4, H, T)),
+        wall("WallSouthRight", (3.5, H / 2, -6.1), (5.4, H, T)),
+        wall("Lintel", (0, 2.35, -6.1), (1.6, 0.5, T)),
+        wall("HallWallLeft", (-2.8, H / 2, -8.4), (T, H, 4.4)),
+        wall("HallWallRight", (2.8, H / 2, -8.4), (T, H, 4.4)),
+        wall("HallWallEnd", (0, H / 2, -10.7), (5.8, H, T)),
+        node("Window", (5.99, 1.5, -3.0), children=[
+            part("Frame", "box", (0.04, 1.2, 1.6), "Trim", (0, 0, 0)),
+            part("Pane", "box", (0.05, 1.05, 1.45), "Glass", (0, 0, 0)),
+            part("Sill", "box", (0.16, 0.05, 1.7), "WoodLight", (-0.06, -0.62, 0))]),
+        node("Painting", (-2.0, 1.6, 5.99), children=[
+            part("Frame", "box", (1.1, 0.8, 0.04), "WoodDark", (0, 0, 0)),
+            part("Canvas", "box", (0.95, 0.65, 0.05), "Honey", (0, 0, -0.005)),
+            part("Sun", "sphere", (0.2, 0.2, 0.04), "Fabric", (0.2, 0.1, -0.03))]),
+    ]
+    # The door turns on its hinge: +160 degrees about y swings it open into the hall.
+    door = node("Door", (-0.8, 0, -6.1), tag="Door",
+                components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+                children=[node("Panel", (0.8, 1.05, 0), shape=shape("box", (1.6, 2.1, 0.08), "WoodMid"),
+                               components=[box_collider((1.6, 2.1, 0.08))],
+                               children=[part("Inset", "box", (1.2, 1.6, 0.1), "WoodLight", (0, 0.05, 0)),
+                                         part("Knob", "sphere", (0.09, 0.09, 0.09), "Gold", (0.62, -0.05, 0.07)),
+                                         part("KnobOut", "sphere", (0.09, 0.09, 0.09), "Gold", (0.62, -0.05, -0.07))])])
+
+    monitor = node("Monitor", (0.3, 0.75, 0.2), children=[
+        part("Stand", "box", (0.08, 0.3, 0.08), "Metal", (0, 0.15, 0)),
+        part("Screen", "box", (0.9, 0.55, 0.05), "Screen", (0, 0.55, 0)),
+        part("Bezel", "box", (0.96, 0.6, 0.03), "Black", (0, 0.55, 0.02))])
+    furniture = [
+        plant("BigPlant", (-5.4, 0, 5.4), 0.8, 0.7, 1.1),
+        table("ComputerDesk", (-3.3, 0, 5.5), 2.6, 0.75, 1.0, extra=[monitor,
+              part("Keyboard", "box", (0.6, 0.03, 0.2), "Black", (0.3, 0.765, -0.25)),
+              part("Drawers", "box", (0.6, 0.6, 0.9), "WoodLight", (-0.9, 0.35, 0))]),
+        shelf("Bookshelf", (-0.3, 0, 5.8), 1.8, 2.0, 0.4),
+        table("PrinterTable", (2.2, 0, 5.65), 1.6, 0.8, 0.7, top="WoodLight",
+              extra=[part("PaperStack", "box", (0.4, 0.12, 0.3), "Paper", (0.4, 0.86, 0))]),
+        cabinet("FilingCabinet", (5.45, 0, 5.6), 0.9, 1.3, 0.8, body="Steel", front="Cream", drawers=3),
+        table("WorkTable", (1.6, 0, 2.8), 1.6, 0.75, 1.0),
+        node("Sofa", (5.5, 0, 2.0), components=[box_collider((1.0, 0.8, 2.8), (0, 0.4, 0))], children=[
+            part("Seat", "box", (0.9, 0.4, 2.6), "Fabric", (-0.05, 0.2, 0)),
+            part("Back", "box", (0.25, 0.8, 2.6), "Fabric", (0.37, 0.4, 0)),
+            part("ArmNorth", "box", (1.0, 0.6, 0.2), "Fabric", (0, 0.3, 1.3)),
+            part("ArmSouth", "box", (1.0, 0.6, 0.2), "Fabric", (0, 0.3, -1.3)),
+            part("CushionA", "box", (0.6, 0.14, 1.15), "FabricLight", (-0.1, 0.47, 0.6)),
+            part("CushionB", "box", (0.6, 0.14, 1.15), "FabricLight", (-0.1, 0.47, -0.6))]),
+        table("CoffeeTable", (3.8, 0, 2.0), 0.8, 0.45, 1.4, top="WoodDark", legs="WoodDark"),
+        cabinet("SideTable", (5.55, 0, -1.2), 0.8, 0.6, 0.8, drawers=1, rotation=(0, 90, 0)),
+        node("Armchair", (5.2, 0, -4.8), components=[box_collider((1.1, 0.9, 1.1), (0, 0.45, 0))], children=[
+            part("Seat", "box", (1.0, 0.42, 1.0), "Teal", (0, 0.21, 0)),
+            part("Back", "box", (0.25, 0.9, 1.0), "Teal", (0.42, 0.45, 0)),
+            part("ArmNorth", "box", (1.0, 0.62, 0.18), "Teal", (0, 0.31, 0.46)),
+            part("ArmSouth", "box", (1.0, 0.62, 0.18), "Teal", (0, 0.31, -0.46)),
+            part("Cushion", "box", (0.7, 0.12, 0.75), "Cream", (-0.1, 0.48, 0))]),
+        shelf("WestBookcase", (-5.75, 0, 2.2), 2.4, 2.0, 0.5, rotation=(0, -90, 0)),
+        cabinet("Cabinet", (-5.6, 0, -1.0), 1.4, 0.9, 0.8, drawers=2, rotation=(0, -90, 0)),
+        cabinet("Dresser", (-5.5, 0, -4.8), 0.8, 0.9, 1.0, body="WoodDark", drawers=3, rotation=(0, -90, 0)),
+        node("CoatRack", (-2.8, 0, -5.6), components=[box_collider((0.5, 1.8, 0.5), (0, 0.9, 0))], children=[
+            part("Base", "cylinder", (0.5, 0.06, 0.5), "WoodDark", (0, 0.03, 0)),
+            part("Pole", "cylinder", (0.07, 1.75, 0.07), "WoodDark", (0, 0.9, 0)),
+            part("Coat", "capsule", (0.4, 0.9, 0.3), "Honey", (0.12, 1.25, 0)),
+            part("Hat", "cylinder", (0.32, 0.15, 0.32), "Black", (0, 1.85, 0))]),
+        cabinet("ShoeCabinet", (3.0, 0, -5.65), 1.4, 0.8, 0.6, body="WoodLight", front="Cream", drawers=2),
+        plant("FloorPlant", (4.0, 0, 4.6), 0.6, 0.5, 0.8),
+    ]
+    markers = [
+        node("JumpTutorialDetect", (-1.5, 0.5, 3.2)),
+        node("HideTutorialDetect", (-3.2, 0.5, 4.0)),
+    ]
+    return node("HomeOfficeRoom", components=[{"type": "NavMeshSurface", "agentRadius": 0.4}],
+                children=[node("Structure", children=walls), door, node("Furniture", children=furniture),
+                          node("Tutorial", children=markers)])
+
+
+# -------------------------------------------------------------------- items --
+# A prop's root sits where the prop stands in the room when nobody wears it;
+# child 0 is the visible item with its collider (off until the round needs it).
+
+def item(name, position, parts, collider_size, collider_center, rotation=(0, 0, 0)):
+    model = node("Model", layer="RoomItem",
+                 components=[box_collider(collider_size, collider_center, enabled=False)], children=parts)
+    return node(name, position, rotation, layer="RoomItem", children=[model])
+
+
+ITEMS = [
+    # name, resting place, parts, collider, rotationWhenHolded
+    ("ComputerMouse", (-2.0, 0, 4.2), [
+        part("Shell", "sphere", (0.45, 0.25, 0.65), "Cream", (0, 0.13, 0)),
+        part("Wheel", "cylinder", (0.05, 0.06, 0.05), "Black", (0, 0.26, 0.15), (0, 0, 90)),
+        part("Cable", "cylinder", (0.03, 0.4, 0.03), "Black", (0, 0.05, 0.5), (90, 0, 0))],
+     (0.45, 0.26, 0.65), (0, 0.13, 0), (-60, 0, 0)),
+    ("DeskLamp", (0.6, 0, 1.6), [
+        part("Base", "cylinder", (0.4, 0.06, 0.4), "Metal", (0, 0.03, 0)),
+        part("Arm", "cylinder", (0.05, 0.6, 0.05), "Metal", (0, 0.33, 0), (0, 0, 15)),
+        part("Shade", "cone", (0.4, 0.3, 0.4), "Honey", (0.12, 0.62, 0), (0, 0, 40)),
+        part("Bulb", "sphere", (0.12, 0.12, 0.12), "Cream", (0.16, 0.56, 0))], (0.45, 0.8, 0.45), (0, 0.4, 0), (0, 0, 0)),
+    ("CoffeeMug", (3.0, 0, 0.6), [
+        part("Cup", "cylinder", (0.4, 0.45, 0.4), "Fabric", (0, 0.225, 0)),
+        part("Coffee", "cylinder", (0.34, 0.02, 0.34), "WoodDark", (0, 0.44, 0)),
+        part("Handle", "box", (0.08, 0.25, 0.06), "Fabric", (0.24, 0.23, 0))], (0.5, 0.46, 0.4), (0.04, 0.23, 0), (0, 90, 0)),
+    ("PottedPlant", (-4.6, 0, 4.6), [
+        part("Pot", "cylinder", (0.4, 0.35, 0.4), "Pot", (0, 0.175, 0)),
+        part("Leaves", "sphere", (0.55, 0.6, 0.55), "Leaf", (0, 0.6, 0)),
+        part("Sprout", "cone", (0.3, 0.35, 0.3), "LeafDark", (0, 0.95, 0))], (0.55, 1.1, 0.55), (0, 0.55, 0), (0, 0, 0)),
+    ("BookStack", (-0.9, 0, 4.6), [
+        part("BookA", "box", (0.6, 0.14, 0.45), "Teal", (0, 0.07, 0)),
+        part("BookB", "box", (0.55, 0.14, 0.42), "Fabric", (0.02, 0.21, 0), (0, 8, 0)),
+        part("BookC", "box", (0.5, 0.13, 0.4), "Honey", (-0.02, 0.345, 0), (0, -6, 0))], (0.6, 0.42, 0.46), (0, 0.21, 0), (-30, 0, 0)),
+    ("OfficeChair", (-3.9, 0, 3.9), [
+        part("Wheels", "cylinder", (0.6, 0.08, 0.6), "Black", (0, 0.04, 0)),
+        part("Post", "cylinder", (0.07, 0.35, 0.07), "Metal", (0, 0.25, 0)),
+        part("Seat", "box", (0.55, 0.1, 0.55), "Teal", (0, 0.46, 0)),
+        part("Back", "box", (0.5, 0.55, 0.08), "Teal", (0, 0.8, 0.25))], (0.6, 1.08, 0.6), (0, 0.54, 0), (0, 180, 0)),
+    ("TrashCan", (-0.9, 0, -5.3), [
+        part("Bin", "cylinder", (0.45, 0.55, 0.45), "Steel", (0, 0.275, 0)),
+        part("Rim", "cylinder", (0.5, 0.04, 0.5), "Metal", (0, 0.55, 0)),
+        part("Paper", "sphere", (0.18, 0.16, 0.18), "Paper", (0.05, 0.58, 0))], (0.5, 0.6, 0.5), (0, 0.3, 0), (180, 0, 0)),
+    ("Keyboard", (1.0, 0, 3.9), [
+        part("Board", "box", (0.8, 0.08, 0.3), "Black", (0, 0.04, 0)),
+        part("Keys", "box", (0.72, 0.03, 0.22), "Cream", (0, 0.095, 0)),
+        part("Space", "box", (0.3, 0.035, 0.05), "Steel", (0, 0.1, -0.08))], (0.8, 0.12, 0.3), (0, 0.06, 0), (-70, 0, 0)),
+    ("Cushion", (4.6, 0, 3.0), [
+        part("Pillow", "sphere", (0.6, 0.25, 0.6), "FabricLight", (0, 0.125, 0)),
+        part("Button", "sphere", (0.06, 0.04, 0.06), "Fabric", (0, 0.25, 0))], (0.6, 0.26, 0.6), (0, 0.13, 0), (-80, 0, 0)),
+    ("Globe", (-4.8, 0, 0.8), [
+        part("Stand", "cylinder", (0.35, 0.05, 0.35), "WoodDark", (0, 0.025, 0)),
+        part("Axis", "cylinder", (0.04, 0.55, 0.04), "Gold", (0, 0.3, 0), (0, 0, 23)),
+        part("Earth", "sphere", (0.42, 0.42, 0.42), "Teal", (0, 0.36, 0)),
+        part("Land", "sphere", (0.22, 0.2, 0.14), "Leaf", (0.1, 0.42, -0.12))], (0.45, 0.6, 0.45), (0, 0.3, 0), (0, 0, 0)),
+    ("AlarmClock", (4.4, 0, -0.2), [
+        part("Face", "cylinder", (0.4, 0.12, 0.4), "Fabric", (0, 0.22, 0), (90, 0, 0)),
+        part("Dial", "cylinder", (0.32, 0.02, 0.32), "Cream", (0, 0.22, -0.06), (90, 0, 0)),
+        part("BellL", "sphere", (0.14, 0.1, 0.14), "Gold", (-0.12, 0.42, 0)),
+        part("BellR", "sphere", (0.14, 0.1, 0.14), "Gold", (0.12, 0.42, 0)),
+        part("Feet", "box", (0.3, 0.04, 0.1), "Black", (0, 0.02, 0))], (0.42, 0.48, 0.2), (0, 0.24, 0), (0, 180, 0)),
+    ("Printer", (3.4, 0, 4.4), [
+        part("Body", "box", (0.7, 0.35, 0.5), "Steel", (0, 0.175, 0)),
+        part("Tray", "wedge", (0.5, 0.12, 0.25), "Cream", (0, 0.4, 0.15)),
+        part("Sheet", "box", (0.4, 0.01, 0.3), "Paper", (0, 0.2, -0.3)),
+        part("Light", "sphere", (0.05, 0.05, 0.05), "Honey", (0.28, 0.3, -0.25))], (0.7, 0.46, 0.6), (0, 0.23, 0), (0, 180, 0)),
+    ("Speaker", (-4.7, 0, -2.2), [
+        part("Cabinet", "box", (0.4, 0.7, 0.35), "WoodDark", (0, 0.35, 0)),
+        part("Woofer", "cylinder", (0.28, 0.04, 0.28), "Black", (0, 0.25, -0.18), (90, 0, 0)),
+        part("Tweeter", "cylinder", (0.12, 0.04, 0.12), "Black", (0, 0.55, -0.18), (90, 0, 0))], (0.4, 0.7, 0.36), (0, 0.35, 0), (0, 180, 0)),
+    ("CardboardBox", (1.9, 0, -5.0), [
+        part("Box", "box", (0.65, 0.5, 0.55), "WoodLight", (0, 0.25, 0)),
+        part("Tape", "box", (0.1, 0.01, 0.56), "Honey", (0, 0.505, 0)),
+        part("Flap", "wedge", (0.65, 0.1, 0.2), "WoodLight", (0, 0.55, 0.2))], (0.65, 0.6, 0.56), (0, 0.3, 0), (0, 0, 10)),
+    ("Stool", (3.6, 0, -3.6), [
+        part("Seat", "cylinder", (0.5, 0.08, 0.5), "WoodMid", (0, 0.52, 0)),
+        part("LegA", "cylinder", (0.05, 0.5, 0.05), "WoodDark", (0.16, 0.25, 0)),
+        part("LegB", "cylinder", (0.05, 0.5, 0.05), "WoodDark", (-0.08, 0.25, 0.14)),
+        part("LegC", "cylinder", (0.05, 0.5, 0.05), "WoodDark", (-0.08, 0.25, -0.14))], (0.5, 0.56, 0.5), (0, 0.28, 0), (180, 0, 0)),
+    ("FloorLamp", (4.9, 0, -2.3), [
+        part("Base", "cylinder", (0.4, 0.05, 0.4), "Metal", (0, 0.025, 0)),
+        part("Pole", "cylinder", (0.05, 1.3, 0.05), "Metal", (0, 0.67, 0)),
+        part("Shade", "cylinder", (0.45, 0.35, 0.45), "Cream", (0, 1.4, 0))], (0.45, 1.6, 0.45), (0, 0.8, 0), (0, 0, 20)),
+    ("Umbrella", (-2.0, 0, -5.4), [
+        part("Canopy", "cone", (0.4, 0.9, 0.4), "Rug", (0, 0.6, 0)),
+        part("Tip", "cylinder", (0.03, 0.15, 0.03), "Metal", (0, 0.08, 0)),
+        part("Handle", "capsule", (0.08, 0.3, 0.08), "WoodDark", (0, 1.15, 0))], (0.4, 1.3, 0.4), (0, 0.65, 0), (0, 0, 0)),
+    ("WaterBottle", (-4.3, 0, -3.6), [
+        part("Bottle", "cylinder", (0.28, 0.7, 0.28), "Glass", (0, 0.35, 0)),
+        part("Neck", "cone", (0.28, 0.15, 0.28), "Glass", (0, 0.77, 0)),
+        part("Cap", "cylinder", (0.12, 0.08, 0.12), "Teal", (0, 0.88, 0)),
+        part("Label", "cylinder", (0.29, 0.2, 0.29), "Honey", (0, 0.35, 0))], (0.3, 0.92, 0.3), (0, 0.46, 0), (0, 0, 0)),
+]
+SPECIAL_ITEM = ("GoldenTrophy", (-0.3, 2.05, 5.8), [
+    part("Plinth", "box", (0.4, 0.12, 0.4), "WoodDark", (0, 0.06, 0)),
+    part("Stem", "cylinder", (0.1, 0.25, 0.1), "Gold", (0, 0.245, 0)),
+    part("Cup", "cone", (0.45, 0.4, 0.45), "Gold", (0, 0.57, 0), (180, 0, 0)),
+    part("HandleL", "sphere", (0.12, 0.2, 0.06), "Gold", (-0.25, 0.6, 0)),
+    part("HandleR", "sphere", (0.12, 0.2, 0.06), "Gold", (0.25, 0.6, 0))], (0.5, 0.8, 0.45), (0, 0.4, 0), (0, 0, 0))
+
+# -------------------------------------------------------------------- areas --
+# name: road (walking order; the last point is the hiding spot, the one before
+# it the tutorial destination).
+AREAS = {
+    "ComputerDesk": [(-2.0, 1.0), (-3.2, 4.0), (-3.3, 4.45)],
+    "Bookshelf": [(-0.3, 1.0), (-0.3, 4.3), (-0.3, 4.95)],
+    "PrinterTable": [(0.3, 1.5), (0.3, 3.9), (2.2, 4.3), (2.2, 4.7)],
+    "FilingCabinet": [(2.9, 1.0), (3.0, 3.8), (4.9, 3.9), (5.45, 4.55)],
+    "Sofa": [(2.9, 1.0), (3.0, 3.8), (4.6, 3.9), (5.4, 3.95)],
+    "CoffeeTable": [(2.5, 0.0), (3.8, 0.7)],
+    "SideTable": [(2.5, -1.5), (4.6, -1.2)],
+    "Window": [(3.0, -2.8), (5.3, -3.0)],
+    "Armchair": [(2.8, -3.8), (4.05, -4.3)],
+    "ShoeCabinet": [(1.5, -3.5), (2.6, -4.75)],
+    "DoorCorner": [(-1.0, -4.2), (-1.5, -5.4)],
+    "CoatRack": [(-1.5, -3.8), (-2.8, -4.75)],
+    "Dresser": [(-3.5, -3.5), (-4.45, -4.8)],
+    "Cabinet": [(-3.0, -1.2), (-4.6, -1.0)],
+    "WestBookcase": [(-3.0, 0.5), (-4.9, 2.2)],
+    "BigPlant": [(-2.5, 1.2), (-4.7, 3.6), (-5.3, 4.4)],
+    "WorkTable": [(1.0, 0.2), (1.6, 1.75)],
+}
+
+# item: areas at 100, 70, 50 and 30.
+MATCHES = {
+    "ComputerMouse": ["ComputerDesk", "PrinterTable", "WorkTable", "Bookshelf"],
+    "DeskLamp": ["WorkTable", "ComputerDesk", "SideTable", "Cabinet"],
+    "CoffeeMug": ["CoffeeTable", "WorkTable", "SideTable", "ComputerDesk"],
+    "PottedPlant": ["BigPlant", "Window", "FilingCabinet", "DoorCorner"],
+    "BookStack": ["Bookshelf", "WestBookcase", "CoffeeTable", "Cabinet"],
+    "OfficeChair": ["PrinterTable", "ComputerDesk", "WorkTable", "DoorCorner"],
+    "TrashCan": ["DoorCorner", "ComputerDesk", "ShoeCabinet", "Armchair"],
+    "Keyboard": ["WorkTable", "PrinterTable", "ComputerDesk", "FilingCabinet"],
+    "Cushion": ["Sofa", "Armchair", "CoffeeTable", "WestBookcase"],
+    "Globe": ["WestBookcase", "Bookshelf", "Cabinet", "Sofa"],
+    "AlarmClock": ["SideTable", "Dresser", "Bookshelf", "Window"],
+    "Printer": ["PrinterTable", "FilingCabinet", "Cabinet", "WorkTable"],
+    "Speaker": ["Cabinet", "Sofa", "Window", "ShoeCabinet"],
+    "CardboardBox": ["ShoeCabinet", "FilingCabinet", "CoatRack", "Dresser"],
+    "Stool": ["Armchair", "CoatRack", "DoorCorner", "SideTable"],
+    "FloorLamp": ["Window", "Sofa", "Armchair", "BigPlant"],
+    "Umbrella": ["CoatRack", "DoorCorner", "ShoeCabinet", "Dresser"],
+    "WaterBottle": ["Dresser", "CoffeeTable", "SideTable", "Window"],
+    "GoldenTrophy": ["Bookshelf", "WestBookcase", "FilingCabinet", "Cabinet"],
+}
+
+# Springs: name, model, position; each model carries its landing point.
+SPRINGS = [("SpringWest", "SpringWest", (-4.6, 0, -2.8), (4.0, 0, 0), 8.0),
+           ("SpringNorth", "SpringNorth", (-1.5, 0, 3.2), (0, 0, -4.0), 8.5)]
+
+
+def spring_model(name, landing, speed):
+    return node(name, components=[{"type": "SpringProperties", "jumpSpeed": speed, "jumpGravity": 13}], children=[
+        node("LandingPoint", landing),
+        node("Pad", components=[{"type": "Animator", "controller": "Spring", "rig": ["Top", "Coil"]}], children=[
+            part("Base", "cylinder", (0.8, 0.06, 0.8), "Metal", (0, 0.03, 0)),
+            part("Coil", "cylinder", (0.5, 0.14, 0.5), "Steel", (0, 0.12, 0)),
+            part("Top", "cylinder", (0.75, 0.06, 0.75), "Fabric", (0, 0.22, 0)),
+            node("Trigger", (0, 0.15, 0), tag="Spring", components=[box_collider((0.8, 0.3, 0.8), isTrigger=True)])]),
+    ])
+
+
+# --------------------------------------------------------------- characters --
+RIG = ["Body", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"]
+
+
+def character_model(skin, body, head, limbs, accessories, height=1.5, width=1.0, hand=None):
+    """Child 0 of a character: the animated body. Joints pivot where limbs meet
+    the body, so the animator swings them."""
+    s = height / 1.5
+    arm = (0.14 * s * width, 0.55 * s, 0.14 * s * width)
+    leg = (0.18 * s * width, 0.5 * s, 0.18 * s * width)
+    right_arm_children = [part("Arm", "capsule", arm, limbs, (0, -0.25 * s, 0), color=limbs)]
+    if hand:
+        right_arm_children.append(hand)
+    return node("Model", children=[
+        node("LeftLeg", (-0.13 * s * width, 0.5 * s, 0), children=[part("Leg", "capsule", leg, limbs, (0, -0.25 * s, 0), color=limbs)]),
+        node("RightLeg", (0.13 * s * width, 0.5 * s, 0), children=[part("Leg", "capsule", leg, limbs, (0, -0.25 * s, 0), color=limbs)]),
+        node("Body", (0, 0.5 * s, 0), shape=shape("capsule", (0.5 * s * width, 0.6 * s, 0.38 * s * width), None,
+                                                  (0, 0.3 * s, 0), color=body), children=[
+            node("Head", (0, 0.78 * s, 0), shape=shape("sphere", (0.42 * s, 0.42 * s, 0.42 * s), None, (0, 0.12 * s, 0), color=head),
+                 children=[part("EyeL", "sphere", (0.07, 0.09, 0.04), "Black", (-0.08 * s, 0.16 * s, 0.19 * s)),
+                           part("EyeR", "sphere", (0.07, 0.09, 0.04), "Black", (0.08 * s, 0.16 * s, 0.19 * s))] + accessories),
+            node("LeftArm", (-0.3 * s * width, 0.52 * s, 0), children=[part("Arm", "capsule", arm, limbs, (0, -0.25 * s, 0), color=limbs)]),
+            node("RightArm", (0.3 * s * width, 0.52 * s, 0), children=right_arm_children)]),
+    ])
+
+
+def runner(name, body, head, limbs, accessories):
+    return node(name, layer="Runner",
+                components=[{"type": "Rigidbody", "mass": 1, "constraints": ["FreezeRotation"]},
+                            {"type": "CapsuleCollider", "radius": 0.35, "height": 1.5, "center": [0, 0.75, 0]}],
+                children=[
+                    {**character_model(name, body, head, limbs, accessories),
+                     "components": [{"type": "Animator", "controller": "Runner", "rig": RIG}]},
+                    node("NameLabel", (0, 1.95, 0), children=[
+                        node("NameText", components=[{"type": "Text", "fontSize": 28, "color": "#FFF6E6"}])]),
+                    node("Arrow", (0, 2.3, 0), (180, 0, 0), active=False,
+                         shape=shape("cone", (0.35, 0.4, 0.35), "Honey")),
+                ])
+
+
+RUNNERS = {
+    "RunnerClassic": ("#E07A3F", "#F2C9A0", "#3F6E8C", [
+        part("Cap", "cylinder", (0.44, 0.12, 0.44), None, (0, 0.3, 0), color="#C93F2E"),
+        part("Brim", "box", (0.3, 0.03, 0.2), None, (0, 0.25, 0.24), color="#C93F2E")]),
+    "RunnerNinja": ("#2F2B33", "#F0C9A0", "#2F2B33", [
+        part("Mask", "box", (0.44, 0.14, 0.2), None, (0, 0.02, 0.12), color="#2F2B33"),
+        part("Band", "cylinder", (0.45, 0.07, 0.45), None, (0, 0.24, 0), color="#C93F2E"),
+        part("Tail", "box", (0.05, 0.04, 0.3), None, (0.05, 0.22, -0.3), color="#C93F2E")]),
+    "RunnerChef": ("#FFF6E6", "#F2C9A0", "#4A4440", [
+        part("Hat", "cylinder", (0.36, 0.35, 0.36), None, (0, 0.45, 0), color="#FFFFFF"),
+        part("Puff", "sphere", (0.44, 0.2, 0.44), None, (0, 0.64, 0), color="#FFFFFF"),
+        part("Scarf", "box", (0.2, 0.08, 0.05), None, (0, -0.12, 0.2), color="#C93F2E")]),
+    "RunnerAstronaut": ("#E9E4DC", "#F2C9A0", "#E9E4DC", [
+        part("Helmet", "sphere", (0.52, 0.52, 0.52), None, (0, 0.12, 0), color="#E9E4DC"),
+        part("Visor", "sphere", (0.4, 0.28, 0.2), None, (0, 0.14, 0.2), color="#3F8C84"),
+        part("Antenna", "cylinder", (0.03, 0.2, 0.03), None, (0.15, 0.42, 0), color="#A39B94")]),
+    "RunnerPirate": ("#8E2F2A", "#E8B991", "#3B2A22", [
+        part("Hat", "wedge", (0.56, 0.2, 0.4), None, (0, 0.34, 0), color="#2B2522"),
+        part("Skull", "sphere", (0.08, 0.08, 0.03), None, (0, 0.36, 0.2), color="#FFF6E6"),
+        part("Patch", "box", (0.1, 0.1, 0.03), None, (0.08, 0.16, 0.21), color="#2B2522")]),
+    "RunnerRobot": ("#9AA3A8", "#C9D1D4", "#6F6763", [
+        part("FacePlate", "box", (0.34, 0.18, 0.05), None, (0, 0.12, 0.2), color="#2F2A2B"),
+        part("Antenna", "cylinder", (0.03, 0.25, 0.03), None, (0, 0.45, 0), color="#6F6763"),
+        part("Bulb", "sphere", (0.09, 0.09, 0.09), None, (0, 0.6, 0), color="#E8B64C")]),
+    "RunnerZombie": ("#6E8B5A", "#9DBA7C", "#5B4A3A", [
+        part("Hair", "cone", (0.3, 0.15, 0.3), None, (-0.05, 0.33, 0), color="#3B2A22"),
+        part("Stitch", "box", (0.18, 0.02, 0.02), None, (0.05, 0.28, 0.17), color="#2B2522"),
+        part("Tooth", "box", (0.05, 0.05, 0.03), None, (0.04, 0.02, 0.2), color="#FFF6E6")]),
+}
+
+
+def hunter(name, body, head, limbs, accessories, hand_tool):
+    hand = node("Hand", (0, -0.8, 0), shape=shape("sphere", (0.26, 0.26, 0.26), None, color=limbs),
+                children=[node("ItemHolder", (0, -0.1, 0.15))] + hand_tool)
+    model = character_model(name, body, head, limbs, accessories, height=2.2, width=1.25, hand=hand)
+    model["components"] = [{"type": "Animator", "controller": "Hunter", "rig": RIG}]
+    return node(name, layer="Hunter", children=[model])
+
+
+HUNTERS = {
+    "HunterBrute": ("#8A3B2E", "#C98A6A", "#6B2E24", [
+        part("HornL", "cone", (0.12, 0.25, 0.12), None, (-0.22, 0.38, 0), (0, 0, 25), color="#F3E4CF"),
+        part("HornR", "cone", (0.12, 0.25, 0.12), None, (0.22, 0.38, 0), (0, 0, -25), color="#F3E4CF"),
+        part("Jaw", "box", (0.4, 0.1, 0.2), None, (0, -0.05, 0.2), color="#6B2E24")], []),
+    "HunterButcher": ("#F3E4CF", "#E8B991", "#A34A3A", [
+        part("Cap", "cylinder", (0.5, 0.14, 0.5), None, (0, 0.36, 0), color="#FFFFFF"),
+        part("Moustache", "box", (0.3, 0.05, 0.05), None, (0, 0.06, 0.3), color="#3B2A22")],
+        [part("Cleaver", "box", (0.06, 0.35, 0.25), None, (0, -0.2, 0), color="#A39B94")]),
+    "HunterMonster": ("#6B4E8C", "#8C6BB0", "#4E3769", [
+        part("Eye", "sphere", (0.2, 0.2, 0.1), None, (0, 0.18, 0.32), color="#E8B64C"),
+        part("SpikeA", "cone", (0.12, 0.2, 0.12), None, (0, 0.45, 0), color="#E07A3F"),
+        part("SpikeB", "cone", (0.1, 0.16, 0.1), None, (0, 0.38, -0.2), (-30, 0, 0), color="#E07A3F")], []),
+}
+
+# ---------------------------------------------------------------- animators --
+
+
+def joint_keys(keys):
+    return [[t, list(v)] for t, v in keys]
+
+
+def rot(*keys):
+    return {"rotation": joint_keys(keys)}
+
+
+RUNNER_ANIMATOR = {
+    "clips": {
+        "Idle": {"length": 1.2, "joints": {
+            "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.6, (1.03, 0.97, 1.03)), (1.2, (1, 1, 1))])},
+            "LeftArm": rot((0, (0, 0, -8)), (1.2, (0, 0, -8))), "RightArm": rot((0, (0, 0, 8)), (1.2, (0, 0, 8)))}},
+        "Run": {"length": 0.5, "joints": {
+            "LeftLeg": rot((0, (35, 0, 0)), (0.25, (-35, 0, 0)), (0.5, (35, 0, 0))),
+            "RightLeg": rot((0, (-35, 0, 0)), (0.25, (35, 0, 0)), (0.5, (-35, 0, 0))),
+            "LeftArm": rot((0, (-40, 0, 0)), (0.25, (40, 0, 0)), (0.5, (-40, 0, 0))),
+            "RightArm": rot((0, (40, 0, 0)), (0.25, (-40, 0, 0)), (0.5, (40, 0, 0))),
+            "Body": rot((0, (8, 0, 0)), (0.5, (8, 0, 0)))}},
+        "Jump": {"length": 0.6, "joints": {
+            "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.15, (1.1, 0.85, 1.1)), (0.35, (0.92, 1.12, 0.92)), (0.6, (1, 1, 1))])},
+            "LeftArm": rot((0, (0, 0, -10)), (0.3, (0, 0, -150)), (0.6, (0, 0, -160))),
+            "RightArm": rot((0, (0, 0, 10)), (0.3, (0, 0, 150)), (0.6, (0, 0, 160))),
+            "LeftLeg": rot((0, (0, 0, 0)), (0.3, (-30, 0, 0)), (0.6, (-20, 0, 0))),
+            "RightLeg": rot((0, (0, 0, 0)), (0.3, (20, 0, 0)), (0.6, (10, 0, 0)))}},
+        "Win": {"length": 0.8, "joints": {
+            "LeftArm": rot((0, (0, 0, -150)), (0.4, (0, 0, -170)), (0.8, (0, 0, -150))),
+            "RightArm": rot((0, (0, 0, 150)), (0.4, (0, 0, 170)), (0.8, (0, 0, 150))),
+            "Body": {"position": joint_keys([(0, (0, 0.5, 0)), (0.4, (0, 0.75, 0)), (0.8, (0, 0.5, 0))])}}},
+        "Arrest": {"length": 0.6, "joints": {
+            "LeftArm": rot((0, (0, 0, -120)), (0.3, (0, 0, -100)), (0.6, (0, 0, -120))),
+            "RightArm": rot((0, (0, 0, 120)), (0.3, (0, 0, 100)), (0.6, (0, 0, 120))),
+            "LeftLeg": rot((0, (20, 0, 0)), (0.3, (-20, 0, 0)), (0.6, (20, 0, 0))),
+            "RightLeg": rot((0, (-20, 0, 0)), (0.3, (20, 0, 0)), (0.6, (-20, 0, 0)))}},
+    },
+    "layers": [{"name": "Base Layer", "states": [
+        {"name": "Idle", "clip": "Idle", "loop": True},
+        {"name": "Run", "clip": "Run", "loop": True},
+        {"name": "Jump", "clip": "Jump"},
+        {"name": "Win", "clip": "Win", "loop": True},
+        {"name": "Arrest", "clip": "Arrest", "loop": True}]}],
+}
+
+# One visit: arrival plays "Snap", whose event tells the hunter what it found;
+# the hunter answers with "Throw" (an empty item) or "Eat" (a runner), whose
+# clip grabs, ends the interaction and moves on, in that order, once each.
+HUNTER_ANIMATOR = {
+    "parameters": {"Run": "bool", "Throw": "trigger", "Eat": "trigger"},
+    "clips": {
+        "Idle": {"length": 1.6, "joints": {
+            "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.8, (1.03, 0.98, 1.03)), (1.6, (1, 1, 1))])}}},
+        "Run": {"length": 0.75, "joints": {
+            "LeftLeg": rot((0, (30, 0, 0)), (0.375, (-30, 0, 0)), (0.75, (30, 0, 0))),
+            "RightLeg": rot((0, (-30, 0, 0)), (0.375, (30, 0, 0)), (0.75, (-30, 0, 0))),
+            "LeftArm": rot((0, (-30, 0, 0)), (0.375, (30, 0, 0)), (0.75, (-30, 0, 0))),
+            "RightArm": rot((0, (30, 0, 0)), (0.375, (-30, 0, 0)), (0.75, (30, 0, 0)))}},
+        "Snap": {"length": 0.8, "joints": {
+            "Body": rot((0, (0, 0, 0)), (0.4, (25, 0, 0)), (0.8, (10, 0, 0))),
+            "RightArm": rot((0, (0, 0, 0)), (0.4, (-100, 0, 0)), (0.8, (-80, 0, 0))),
+            "Head": rot((0, (0, 0, 0)), (0.3, (0, -20, 0)), (0.6, (0, 20, 0)), (0.8, (0, 0, 0)))},
+            "events": [{"time": 0.7, "name": "OnSetInteractAnimation"}]},
+        "Throw": {"length": 1.2, "joints": {
+            "RightArm": rot((0, (-80, 0, 0)), (0.3, (-150, 0, 0)), (0.6, (-170, 0, 0)), (0.8, (-20, 0, 0)), (1.2, (0, 0, 0))),
+            "Body": rot((0, (10, 0, 0)), (0.6, (-15, 0, 0)), (0.8, (20, 0, 0)), (1.2, (0, 0, 0)))},
+            "events": [{"time": 0.3, "name": "OnCatchItemAnimation"}, {"time": 0.8, "name": "OnEndInteractItemAnim"},
+                       {"time": 1.05, "name": "OnMoveNextItem"}]},
+        "Eat": {"length": 1.5, "joints": {
+            "RightArm": rot((0, (-80, 0, 0)), (0.3, (-120, 0, 0)), (0.75, (-150, 0, 40)), (1.0, (-150, 0, 40)), (1.5, (0, 0, 0))),
+            "Head": rot((0, (0, 0, 0)), (0.75, (-25, 0, 0)), (1.0, (10, 0, 0)), (1.25, (-10, 0, 0)), (1.5, (0, 0, 0)))},
+            "events": [{"time": 0.3, "name": "OnCatchItemAnimation"}, {"time": 1.0, "name": "OnEndInteractItemAnim"},
+                       {"time": 1.35, "name": "OnMoveNextItem"}]},
+        "Win": {"length": 1.0, "joints": {
+            "LeftArm": rot((0, (0, 0, -140)), (0.5, (0, 0, -170)), (1.0, (0, 0, -140))),
+            "RightArm": rot((0, (0, 0, 140)), (0.5, (0, 0, 170)), (1.0, (0, 0, 140))),
+            "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.5, (1.05, 0.95, 1.05)), (1.0, (1, 1, 1))])}}},
+    },
+    "layers": [{"name": "Base Layer", "states": [
+        {"name": "Idle", "clip": "Idle", "loop": True},
+        {"name": "Run", "clip": "Run", "loop": True},
+        {"name": "Snap", "clip": "Snap"},
+        {"name": "Throw", "clip": "Throw"},
+        {"name": "Eat", "clip": "Eat"},
+        {"name": "Win", "clip": "Win", "loop": True}],
+        "transitions": [
+            {"from": "Snap", "to": "Throw", "conditions": {"Throw": True}, "duration": 0.1},
+            {"from": "Snap", "to": "Eat", "conditions": {"Eat": True}, "duration": 0.1},
+            {"from": "Throw", "to": "Run", "conditions": {"Run": True}, "exitTime": 1, "duration": 0.15},
+            {"from": "Throw", "to": "Idle", "conditions": {"Run": False}, "exitTime": 1, "duration": 0.15},
+            {"from": "Eat", "to": "Run", "conditions": {"Run": True}, "exitTime": 1, "duration": 0.15},
+            {"from": "Eat", "to": "Idle", "conditions": {"Run": False}, "exitTime": 1, "duration": 0.15},
+            {"from": "Idle", "to": "Run", "conditions": {"Run": True}, "duration": 0.15},
+            {"from": "Run", "to": "Idle", "conditions": {"Run": False}, "duration": 0.15}]}],
+}
+
+# The begin countdown: its events call the panel in this order.
+COUNTDOWN_ANIMATOR = {
+    "parameters": {"StartCountdown": "trigger"},
+    "clips": {
+        "Ready": {"length": 0.1, "events": [{"time": 0, "name": "BeginCountdownAnimation"}]},
+        "Countdown": {"length": 3.2, "events": [{"time": 1.0, "name": "FollowCamera"},
+                                                {"time": 3.0, "name": "EndCountdownAnimation"}]},
+    },
+    "layers": [{"name": "Base Layer", "states": [{"name": "Ready", "clip": "Ready"}, {"name": "Countdown", "clip": "Countdown"}],
+                "transitions": [{"from": "Ready", "to": "Countdown", "conditions": {"StartCountdown": True}}]}],
+}
+
+SPRING_ANIMATOR = {
+    "parameters": {"Bounce": "trigger"},
+    "clips": {
+        "Idle": {"length": 1.0},
+        "Bounce": {"length": 0.4, "joints": {
+            "Top": {"position": joint_keys([(0, (0, 0.22, 0)), (0.08, (0, 0.12, 0)), (0.2, (0, 0.4, 0)), (0.4, (0, 0.22, 0))])},
+            "Coil": {"scale": joint_keys([(0, (1, 1, 1)), (0.08, (1.2, 0.4, 1.2)), (0.2, (0.9, 2.2, 0.9)), (0.4, (1, 1, 1))])}}},
+    },
+    "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "clip": "Idle", "loop": True}, {"name": "Bounce", "clip": "Bounce"}],
+                "transitions": [{"from": "*", "to": "Bounce", "conditions": {"Bounce": True}},
+                                {"from": "Bounce", "to": "Idle", "exitTime": 1}]}],
+}
+
+
+# --------------------------------------------------------------------- room --
+
+def point(xz):
+    return [xz[0], 0, xz[1]]
+
+
+def room_settings():
+    path = CONTENT / "settings" / "rooms" / "HomeOffice.json"
+    data = json.loads(path.read_text())
+    room = data["room"]
+    room.update({
+        "hunterStartPosition": [0, 0, -7.5], "hunterStartRotation": [0, 0, 0], "hunterGoOutRoomPosition": [0, 0, -9.5],
+        "runnerPlayerStartPosition": [0, 0, -1], "runnerPlayerWinPosition": [0, 0, -2],
+        "hunterPlayerStartPosition": [0, 0, -4],
+    })
+    room["roomItems"] = [{"name": name, "model": name, "rotationWhenHolded": list(held)}
+                         for name, _, _, _, _, held in ITEMS]
+    room["roomItems"].append({"name": SPECIAL_ITEM[0], "model": SPECIAL_ITEM[0], "isSpecial": True,
+                              "rotationWhenHolded": list(SPECIAL_ITEM[5])})
+    room["areas"] = [{"name": name, "road": [point(p) for p in road], "sensorArea": "AreaSensor",
+                      "position": point(road[-1])} for name, road in AREAS.items()]
+    room["springs"] = [{"name": name, "model": model, "position": list(pos)} for name, model, pos, _, _ in SPRINGS]
+    room["matchValues"] = [{"item": item_name, "area": area, "value": value}
+                           for item_name, areas in MATCHES.items() for area, value in zip(areas, (100, 70, 50, 30))]
+    write(path, data)
+
+
+def main():
+    models = CONTENT / "models"
+    write(models / "rooms" / "HomeOfficeRoom.json", room_model())
+    write(models / "rooms" / "AreaSensor.json", node("AreaSensor", layer="Ignore Raycast", components=[
+        box_collider((1.4, 2.2, 1.4), (0, 0.9, 0), isTrigger=True)]))
+    for name, position, parts, size, center, _ in ITEMS + [SPECIAL_ITEM]:
+        write(models / "items" / f"{name}.json", item(name, position, parts, size, center))
+    for name, model, _, landing, speed in SPRINGS:
+        write(models / "springs" / f"{model}.json", spring_model(model, landing, speed))
+    for name, (body, head, limbs, accessories) in RUNNERS.items():
+        write(models / "characters" / f"{name}.json", runner(name, body, head, limbs, accessories))
+    for name, (body, head, limbs, accessories, tool) in HUNTERS.items():
+        write(models / "characters" / f"{name}.json", hunter(name, body, head, limbs, accessories, tool))
+    animators = CONTENT / "animators"
+    write(animators / "Runner.json", RUNNER_ANIMATOR)
+    write(animators / "Hunter.json", HUNTER_ANIMATOR)
+    write(animators / "BeginCountdown.json", COUNTDOWN_ANIMATOR)
+    write(animators / "Spring.json", SPRING_ANIMATOR)
+    room_settings()
+
+
+if __name__ == "__main__":
+    main()

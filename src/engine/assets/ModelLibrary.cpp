@@ -1,0 +1,112 @@
+#include "engine/assets/ModelLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/ModelBuilder.h"
+
+namespace engine {
+namespace {
+
+// The .json files under dir, sorted, each with its name in messages.
+std::vector<std::pair<std::filesystem::path, std::string>> JsonFiles(const std::filesystem::path& contentDir,
+                                                                     const char* folder) {
+  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  const std::filesystem::path dir = contentDir / folder;
+  if (!std::filesystem::is_directory(dir)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.emplace_back(entry.path(),
+                         (std::filesystem::path("content") / std::filesystem::relative(entry.path(), contentDir))
+                             .generic_string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string ReadText(const std::filesystem::path& path, const std::string& display) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(display + ": cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+}  // namespace
+
+std::unique_ptr<ModelLibrary> ModelLibrary::Load(const std::filesystem::path& contentDir, ModelComponentKinds kinds) {
+  std::unique_ptr<ModelLibrary> library(new ModelLibrary(std::move(kinds)));
+  library->LoadAll(contentDir, nullptr);
+  return library;
+}
+
+std::unique_ptr<ModelLibrary> ModelLibrary::Load(const std::filesystem::path& contentDir, ModelComponentKinds kinds,
+                                                 std::vector<std::string>& faults) {
+  std::unique_ptr<ModelLibrary> library(new ModelLibrary(std::move(kinds)));
+  library->LoadAll(contentDir, &faults);
+  return library;
+}
+
+void ModelLibrary::LoadAll(const std::filesystem::path& contentDir, std::vector<std::string>* faults) {
+  auto attempt = [&](auto&& fn) {
+    if (!faults) return fn();
+    try {
+      fn();
+    } catch (const ContentError& e) {
+      faults->push_back(e.what());
+    }
+  };
+  std::map<std::string, std::string> seen;  // name to the file that has it
+  auto claim = [&](const std::filesystem::path& file, const std::string& display) {
+    const std::string name = file.stem().string();
+    const auto [it, added] = seen.emplace(name, display);
+    if (!added) throw ContentError(display + ": the name \"" + name + "\" is taken by " + it->second);
+    return name;
+  };
+  for (const auto& [file, display] : JsonFiles(contentDir, "animators"))
+    attempt([&] {
+      const std::string name = claim(file, display);
+      try {
+        m_controllers[name] = AnimatorController::Parse(ReadText(file, display), display);
+      } catch (const ContentError&) {
+        throw;
+      } catch (const std::runtime_error& e) {
+        throw ContentError(e.what());
+      }
+    });
+  seen.clear();
+  ModelBuilder builder(m_kinds, [this](const ContentNode& ref) {
+    auto controller = FindController(ref.String());
+    if (!controller) ref.Fail("the name of an animator controller in content/animators");
+    return controller;
+  });
+  for (const auto& [file, display] : JsonFiles(contentDir, "models"))
+    attempt([&] {
+      const std::string name = claim(file, display);
+      m_models[name] = builder.Read(ContentNode::LoadFile(file, display), name);
+    });
+}
+
+const ModelPrefab* ModelLibrary::Find(std::string_view name) const {
+  const auto it = m_models.find(name);
+  return it == m_models.end() ? nullptr : it->second.get();
+}
+
+const ModelPrefab& ModelLibrary::Get(std::string_view name) const {
+  if (const ModelPrefab* model = Find(name)) return *model;
+  throw ContentError("no model prefab is named \"" + std::string(name) + "\" in content/models");
+}
+
+std::shared_ptr<const AnimatorController> ModelLibrary::FindController(std::string_view name) const {
+  const auto it = m_controllers.find(name);
+  return it == m_controllers.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ModelLibrary::modelNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, model] : m_models) names.push_back(name);
+  return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "game/camera/MainCameraController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/round/IGameRoundController.h"
+#include "game/round/RoomController.h"
+
+namespace game {
+
+void MainCameraController::Start() { _gameRoundController = FindGameRoundController(); }
+
+void MainCameraController::SetActive(const engine::Ref<engine::GameObject>& camera, bool active) {
+  if (camera) camera->SetActive(active);
+}
+
+void MainCameraController::InitCamera() {
+  engine::Transform* holder = transform().parent();
+  if (!holder) throw std::logic_error("the main camera needs the camera holder as its parent");
+  _cameraHolder = holder->gameObject();
+  auto child = [holder](int index) {
+    return index < holder->childCount() ? engine::Ref<engine::GameObject>(holder->GetChild(index).gameObject())
+                                        : engine::Ref<engine::GameObject>();
+  };
+  _cameraStart = child(START_CAMERA);
+  _cameraEnd = child(END_CAMERA);
+  _followMainPlayerCamera = child(FOLLOW_PLAYER_CAMERA);
+  _lookAtHunterCamera = child(LOOK_HUNTER_CAMERA);
+}
+
+void MainCameraController::InitRunnerStartCamera() {
+  InitCamera();
+  if (!_gameRoundController) _gameRoundController = FindGameRoundController();
+  if (!_gameRoundController) throw std::logic_error("the main camera found no round controller");
+  _room = &_gameRoundController->RoomController().CurrentRoom();
+  if (_cameraStart)
+    _cameraStart->transform().SetPositionAndRotation(_room->startCutSceneCamera.position, _room->startCutSceneCamera.rotation);
+  if (_cameraEnd)
+    _cameraEnd->transform().SetPositionAndRotation(_room->endCutSceneCamera.position, _room->endCutSceneCamera.rotation);
+}
+
+void MainCameraController::TurnOnBlendingCamera() {
+  SetActive(_cameraStart, true);
+  SetActive(_cameraEnd, true);
+  DisableThroughObject();
+}
+
+void MainCameraController::EnableFollowCamera() {
+  EnableThroughObject();
+  SetActive(_cameraStart, false);
+  SetActive(_cameraEnd, false);
+  SetActive(_followMainPlayerCamera, true);
+  SetActive(_lookAtHunterCamera, false);
+}
+
+void MainCameraController::EnableLookatHunter(glm::vec3 position) {
+  DisableThroughObject();
+  SetActive(_followMainPlayerCamera, false);
+  if (_lookAtHunterCamera) _lookAtHunterCamera->transform().SetPosition(position);
+  SetActive(_lookAtHunterCamera, true);
+}
+
+void MainCameraController::FollowHunter(engine::Transform& hunter) {
+  if (!_lookAtHunterCamera) return;
+  if (auto* camera = _lookAtHunterCamera->GetComponent<engine::VirtualCamera>()) camera->SetFollow(&hunter);
+}
+
+engine::VirtualCamera* MainCameraController::FollowPlayerCamera() const {
+  return _followMainPlayerCamera ? _followMainPlayerCamera->GetComponent<engine::VirtualCamera>() : nullptr;
+}
+
+void MainCameraController::ZoomToRunnerPlayer() {
+  if (engine::VirtualCamera* follow = FollowPlayerCamera()) follow->SetFollowOffset(_offsetToZoomRunnerPlayer);
+  SetActive(_followMainPlayerCamera, true);
+  SetActive(_lookAtHunterCamera, false);
+}
+
+void MainCameraController::RemoveFollowRunnerPlayer() {
+  if (engine::VirtualCamera* follow = FollowPlayerCamera()) {
+    follow->SetFollow(nullptr);
+    follow->SetLookAt(nullptr);
+  }
+}
+
+void MainCameraController::TurnOnOverviewColorModeCamera(glm::vec3 overviewCameraPosition) {
+  if (!_overviewCamera) return;
+  _overviewCamera->transform().SetPosition(overviewCameraPosition);
+  _overviewCamera->SetActive(true);
+}
+
+void MainCameraController::LookingDoorColorModeCamera() {
+  if (!_lookDoorCamera) return;
+  if (_followMainPlayerCamera) _lookDoorCamera->transform().SetPosition(_followMainPlayerCamera->transform().position());
+  if (auto* camera = _lookDoorCamera->GetComponent<engine::VirtualCamera>())
+    if (engine::GameObject* door = engine::GameObject::FindWithTag("Door")) camera->SetLookAt(&door->transform());
+  _lookDoorCamera->SetActive(true);
+}
+
+void MainCameraController::TurnOffLookingDoor() { SetActive(_lookDoorCamera, false); }
+
+void MainCameraController::EnableThroughObject() {
+  engine::Camera* camera = GetComponent<engine::Camera>();
+  const float size = camera ? camera->orthographicSize() : 0;
+  const float aspect = camera ? camera->aspect() : 0;
+  for (const auto& material : _throughMaterials) {
+    material->SetFloat("_HeightCamera", 2 * size);
+    material->SetFloat("_WidthCamera", 2 * size * aspect);
+    material->SetVector("_ThroughOpacity", {DEFAULT_OPACITY, 0, 0, 0});
+    material->SetFloat("_SizeThrough", DEFAULT_THROUGH_SIZE);
+  }
+}
+
+void MainCameraController::DisableThroughObject() {
+  for (const auto& material : _throughMaterials) {
+    material->SetFloat("_WidthCamera", 0);
+    material->SetFloat("_HeightCamera", 0);
+  }
+}
+
+}  // namespace game

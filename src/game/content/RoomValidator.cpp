@@ -1,0 +1,313 @@
+#include "game/content/RoomValidator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/Math.h"
+#include "game/content/SpringProperties.h"
+#include "game/utils/Parabola.h"
+
+namespace game {
+namespace {
+
+constexpr float kKneeHeight = 0.4f;   // colliders lower than this are floor, stepped over
+constexpr float kSampleStep = 0.05f;  // metres between checked places along a road
+
+std::string Format(glm::vec3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
+
+// A node's world pose as the transform hierarchy composes it (lossy scale).
+struct Pose {
+  glm::vec3 position{0};
+  glm::quat rotation{1, 0, 0, 0};
+  glm::vec3 scale{1};
+
+  Pose Child(const engine::ModelNode& node) const {
+    return {Point(node.position), rotation * engine::math::Euler(node.rotation), scale * node.scale};
+  }
+  glm::vec3 Point(glm::vec3 local) const { return position + rotation * (scale * local); }
+};
+
+Pose RootPose(const engine::ModelNode& root, glm::vec3 position, glm::quat rotation) {
+  return {position, rotation, root.scale};
+}
+
+glm::vec3 Vec3Or(const engine::ContentNode& node, std::string_view key, glm::vec3 fallback) {
+  const auto found = node.Find(key);
+  return found ? found->Vec3() : fallback;
+}
+
+// A solid collider of the room, in world space.
+struct Obstacle {
+  enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
+  std::string node;
+  glm::vec3 center{0};          // box and sphere
+  glm::quat rotation{1, 0, 0, 0};  // box
+  glm::vec3 halfExtents{0};     // box
+  glm::vec3 a{0}, b{0};         // capsule segment
+  float radius = 0;             // sphere and capsule
+  float top = 0;
+
+  float Distance(glm::vec3 p) const {
+    switch (kind) {
+      case Kind::Box: {
+        const glm::vec3 local = glm::inverse(rotation) * (p - center);
+        return glm::length(local - glm::clamp(local, -halfExtents, halfExtents));
+      }
+      case Kind::Sphere:
+        return std::max(0.f, glm::length(p - center) - radius);
+      case Kind::Capsule: {
+        const glm::vec3 ab = b - a;
+        const float t = glm::dot(ab, ab) > 0 ? glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f) : 0.f;
+        return std::max(0.f, glm::length(p - (a + ab * t)) - radius);
+      }
+    }
+    return 0;
+  }
+};
+
+// Reads a collider component the way its kind reads it (same defaults).
+std::optional<Obstacle> ColliderOf(const engine::ModelComponent& component, const Pose& pose) {
+  const engine::ContentNode& c = component.source;
+  if (!component.enabled || c.BoolOr("isTrigger", false)) return std::nullopt;
+  Obstacle o;
+  const glm::vec3 scale = glm::abs(pose.scale);
+  const glm::vec3 center = pose.Point(Vec3Or(c, "center", glm::vec3(0)));
+  if (component.type == "BoxCollider") {
+    o.kind = Obstacle::Kind::Box;
+    o.center = center;
+    o.rotation = pose.rotation;
+    o.halfExtents = scale * Vec3Or(c, "size", glm::vec3(1)) * 0.5f;
+    const glm::mat3 r = glm::mat3_cast(o.rotation);
+    o.top = center.y + std::abs(r[0].y) * o.halfExtents.x + std::abs(r[1].y) * o.halfExtents.y +
+            std::abs(r[2].y) * o.halfExtents.z;
+  } else if (component.type == "SphereCollider") {
+    o.kind = Obstacle::Kind::Sphere;
+    o.center = center;
+    o.radius = c.FloatOr("radius", 0.5f) * std::max({scale.x, scale.y, scale.z});
+    o.top = center.y + o.radius;
+  } else if (component.type == "CapsuleCollider") {
+    const std::string direction = c.StringOr("direction", "Y");
+    const int axis = direction == "X" ? 0 : direction == "Z" ? 2 : 1;
+    glm::vec3 localAxis(0);
+    localAxis[axis] = 1;
+    float across = 0;
+    for (int i = 0; i < 3; ++i)
+      if (i != axis) across = std::max(across, scale[i]);
+    o.kind = Obstacle::Kind::Capsule;
+    o.radius = c.FloatOr("radius", 0.5f) * across;
+    const float half = std::max(0.f, c.FloatOr("height", 2) * scale[axis] / 2 - o.radius);
+    o.a = center - pose.rotation * localAxis * half;
+    o.b = center + pose.rotation * localAxis * half;
+    o.top = std::max(o.a.y, o.b.y) + o.radius;
+  } else {
+    return std::nullopt;
+  }
+  return o;
+}
+
+void CollectObstacles(const engine::ModelNode& node, const Pose& pose, const std::string& path,
+                      std::vector<Obstacle>& obstacles) {
+  if (!node.active) return;
+  for (const engine::ModelComponent& component : node.components)
+    if (auto obstacle = ColliderOf(component, pose)) {
+      obstacle->node = path;
+      obstacles.push_back(*obstacle);
+    }
+  for (const engine::ModelNode& child : node.children)
+    CollectObstacles(child, pose.Child(child), path + "/" + child.name, obstacles);
+}
+
+// World bounds of the box colliders of an area volume placed at a pose.
+void CollectVolumes(const engine::ModelNode& node, const Pose& pose, std::vector<engine::Bounds>& volumes) {
+  for (const engine::ModelComponent& component : node.components)
+    if (component.type == "BoxCollider") {
+      const glm::vec3 half = glm::abs(pose.scale) * Vec3Or(component.source, "size", glm::vec3(1)) * 0.5f;
+      const glm::mat3 r = glm::mat3_cast(pose.rotation);
+      const glm::mat3 absolute(glm::abs(r[0]), glm::abs(r[1]), glm::abs(r[2]));
+      volumes.push_back({pose.Point(Vec3Or(component.source, "center", glm::vec3(0))), absolute * half});
+    }
+  for (const engine::ModelNode& child : node.children) CollectVolumes(child, pose.Child(child), volumes);
+}
+
+class RoomCheck {
+ public:
+  RoomCheck(const Room& room, const engine::ContentNode& node, const engine::ModelLibrary& models, RunnerBody runner)
+      : m_room(room), m_node(node), m_models(models), m_runner(runner) {}
+
+  void Run(std::vector<std::string>* faults) {
+    auto attempt = [&](auto&& fn) {
+      if (!faults) return fn();
+      try {
+        fn();
+      } catch (const engine::ContentError& e) {
+        faults->push_back(e.what());
+      }
+    };
+    bool roomModelFound = false;
+    attempt([&] {
+      CheckRoomModel();
+      roomModelFound = true;
+    });
+    const auto items = m_node["roomItems"].Elements();
+    for (std::size_t i = 0; i < items.size(); ++i) attempt([&] { CheckItem(m_room.roomItems[i], items[i]); });
+    if (!roomModelFound) return;  // roads and springs are measured against the room model
+    attempt([&] { CheckStarts(); });
+    const auto areas = m_node["areas"].Elements();
+    for (std::size_t i = 0; i < areas.size(); ++i) attempt([&] { CheckArea(m_room.areas[i], areas[i]); });
+    if (auto springs = m_node.Find("springs")) {
+      const auto nodes = springs->Elements();
+      for (std::size_t i = 0; i < nodes.size(); ++i) attempt([&] { CheckSpring(m_room.springs[i], nodes[i]); });
+    }
+  }
+
+ private:
+  const engine::ModelPrefab& Model(const engine::ContentNode& ref, const std::string& name) const {
+    const engine::ModelPrefab* model = m_models.Find(name);
+    if (!model) ref.Fail("the name of a model prefab in content/models");
+    return *model;
+  }
+
+  void CheckRoomModel() {
+    const engine::ModelPrefab& model = Model(m_node["roomModel"], m_room.RoomModel());
+    if (auto colorMode = m_node.Find("roomModelColorMode")) Model(*colorMode, m_room.RoomModelColorMode());
+    if (!model.root().FindComponent("NavMeshSurface"))
+      m_node["roomModel"].Fail("a room model whose root has a NavMeshSurface");
+    if (!HasTag(model.root(), "Door")) m_node["roomModel"].Fail("a room model with a door (a node tagged \"Door\")");
+    CollectObstacles(model.root(), RootPose(model.root(), glm::vec3(0), glm::quat(1, 0, 0, 0)), model.name(),
+                     m_obstacles);
+  }
+
+  static bool HasTag(const engine::ModelNode& node, std::string_view tag) {
+    if (node.tag == tag) return true;
+    return std::any_of(node.children.begin(), node.children.end(), [&](const auto& c) { return HasTag(c, tag); });
+  }
+
+  void CheckItem(const RoomItem& item, const engine::ContentNode& node) {
+    const engine::ModelPrefab& model = Model(node["model"], item.model);
+    const auto& children = model.root().children;
+    const bool hasCollider = !children.empty() && std::any_of(children[0].components.begin(), children[0].components.end(),
+                                                              [](const auto& c) { return c.type.ends_with("Collider"); });
+    if (!hasCollider) node["model"].Fail("an item model whose child 0 carries the item's collider");
+    if (item.isSpecial) return;
+    std::string missing;
+    for (int value : {100, 70, 50, 30}) {
+      const bool found = std::any_of(m_room.matchValues.begin(), m_room.matchValues.end(), [&](const MatchValue& m) {
+        return m.roomItemName == item.name && m.value == value;
+      });
+      if (!found) missing += (missing.empty() ? "" : ", ") + std::to_string(value);
+    }
+    if (!missing.empty())
+      node["name"].Fail("an item with areas at match values 100, 70, 50 and 30 in the match table (none at " + missing + ")");
+  }
+
+  // The places runners start from: the player's start and the bots' circle.
+  std::vector<glm::vec3> StartSpots() const {
+    const glm::vec3 player = m_room.RunnerPlayerStartPosition();
+    const glm::vec3 base = player + glm::vec3(0, 0, -2);
+    std::vector<glm::vec3> spots{player};
+    for (int i = 1; i <= 4; ++i) {
+      const float a = glm::radians(-90.f * static_cast<float>(i));
+      spots.push_back({base.x + 2.5f * std::sin(a), 0, base.z + 2.5f * std::cos(a)});
+    }
+    return spots;
+  }
+
+  void CheckStarts() {
+    for (glm::vec3 spot : StartSpots())
+      if (const Obstacle* hit = Blocking(spot))
+        m_node["runnerPlayerStartPosition"].Fail("a start where every runner (the player at " +
+                                                 Format(m_room.RunnerPlayerStartPosition()) +
+                                                 ", the bots around it) stands clear of furniture; the one at " +
+                                                 Format(spot) + " stands in \"" + hit->node + "\"");
+  }
+
+  void CheckArea(const Area& area, const engine::ContentNode& node) {
+    const auto points = node["road"].Elements();
+    const std::vector<glm::vec3>& road = *area.road;
+    for (glm::vec3 spot : StartSpots()) CheckLeg(spot, road[0], points[0], "from the start at " + Format(spot));
+    for (std::size_t i = 1; i < road.size(); ++i) CheckLeg(road[i - 1], road[i], points[i], "from the point before");
+
+    const engine::ContentNode where = node.Find("sensorArea") ? node["sensorArea"] : node;
+    const engine::ModelPrefab& sensor = Model(where, area.sensorArea);
+    std::vector<engine::Bounds> volumes;
+    CollectVolumes(sensor.root(), RootPose(sensor.root(), area.position, area.rotation), volumes);
+    const bool inside =
+        std::any_of(volumes.begin(), volumes.end(), [&](const engine::Bounds& b) { return b.Contains(road.back()); });
+    if (!inside) points.back().Fail("a hiding spot inside the area's volume (\"" + area.sensorArea + "\" at " +
+                                    Format(area.position) + ")");
+  }
+
+  void CheckLeg(glm::vec3 from, glm::vec3 to, const engine::ContentNode& point, const std::string& leg) const {
+    const float length = glm::length(to - from);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kSampleStep)));
+    for (int i = 0; i <= steps; ++i) {
+      const glm::vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+      if (const Obstacle* hit = Blocking(at))
+        point.Fail("a road a runner of radius " + std::to_string(m_runner.radius).substr(0, 4) +
+                   " can walk, but " + leg + " to this point it runs into \"" + hit->node + "\" at " + Format(at));
+    }
+  }
+
+  // The first obstacle a runner standing at the point overlaps, if any.
+  const Obstacle* Blocking(glm::vec3 feet) const {
+    const float r = m_runner.radius;
+    const float heights[] = {std::max(r, kKneeHeight), m_runner.height / 2, m_runner.height - r};
+    for (const Obstacle& obstacle : m_obstacles) {
+      if (obstacle.top <= feet.y + kKneeHeight) continue;
+      for (float h : heights)
+        if (obstacle.Distance(feet + glm::vec3(0, h, 0)) < r) return &obstacle;
+    }
+    return nullptr;
+  }
+
+  // The jump as the runner's jump skill flies it: from the pad's collider
+  // tagged "Spring" (a grandchild of the spring) to the spring's child 0.
+  void CheckSpring(const Spring& spring, const engine::ContentNode& node) {
+    const engine::ModelPrefab& model = Model(node["model"], spring.model);
+    const engine::ModelNode& root = model.root();
+    const engine::ModelComponent* properties = root.FindComponent("SpringProperties");
+    if (!properties) node["model"].Fail("a spring model whose root has SpringProperties");
+    const float speed = properties->source.FloatOr("jumpSpeed", SpringProperties::kDefaultJump);
+    const float gravity = properties->source.FloatOr("jumpGravity", SpringProperties::kDefaultJump);
+    const Pose pose = RootPose(root, spring.position, engine::math::Euler(root.rotation));
+    std::optional<glm::vec3> launch;
+    for (const engine::ModelNode& child : root.children)
+      for (const engine::ModelNode& pad : child.children)
+        if (!launch && pad.tag == "Spring" &&
+            std::any_of(pad.components.begin(), pad.components.end(), [](const auto& c) { return c.type.ends_with("Collider"); }))
+          launch = pose.Child(child).Child(pad).position;
+    if (root.children.empty() || !launch)
+      node["model"].Fail("a spring model with its landing point as child 0 and a collider tagged \"Spring\" on a grandchild");
+    const glm::vec3 landing = pose.Child(root.children[0]).position;
+    try {
+      Parabola().Plot(*launch, landing, speed, glm::vec3(0, -gravity, 0), false);
+    } catch (const std::runtime_error&) {
+      node["position"].Fail("a spring whose jump (speed " + std::to_string(speed).substr(0, 5) + ", gravity " +
+                            std::to_string(gravity).substr(0, 5) + ") reaches its landing point at " + Format(landing));
+    }
+    if (const Obstacle* hit = Blocking(landing))
+      node["position"].Fail("a spring whose landing point " + Format(landing) + " is clear of furniture, not in \"" +
+                            hit->node + "\"");
+  }
+
+  const Room& m_room;
+  const engine::ContentNode& m_node;
+  const engine::ModelLibrary& m_models;
+  RunnerBody m_runner;
+  std::vector<Obstacle> m_obstacles;
+};
+
+}  // namespace
+
+void RoomValidator::Check(const Room& room, const engine::ContentNode& roomNode, std::vector<std::string>* faults) const {
+  RoomCheck(room, roomNode, m_models, m_runner).Run(faults);
+}
+
+}  // namespace game
