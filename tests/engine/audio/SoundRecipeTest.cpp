@@ -2,6 +2,7 @@
 // the synthesiser honours length, loop and peak, and every shipped sound
 // renders within the loudness the game expects.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +181,7 @@ TEST(ClipLibrary, ShippedSoundsRenderForTheGame) {
     EXPECT_LT(SeamJump(clips.Find(loop)->samples), 1) << loop << " loops without a click";
 
   // A fault in a recipe file names the file.
-  const auto folder = std::filesystem::temp_directory_path() / "hideaway-sound-recipes";
+  const auto folder = std::filesystem::temp_directory_path() / ("hideaway-sound-recipes-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Broken.json") << R"({"peak": -9, "layers": [{"wave": "flute"}]})";
   try {
@@ -195,7 +196,7 @@ TEST(ClipLibrary, ShippedSoundsRenderForTheGame) {
 
 TEST(WriteWav, WritesMonoPcmThatReadsBack) {
   const std::vector<float> samples{0, 0.5f, -0.5f, 1.5f};
-  const auto path = std::filesystem::temp_directory_path() / "hideaway-wav-test.wav";
+  const auto path = std::filesystem::temp_directory_path() / ("hideaway-wav-test-" + std::to_string(::getpid()) + ".wav");
   engine::WriteWav(path, samples, kRate);
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};

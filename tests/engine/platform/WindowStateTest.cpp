@@ -1,7 +1,11 @@
 // The window's size and fullscreen flag kept between runs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/WindowState.h"
@@ -10,8 +14,13 @@ namespace {
 
 class WindowStateTest : public ::testing::Test {
  protected:
-  std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "hideaway-window-test" / "window.json";
-  void TearDown() override { std::filesystem::remove_all(file.parent_path()); }
+  // A folder of its own per test: tests run in parallel processes.
+  std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                               ("hideaway-window-test-" + std::to_string(::getpid())) / "window.json";
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(file.parent_path(), ignored);
+  }
 };
 
 TEST_F(WindowStateTest, RoundTripsAndAMissingFileIsNoState) {
