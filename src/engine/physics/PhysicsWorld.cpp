@@ -171,6 +171,9 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::Refresh(Rigidbody& body) {
   // Re-adding puts it in the broadphase group of its kind.
   m_bullet->world.removeRigidBody(body.m_body.get());
+  // Bullet decides whether a body moves when it is added: its mass and flags
+  // must already be those of its new kind.
+  ApplySettings(body);
   AddBody(m_bullet->world, *body.m_body, body.m_isKinematic);
   body.m_shapeDirty = true;  // mass properties
 }

@@ -183,3 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+// A held item the hunter lets go of and throws: kinematic for a while, then
+// dynamic again, it must fall and take impulses.
+TEST(Kinematic, ABodyMadeDynamicAgainFallsAndTakesImpulses) {
+  engine::Runtime runtime;
+  engine::Rigidbody& item = test::Ball("Item", {0, 5, 0}, 0.2f);
+  item.SetIsKinematic(true);
+  test::RunSteps(10);
+  EXPECT_FLOAT_EQ(item.transform().position().y, 5) << "held still while kinematic";
+  item.SetIsKinematic(false);
+  item.AddForce({20, 0, 0}, engine::ForceMode::Impulse);
+  test::RunSteps(25);  // half a second: about 1.2 m of fall
+  EXPECT_LT(item.transform().position().y, 4);
+  EXPECT_GT(item.transform().position().x, 1);
+}
