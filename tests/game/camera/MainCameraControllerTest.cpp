@@ -1,0 +1,40 @@
+// The see-through values the main camera writes on the room's materials.
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "game/camera/MainCameraController.h"
+
+namespace {
+
+TEST(MainCamera, SeeThroughFollowsTheCameraAndLookingAtTheHunterTurnsItOff) {
+  engine::Runtime runtime;
+  auto& holder = engine::GameObject::Create("CameraHolder");
+  auto& cameraObject = engine::GameObject::Create("MainCamera", &holder.transform());
+  for (const char* name : {"Start", "End", "Follow", "LookHunter"})
+    engine::GameObject::Create(name, &holder.transform()).AddComponent<engine::VirtualCamera>();
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(5);
+  camera.SetAspect(0.5f);
+  auto& controller = cameraObject.AddComponent<game::MainCameraController>();
+  auto wall = std::make_shared<engine::Material>("SeeThrough", "Wall");
+  controller._throughMaterials = {wall};
+  controller.InitCamera();
+
+  controller.EnableFollowCamera();
+  controller.EnableFollowCamera();  // twice: the same state
+  EXPECT_FLOAT_EQ(wall->GetFloat("_HeightCamera"), 10);
+  EXPECT_FLOAT_EQ(wall->GetFloat("_WidthCamera"), 5);
+  EXPECT_FLOAT_EQ(wall->GetVector("_ThroughOpacity").x, 0.25f);
+  EXPECT_FLOAT_EQ(wall->GetFloat("_SizeThrough"), 0.3f);
+  EXPECT_TRUE(holder.transform().GetChild(3).gameObject().activeSelf());
+  EXPECT_FALSE(holder.transform().GetChild(4).gameObject().activeSelf());
+
+  controller.EnableLookatHunter({1, 2, 3});
+  EXPECT_FLOAT_EQ(wall->GetFloat("_HeightCamera"), 0);
+  EXPECT_FLOAT_EQ(wall->GetFloat("_WidthCamera"), 0);
+  EXPECT_EQ(holder.transform().GetChild(4).transform().position(), glm::vec3(1, 2, 3));
+  EXPECT_FALSE(holder.transform().GetChild(3).gameObject().activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The room controller on the shipped first room: loading, hand-out order,
+// area claims and queries.
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "game/manager/GameManager.h"
+#include "game/round/RoomController.h"
+#include "game/scenes/GameScenes.h"
+#include "services/constants/Constants.h"
+#include "support/TempStore.h"
+
+namespace {
+
+using game::RoomController;
+
+struct RoomLoad : testing::Test {
+  test::TempStore store;
+  std::unique_ptr<game::GameContent> content;
+  std::unique_ptr<engine::Runtime> runtime;
+  RoomController* controller = nullptr;
+
+  void SetUp() override {
+    services::Constants::DefineLayers();
+    content = game::GameContent::Load(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content");
+    runtime = std::make_unique<engine::Runtime>();
+    game::RegisterGameScenes(*runtime, *content);
+    runtime->LoadSceneNow("LobbyScene");
+    runtime->RunFrame(1.0 / 60);
+    auto& object = engine::GameObject::Create("RoomController");
+    object.SetActive(false);
+    for (const char* holder : {"Items", "Areas", "Springs"}) engine::GameObject::Create(holder, &object.transform());
+    engine::GameObject::Create("OldRoom", &object.transform());  // a room model left in the scene
+    controller = &object.AddComponent<RoomController>(content->models());
+    object.SetActive(true);
+    controller->LoadRoomTransformMode();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(runtime->TakeErrors().empty());
+    runtime.reset();
+  }
+};
+
+TEST_F(RoomLoad, LoadsTheRoomItsItemsAreasAndSprings) {
+  game::Room& room = controller->CurrentRoom();
+  EXPECT_EQ(room.name, "HomeOffice");
+  ASSERT_TRUE(controller->RoomObject);
+  EXPECT_EQ(controller->RoomObject->name(), "HomeOffice");
+  EXPECT_EQ(controller->RoomItemObjects.size(), room.NormalRoomItems().size());
+  EXPECT_EQ(controller->RoomAreaObjects.size(), room.areas.size());
+  EXPECT_EQ(controller->childsRoom.size(), 3u) << "the holders are kept";
+  runtime->RunFrame(1.0 / 60);
+  EXPECT_EQ(engine::GameObject::Find("OldRoom"), nullptr) << "a left-over room model is destroyed";
+  // First round: the tutorial's mouse is handed out first.
+  EXPECT_EQ(controller->GetNextRoomItem().name, "ComputerMouse");
+  EXPECT_EQ(controller->GetTutorialItem()->name, "ComputerMouse");
+  const auto& desk = *room.areas.front().road;
+  EXPECT_EQ(controller->GetTutorialDestination(), desk[desk.size() - 2]);
+}
+
+TEST_F(RoomLoad, AreasAreClaimedOnceAndFoundByPosition) {
+  game::Room& room = controller->CurrentRoom();
+  game::RoomItem& mouse = *controller->GetTutorialItem();
+  // Every area that fits the mouse at 100, in table order, then none.
+  std::vector<std::string> claimed;
+  while (game::Area* area = controller->GetArea(mouse, 100)) claimed.push_back(area->name);
+  ASSERT_FALSE(claimed.empty());
+  for (const game::MatchValue& entry : room.matchValues)
+    if (entry.roomItemName == "ComputerMouse" && entry.value == 100) {
+      EXPECT_EQ(claimed.front(), entry.areaName) << "the table's order decides";
+      break;
+    }
+  EXPECT_EQ(controller->GetArea(mouse, 100), nullptr);
+  std::size_t free = 0;
+  while (controller->GetAreaIfNull()) ++free;
+  EXPECT_EQ(free + claimed.size(), room.areas.size());
+
+  // A position inside an area's volume finds that area; the room's centre finds none.
+  auto& probe = engine::GameObject::Create("Probe");
+  probe.transform().SetPosition(room.areas.front().road->back());
+  const game::AreaObject* found = controller->GetAreaGameObjectIn(probe);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->area->name, "ComputerDesk");
+  probe.transform().SetPosition({0, 0.5f, 0});
+  EXPECT_EQ(controller->GetAreaGameObjectIn(probe), nullptr);
+  game::RoomItem other;
+  other.name = "NotInTheTable";
+  EXPECT_EQ(controller->GetMatchValue(other, room.areas.front()), 0);
+}
+
+}  // namespace
