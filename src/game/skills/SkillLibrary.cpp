@@ -43,8 +43,11 @@ sdk::SkillLevels ShareCopies(const std::vector<Level>& levels) {
 }  // namespace
 
 void SkillLibrary::LoadSkillDictionary() {
+  // The fire skill is entered although no level of it is: its slot finds its
+  // projectile through the skill.
   _skills = {{MoveSkill::id(), std::make_shared<MoveSkill>(moveSkill)},
-             {RotateAroundSkill::id(), std::make_shared<RotateAroundSkill>(rotateAroundSkill)}};
+             {RotateAroundSkill::id(), std::make_shared<RotateAroundSkill>(rotateAroundSkill)},
+             {sdk::FireSkill::id(), std::make_shared<sdk::FireSkill>(fireSkill)}};
   _skillLevels = {{MoveSkill::id(), ShareCopies(moveSkillLevels)},
                   {RotateAroundSkill::id(), ShareCopies(rotateAroundSkillLevels)}};
 }
@@ -75,11 +78,17 @@ const sdk::ISkillLevel* SkillLibrary::GetSkillLevel(int32_t skillId, int32_t lev
 SkillLibrarySettings ReadSkillLibrarySettings(const engine::ContentNode& node, std::string assetName) {
   node.ExpectFields({"library"});
   const engine::ContentNode library = node["library"];
-  library.ExpectFields({"moveSkill", "rotateAroundSkill", "moveSkillLevels", "rotateAroundSkillLevels"});
+  library.ExpectFields({"moveSkill", "fireSkill", "rotateAroundSkill", "moveSkillLevels", "rotateAroundSkillLevels"});
   SkillLibrarySettings settings{std::move(assetName), {}};
   SkillLibrary& l = settings.library;
   l.moveSkill = ReadSkill<MoveSkill>(library["moveSkill"]);
   l.rotateAroundSkill = ReadSkill<RotateAroundSkill>(library["rotateAroundSkill"]);
+  if (auto fire = library.Find("fireSkill")) {
+    fire->ExpectFields({"name", "projectile"});
+    l.fireSkill.name = (*fire)["name"].String();
+    l.fireSkill.projectileModel = (*fire)["projectile"].String();
+    if (l.fireSkill.projectileModel.empty()) (*fire)["projectile"].Fail("the name of a model prefab");
+  }
   l.moveSkillLevels = ReadLevels(library["moveSkillLevels"], &ReadMoveSkillLevel, {1, 2},
                                  "move levels 1 (the runner player's) and 2 (the colour runner player's)");
   l.rotateAroundSkillLevels = ReadLevels(library["rotateAroundSkillLevels"], &ReadRotateAroundSkillLevel, {1},

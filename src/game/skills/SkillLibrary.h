@@ -1,9 +1,14 @@
 #pragma once
 // SkillLibrary: the authored skills and levels of the player's characters:
 // the move skill (level 1 for the runner player, 2 for the colour runner
-// player) and the rotate-around skill (level 1 for the hunter player).
-// Lookups answer only after LoadSkillDictionary(), which the game manager
-// calls once at start. SkillLibrarySettings holds the library in "library".
+// player), the rotate-around skill (level 1 for the hunter player) and the
+// fire skill with its projectile (no levels). Lookups answer only after
+// LoadSkillDictionary(), which the game manager calls once at start.
+// SkillLibrarySettings holds the library in "library".
+//
+// The fire skill names its projectile by model (fireSkill.projectileModel);
+// whoever loads the models binds fireSkill.projectile to that model before
+// LoadSkillDictionary.
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +19,7 @@
 #include "game/skills/MoveSkillLevel.h"
 #include "game/skills/RotateAroundSkill.h"
 #include "game/skills/RotateAroundSkillLevel.h"
+#include "sdk/skills/FireSkill.h"
 #include "sdk/skills/ISkillLibrary.h"
 
 namespace game {
@@ -21,12 +27,14 @@ namespace game {
 class SkillLibrary : public sdk::ISkillLibrary {
  public:
   MoveSkill moveSkill;
+  sdk::FireSkill fireSkill;
   RotateAroundSkill rotateAroundSkill;
   std::vector<MoveSkillLevel> moveSkillLevels;
   std::vector<RotateAroundSkillLevel> rotateAroundSkillLevels;
 
-  // Enters the move and rotate-around skills with their levels. The entries
-  // are copies: later changes to the fields above are not seen.
+  // Enters the move, rotate-around and fire skills, and the levels of the
+  // first two. The entries are copies: later changes to the fields above are
+  // not seen.
   void LoadSkillDictionary();
 
   const sdk::ISkill& GetSkill(int32_t skillId) const override;
@@ -44,6 +52,7 @@ struct SkillLibrarySettings {
 };
 
 // Reads {"library": {"moveSkill": {"name"}, "rotateAroundSkill": {"name"},
+// "fireSkill" (optional): {"name", "projectile": model name},
 // "moveSkillLevels": [...], "rotateAroundSkillLevels": [...]}}. Level numbers
 // are unique per skill, and the levels the players ask for (move 1 and 2,
 // rotate-around 1) must be there.

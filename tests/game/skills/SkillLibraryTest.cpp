@@ -29,6 +29,8 @@ TEST(SkillLibrary, StarterContentHoldsThePlayersLevels) {
   const SkillLibrary library = LoadStarterLibrary();
   EXPECT_EQ(library.GetSkill(MoveSkill::id()).Id(), MoveSkill::id());
   EXPECT_EQ(library.GetSkill(RotateAroundSkill::id()).Id(), RotateAroundSkill::id());
+  const auto& fire = dynamic_cast<const sdk::FireSkill&>(library.GetSkill(sdk::FireSkill::id()));
+  EXPECT_FALSE(fire.projectileModel.empty());
 
   // Runner player level 1, colour runner player level 2, from the same list.
   const auto* runner = dynamic_cast<const game::MoveSkillLevel*>(library.GetSkillLevel(MoveSkill::id(), 1));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "sdk/input/IHasInput.h"
+#include "sdk/input/IInput.h"
 #include "sdk/skills/AbstractSkill.h"
 #include "sdk/skills/AbstractSkillLevel.h"
 #include "sdk/skills/AbstractSkillSystem.h"
@@ -42,6 +44,32 @@ class WalkSlot : public sdk::SkillSlot<WalkLevel, WalkBehavior> {
  public:
   using SkillSlot::SkillSlot;
   int32_t SkillId() const override { return kWalk; }
+};
+
+// A walk that the player steers: it keeps the input it was given.
+class SteeredWalkBehavior : public WalkBehavior, public sdk::IHasInput {
+  ENGINE_COMPONENT(test::SteeredWalkBehavior)
+  void SetInput(sdk::IInput* given) override { inputs.push_back(given); }
+  std::vector<sdk::IInput*> inputs;
+};
+
+class SteeredWalkSlot : public sdk::SkillSlot<WalkLevel, SteeredWalkBehavior> {
+ public:
+  using SkillSlot::SkillSlot;
+  int32_t SkillId() const override { return kWalk; }
+};
+
+class StillInput : public sdk::IInput {
+ public:
+  engine::Stream<glm::vec3> MoveStream() const override { return Never<glm::vec3>(); }
+  engine::Stream<glm::vec2> RotateStream() const override { return Never<glm::vec2>(); }
+  engine::Stream<bool> DontHasJoystickInput() const override { return Never<bool>(); }
+
+ private:
+  template <class T>
+  static engine::Stream<T> Never() {
+    return engine::Stream<T>([](typename engine::Stream<T>::Observer) { return engine::Disposable(); });
+  }
 };
 
 class WalkSkill : public sdk::AbstractSkill {
@@ -136,15 +164,26 @@ TEST_F(SkillSlotTest, TwoSlotsOnOneObjectAddTwoBehaviours) {
 
 TEST_F(SkillSlotTest, SystemSetsUpTheNextLevelOnItsOwnObjectAfterTheBehavioursAwake) {
   auto& system = runner.AddComponent<SkillSystem>(sdk::SkillSlotFactory(library).Add<WalkSlot>(kWalk));
-  const auto slot = system.AttachSkillSlot(kWalk, 0);
+  const auto slot = system.AttachSkillSlot(kWalk, nullptr, 0);
   EXPECT_EQ(slot->SkillBehavior(), runner.GetComponent<WalkBehavior>());
   EXPECT_EQ(Applied(*slot), std::vector<float>{7});
+}
+
+TEST_F(SkillSlotTest, SystemHandsItsInputToBehavioursThatTakeInput) {
+  StillInput input;
+  auto& system = runner.AddComponent<SkillSystem>(
+      sdk::SkillSlotFactory(library).Add<SteeredWalkSlot>(kWalk).Add<WalkSlot>(kLeap));
+  const auto steered = system.AttachSkillSlot(kWalk, &input, 0);
+  EXPECT_EQ(dynamic_cast<SteeredWalkBehavior&>(*steered->SkillBehavior()).inputs, std::vector<sdk::IInput*>{&input});
+  EXPECT_NO_THROW(system.AttachSkillSlot(kLeap, &input, 0));  // a behaviour without input is left alone
+  const auto unsteered = system.AttachSkillSlot(kWalk, nullptr, 0);
+  EXPECT_TRUE(dynamic_cast<SteeredWalkBehavior&>(*unsteered->SkillBehavior()).inputs.empty());
 }
 
 TEST_F(SkillSlotTest, SystemCreatesAKindFromALevel) {
   const Library empty(false);
   auto& system = runner.AddComponent<SkillSystem>(sdk::SkillSlotFactory(empty).AddFromLevel<WalkSlot>(kWalk));
-  const auto slot = system.AttachSkillSlot(std::make_shared<WalkLevel>(4, 0));
+  const auto slot = system.AttachSkillSlot(std::make_shared<WalkLevel>(4, 0), nullptr);
   EXPECT_EQ(Applied(*slot), std::vector<float>{4});
 }
 
