@@ -1,6 +1,7 @@
 #include "game/round/IGameRoundController.h"
 
 #include "engine/core/GameObject.h"
+#include "game/round/IRunnerRound.h"
 
 namespace game {
 
@@ -8,6 +9,19 @@ IGameRoundController* FindGameRoundController() {
   const auto found = engine::FindComponents(
       [](const engine::Component& c) { return dynamic_cast<const IGameRoundController*>(&c) != nullptr; }, true);
   return found.empty() ? nullptr : dynamic_cast<IGameRoundController*>(found.front());
+}
+
+IRunnerRound* FindRunnerRound() {
+  const auto found = engine::FindComponents(
+      [](const engine::Component& c) { return dynamic_cast<const IRunnerRound*>(&c) != nullptr; }, true);
+  return found.empty() ? nullptr : dynamic_cast<IRunnerRound*>(found.front());
+}
+
+engine::Event<bool>& IRunnerRound::PopupMessage() {
+  // Class-wide, as the HUD subscribes while it is enabled; its handlers go
+  // with the objects that added them.
+  static engine::Event<bool> popupMessage;
+  return popupMessage;
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // panels, the move skill) ask of the current runner-type round, runner or
 // colour runner.
 #include "engine/core/Event.h"
+#include "game/skills/IMoveSkillRound.h"
+#include "sdk/input/IInputRound.h"
 #include "sdk/inventory/AbstractItem.h"
 #include "sdk/money/Account.h"
 
@@ -11,9 +13,9 @@ namespace game {
 class RoomController;
 class Skin;
 
-class IGameRoundController {
+class IGameRoundController : public IMoveSkillRound, public sdk::IInputRound {
  public:
-  virtual ~IGameRoundController() = default;
+  ~IGameRoundController() override = default;
   virtual game::RoomController& RoomController() = 0;
   // Raised with the skin or room a reward unlocks.
   virtual engine::Event<sdk::AbstractItem&>& UnlockReward() = 0;
@@ -21,7 +23,6 @@ class IGameRoundController {
   virtual void EnableFollowCamera() = 0;
   virtual void OwnSkinReward(Skin& skin) = 0;
   virtual void CheckWinpointToCollectReward() = 0;
-  virtual void FireRunStateWhenFirstInput() = 0;
 };
 
 // The round controller of the loaded round scene, or nullptr.
