@@ -2,7 +2,9 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Log.h"
 #include "game/manager/GameManager.h"
+#include "game/round/IRunnerRound.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AppOpenAdManager.h"
 #include "sdk/ads/HouseAdNetwork.h"
@@ -58,7 +60,11 @@ Json StateSnapshot() {
   } else {
     snapshot["game"] = nullptr;
   }
-  snapshot["round"] = nullptr;  // rounds report here once their controllers exist
+  snapshot["round"] = nullptr;
+  if (game::IRunnerRound* round = game::FindRunnerRound())
+    snapshot["round"] = {{"mode", "runner"},
+                         {"current", std::string(game::ToString(round->CurrentState().Value()))},
+                         {"previous", std::string(game::ToString(round->PreviousState().Value()))}};
   Json wallet = nullptr;
   if (manager && manager->HasWallet()) {
     wallet = Json::object();
@@ -78,12 +84,46 @@ Json StateSnapshot() {
   return snapshot;
 }
 
-bool RoundIsInState(const std::string&) { return false; }
+namespace {
 
-Json RoundStateName() { return nullptr; }
+std::optional<game::RunnerRoundState> RunnerStateFromString(const std::string& name) {
+  for (int i = 0; i <= static_cast<int>(game::RunnerRoundState::End); ++i)
+    if (game::ToString(static_cast<game::RunnerRoundState>(i)) == name) return static_cast<game::RunnerRoundState>(i);
+  return std::nullopt;
+}
 
-std::optional<std::string> FireRoundTrigger(const std::string&, const std::string&) {
-  return std::string("no round is running");
+std::optional<game::RunnerRoundTrigger> RunnerTriggerFromString(const std::string& name) {
+  for (int i = 0; i <= static_cast<int>(game::RunnerRoundTrigger::End); ++i)
+    if (game::ToString(static_cast<game::RunnerRoundTrigger>(i)) == name) return static_cast<game::RunnerRoundTrigger>(i);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool RoundIsInState(const std::string& state) {
+  game::IRunnerRound* round = game::FindRunnerRound();
+  const auto wanted = RunnerStateFromString(state);
+  return round && wanted && round->IsInState(*wanted);
+}
+
+Json RoundStateName() {
+  game::IRunnerRound* round = game::FindRunnerRound();
+  if (!round) return nullptr;
+  return std::string(game::ToString(round->CurrentState().Value()));
+}
+
+std::optional<std::string> FireRoundTrigger(const std::string& trigger, const std::string&) {
+  game::IRunnerRound* round = game::FindRunnerRound();
+  if (!round) return std::string("no round is running");
+  const auto parsed = RunnerTriggerFromString(trigger);
+  if (!parsed) return "no runner round trigger is named \"" + trigger + "\"";
+  try {
+    round->Fire(*parsed);
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    return std::string(e.what());
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -44,6 +44,8 @@ class RoomController : public engine::Behaviour {
   engine::Ref<engine::GameObject> RoomObject;
 
   Room& CurrentRoom() const { return *_currentRoom; }
+  // Where the room's and the characters' model prefabs come from.
+  const engine::ModelLibrary& models() const { return *m_models; }
 
   // Loading, once per round scene.
   void LoadRoomTransformMode();
