@@ -5,6 +5,8 @@
 
 #include "app/control/ObjectPath.h"
 #include "app/control/StateSnapshot.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "game/manager/GameManager.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
+#include "services/audio/AudioManager.h"
 #include "services/firebase/NetworkReachability.h"
 
 namespace app {
@@ -138,7 +141,8 @@ ControlServer::ControlServer(GameApp& app) : m_app(app) {
                 {"prefs", &ControlServer::Prefs},         {"log", &ControlServer::Log},
                 {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
                 {"expect", &ControlServer::Expect},       {"restart", &ControlServer::Restart},
-                {"quit", &ControlServer::Quit},           {"screenshot", &ControlServer::Screenshot}};
+                {"quit", &ControlServer::Quit},           {"screenshot", &ControlServer::Screenshot},
+                {"audio", &ControlServer::Audio}};
   InstallInputHook();
 }
 
@@ -481,6 +485,31 @@ Json ControlServer::Screenshot(const Json& command) {
   if (m_app.frame() == 0) throw Refusal("no frame has been rendered yet");
   if (!renderer->SaveScreenshot(file)) throw Refusal("the screenshot could not be written to " + file);
   return Json{{"ok", true}, {"file", file}};
+}
+
+Json ControlServer::Audio(const Json&) {
+  engine::AudioMixer& mixer = m_app.runtime().Subsystem<engine::AudioMixer>();
+  Json parameters = Json::object();
+  for (const char* name : {"MusicSettings", "FXSettings"}) {
+    const auto value = mixer.GetFloat(name);
+    parameters[name] = value ? Json(*value) : Json(nullptr);
+  }
+  Json playing = Json::array();
+  for (engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>()) {
+    if (!source->isPlaying()) continue;
+    const float gain = mixer.HasGroup(source->outputGroup()) || source->outputGroup().empty() ? mixer.EffectiveGain(*source) : 0;
+    playing.push_back(Json{{"name", source->gameObject().name()},
+                           {"group", source->outputGroup()},
+                           {"loop", source->loop()},
+                           {"muted", source->mute()},
+                           {"gainDb", gain > 0 ? Json(20 * std::log10(gain)) : Json(nullptr)}});
+  }
+  const services::AudioManager* audio = services::AudioManager::Peek();
+  return Json{{"ok", true},
+              {"mixer", parameters},
+              {"isMutedMusic", audio && audio->IsMutedMusic},
+              {"isMutedSound", audio && audio->IsMutedSound},
+              {"playing", playing}};
 }
 
 Json ControlServer::Quit(const Json&) {

@@ -50,6 +50,7 @@ class ControlServer {
   Json Restart(const Json& command);
   Json Quit(const Json& command);
   Json Screenshot(const Json& command);
+  Json Audio(const Json& command);
 
   // Runs n frames (stopping early when until holds) and answers with the clock.
   Json RunFrames(long n, const std::function<bool()>& until = {});
