@@ -11,7 +11,6 @@
 #include "game/scenes/GameScenes.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
-#include "services/constants/Constants.h"
 #include "services/firebase/NetworkReachability.h"
 #include "services/firebase/PlatformSdk.h"
 
@@ -25,7 +24,6 @@ void GameApp::Boot() {
   std::filesystem::create_directories(m_options.dataDir);
   engine::Log::Reset();
   engine::Log::OpenFile(m_options.dataDir / "log.txt");
-  services::Constants::DefineLayers();
   m_content = game::GameContent::Load(m_options.contentDir);
   engine::Prefs::Open(m_options.dataDir / "prefs.db");
   engine::Random::InitState(m_options.seed);

@@ -7,6 +7,7 @@ namespace game {
 
 void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   using services::Constants;
+  Constants::DefineLayers();  // before any scene builds a model
   runtime.RegisterScene("LoadingScene", [&content](engine::Scene&) { BuildLoadingScene(content); });
   runtime.RegisterScene("LobbyScene", [&content](engine::Scene&) { BuildLobbyScene(content); });
   runtime.RegisterScene(std::string(Constants::RUNNER_GAME_ROUND), [&content](engine::Scene&) { BuildRunnerRoundScene(content); });

@@ -1,0 +1,67 @@
+#include "game/characters/RunnerPlayerController.h"
+
+#include <stdexcept>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "game/characters/RunnerChildren.h"
+#include "game/characters/TransformToRoomItem.h"
+#include "game/hunter/HunterController.h"
+#include "game/manager/GameManager.h"
+#include "services/constants/Constants.h"
+
+namespace game {
+
+using services::Constants;
+
+void RunnerPlayerController::LoadSkinPlayer() {
+  LoadSkinPlayer(*GameManager::Instance().RunnerSkinInventory().ActivatingItem());
+}
+
+void RunnerPlayerController::LoadSkinPlayer(const Skin& skin) {
+  const engine::ModelPrefab& full = m_models->Get(skin.GetModelName());
+  if (full.root().children.empty())
+    throw std::logic_error("RunnerPlayerController: the runner model '" + full.name() + "' has no child (the model)");
+  const engine::ModelPrefab model(full.name(), full.root().children.front());
+
+  if (transform().childCount() > Constants::MODEL_CHARACTER_INDEX) {
+    // Out of the layout at once: the destruction itself waits for the frame's end.
+    engine::GameObject& old = transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
+    old.SetActive(false);
+    old.transform().SetParent(nullptr);
+    engine::Destroy(old);
+  }
+  engine::GameObject& instance =
+      engine::Instantiate(model, transform().position(), transform().rotation(), &transform());
+  instance.transform().SetAsFirstSibling();
+}
+
+void RunnerPlayerController::PlayWinAnimation() {
+  TransformToModel();
+  engine::GameObject& model = RunnerChild(gameObject(), Constants::MODEL_CHARACTER_INDEX);
+  if (auto* animator = model.GetComponentInChildren<engine::Animator>()) animator->Play(Constants::WIN_ANIMATION);
+}
+
+void RunnerPlayerController::SetActiveArrow(bool isActive) {
+  RunnerChild(gameObject(), Constants::MODEL_ARROW_INDEX).SetActive(isActive);
+}
+
+void RunnerPlayerController::SetActiveNameCanvas(bool isActive) {
+  RunnerChild(gameObject(), Constants::NAME_OF_CHARACTER_INDEX).SetActive(isActive);
+}
+
+std::string RunnerPlayerController::FoundName() const {
+  return std::string(HunterController::RUNNER_PLAYER_FOUND_TEXT);
+}
+
+void RunnerPlayerController::TransformToModel() {
+  auto* transformation = GetComponent<TransformToRoomItem>();
+  if (!transformation) throw std::logic_error("RunnerPlayerController: the player has no TransformToRoomItem");
+  transformation->TransformToModel();
+}
+
+void RunnerPlayerController::ChangeOutlineColor(glm::vec4 color) {
+  SetItemOutlineColor(RunnerChild(gameObject(), Constants::MODEL_ITEM_INDEX), color);
+}
+
+}  // namespace game
