@@ -88,8 +88,8 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
 
   engine::Image& youAre =
       Decor("YouArePanel", panel, At({0, 330}, {680, 150}, {0.5f, 0}), "RoundedPanel", colors::kOrange);
-  Label("YouAreTitle", &youAre.transform(), At({0, -45}, {600, 50}), "YOU ARE", 40, colors::kWhite);
-  hud._youAreText = Label("YouAreText", &youAre.transform(), At({0, 20}, {640, 90}), "", 68, colors::kWhite);
+  Label("YouAreTitle", &youAre.transform(), At({0, -42}, {600, 46}), "YOU ARE", 36, colors::kWhite);
+  hud._youAreText = Label("YouAreText", &youAre.transform(), At({0, 22}, {640, 80}), "", 56, colors::kWhite);
   hud._youArePanel = Hidden(youAre);
   hud._runnerGo =
       Hidden(Banner("RunnerGo", panel, At({0, 330}, {680, 150}, {0.5f, 0}), "RUN AND HIDE!", colors::kGreen, 72));

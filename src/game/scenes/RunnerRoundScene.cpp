@@ -37,9 +37,10 @@ engine::GameObject& BuildRoomController(const GameContent& content) {
 
 // The main camera under its holder, with the rig's virtual cameras as the
 // holder's children 1 to 4 (start, end, follow the player, look at the hunter).
-MainCameraController& BuildCameraRig(engine::GameObject& player) {
+MainCameraController& BuildCameraRig(engine::GameObject& player, engine::GameObject& hunter) {
   auto& holder = engine::GameObject::Create("CameraHolder");
   auto& main = engine::GameObject::Create("MainCamera", &holder.transform());
+  main.SetTag("MainCamera");
   main.AddComponent<engine::Camera>();
   main.AddComponent<engine::CameraBrain>();
   for (const char* name : {"StartCamera", "EndCamera", "FollowPlayerCamera", "LookHunterCamera"}) {
@@ -53,6 +54,8 @@ MainCameraController& BuildCameraRig(engine::GameObject& player) {
   follow->SetBinding(engine::FollowBinding::WorldSpace);
   follow->SetFollowOffset({0, 9, -7});
   follow->SetFollowDamping(glm::vec3(0.3f));
+  auto* lookHunter = holder.transform().GetChild(MainCameraController::LOOK_HUNTER_CAMERA).gameObject().GetComponent<engine::VirtualCamera>();
+  lookHunter->SetLookAt(&hunter.transform());
   auto& controller = main.AddComponent<MainCameraController>();
   controller._throughMaterials = {};
   return controller;
@@ -77,12 +80,11 @@ void BuildRunnerRoundScene(GameContent& content) {
   engine::GameObject& roomController = BuildRoomController(content);
   engine::Joystick& joystick = BuildJoystickCanvas();
   engine::GameObject& player = BuildPlayer(content, joystick);
-  MainCameraController& camera = BuildCameraRig(player);
-
   auto& hunter = engine::GameObject::Create("Hunter");
   hunter.SetActive(false);
   hunter.AddComponent<engine::NavMeshAgent>();
   hunter.AddComponent<HunterController>(content.models());
+  MainCameraController& camera = BuildCameraRig(player, hunter);
 
   auto& guide = engine::GameObject::Create("GuideLine");
   guide.AddComponent<engine::LineRenderer>();
