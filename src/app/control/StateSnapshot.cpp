@@ -4,7 +4,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
 #include "game/manager/GameManager.h"
+#include "game/characters/BotController.h"
+#include "game/characters/RunnerPlayerController.h"
+#include "game/characters/TransformToRoomItem.h"
 #include "game/round/IRunnerRound.h"
+#include "game/runner/RunnerGameRoundController.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AppOpenAdManager.h"
 #include "sdk/ads/HouseAdNetwork.h"
@@ -40,6 +44,61 @@ Json Ads() {
                 {"appOpen", appOpen && appOpen->IsAdAvailable()}}},
               {"mustShowInterBackup", manager && manager->MustShowInterBackup()},
               {"interBackupShowTimes", engine::Prefs::GetInt(services::Constants::INTER_BACKUP_SHOW_TIME_KEY, 0)}};
+}
+
+Json Position(const engine::GameObject& object) {
+  const glm::vec3 p = object.transform().position();
+  return Json::array({p.x, p.y, p.z});
+}
+
+// How the state names a runner: a running bot by its name, an item runner by
+// its room item, the player as "Player".
+Json RunnerName(const engine::GameObject& runner) {
+  if (runner.GetComponent<game::RunnerPlayerController>()) return "Player";
+  if (auto* bot = runner.GetComponent<game::BotController>()) {
+    if (bot->Type() == game::BotType::Runner) return bot->Name;
+    return bot->RoomItem ? Json(bot->RoomItem->name) : Json(runner.name());
+  }
+  return runner.name();
+}
+
+void AddRunnerRound(Json& snapshot, game::RunnerGameRoundController& round) {
+  engine::GameObject& playerObject = round.Player();
+  Json player = {{"position", Position(playerObject)}, {"roomItem", nullptr}, {"matchValue", 0}, {"isMoving", false},
+                 {"form", "character"}};
+  if (auto* runner = playerObject.GetComponent<game::RunnerPlayerController>()) {
+    if (runner->RoomItem) player["roomItem"] = runner->RoomItem->name;
+    player["matchValue"] = runner->MatchValue;
+  }
+  if (auto* move = playerObject.GetComponent<game::MoveSkillBehavior>()) player["isMoving"] = move->isMoving.Value();
+  if (auto* form = playerObject.GetComponent<game::TransformToRoomItem>())
+    player["form"] = form->IsItemForm() ? "item" : "character";
+  snapshot["player"] = player;
+
+  Json bots = Json::array();
+  for (const auto& bot : round.BotRunnerControllers()) {
+    if (!bot) continue;
+    bots.push_back({{"name", RunnerName(bot->gameObject())},
+                    {"kind", bot->Type() == game::BotType::Runner ? "runner" : "item"},
+                    {"found", bot->IsFound},
+                    {"matchValue", bot->MatchValue},
+                    {"smartLevel", static_cast<int>(bot->SmartLevel)},
+                    {"position", Position(bot->gameObject())},
+                    {"roomItem", bot->RoomItem ? Json(bot->RoomItem->name) : Json(nullptr)},
+                    {"area", bot->area ? Json(bot->area->name) : Json(nullptr)}});
+  }
+  snapshot["bots"] = bots;
+
+  snapshot["hunter"] = nullptr;
+  if (game::HunterController* hunter = round.Hunter()) {
+    Json huntList = Json::array();
+    for (const auto& runner : hunter->huntItems())
+      if (runner) huntList.push_back(RunnerName(*runner));
+    snapshot["hunter"] = {{"position", Position(hunter->gameObject())},
+                          {"smartLevel", static_cast<int>(hunter->SmartLevel)},
+                          {"huntList", huntList},
+                          {"visiting", hunter->itemHuntIndex()}};
+  }
 }
 
 }  // namespace
@@ -81,6 +140,7 @@ Json StateSnapshot() {
                        {"colorTutorialDone", engine::Prefs::HasKey(game::GameManager::IsTutorialRunnerColorPrefix)},
                        {"colorModeUnlocked", engine::Prefs::HasKey(game::GameManager::IsUnlockColorModePrefix)}};
   snapshot["ads"] = Ads();
+  if (game::RunnerGameRoundController* round = game::RunnerGameRoundController::Peek()) AddRunnerRound(snapshot, *round);
   return snapshot;
 }
 
