@@ -20,7 +20,7 @@
 #include "game/scenes/GameScenes.h"
 #include "sdk/money/Account.h"
 #include "services/constants/Constants.h"
-#include "support/TempStore.h"
+#include "support/FirstRoom.h"
 
 namespace test {
 
@@ -52,26 +52,11 @@ class Round final : public engine::Behaviour, public game::IRunnerRound {
   void LoadSpecialItemForPlayer() override { throw std::logic_error("no special item in this round"); }
 };
 
-struct RoomScene : testing::Test {
-  TempStore store;
-  std::unique_ptr<game::GameContent> content;
-  std::unique_ptr<engine::Runtime> runtime;
-  game::RoomController* room = nullptr;
+struct RoomScene : testing::Test, FirstRoom {
   Round* round = nullptr;
 
   void SetUp() override {
-    services::Constants::DefineLayers();
-    content = game::GameContent::Load(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content");
-    runtime = std::make_unique<engine::Runtime>();
-    game::RegisterGameScenes(*runtime, *content);
-    runtime->LoadSceneNow("LobbyScene");
-    runtime->RunFrame(1.0 / 60);
-    auto& object = engine::GameObject::Create("RoomController");
-    object.SetActive(false);
-    for (const char* holder : {"Items", "Areas", "Springs"}) engine::GameObject::Create(holder, &object.transform());
-    room = &object.AddComponent<game::RoomController>(content->models());
-    object.SetActive(true);
-    room->LoadRoomTransformMode();
+    Load();
     round = &engine::GameObject::Create("Round").AddComponent<Round>();
     round->room = room;
   }

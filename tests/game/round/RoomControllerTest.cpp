@@ -7,32 +7,17 @@
 #include "game/round/RoomController.h"
 #include "game/scenes/GameScenes.h"
 #include "services/constants/Constants.h"
-#include "support/TempStore.h"
+#include "support/FirstRoom.h"
 
 namespace {
 
 using game::RoomController;
 
-struct RoomLoad : testing::Test {
-  test::TempStore store;
-  std::unique_ptr<game::GameContent> content;
-  std::unique_ptr<engine::Runtime> runtime;
+struct RoomLoad : testing::Test, test::FirstRoom {
   RoomController* controller = nullptr;
-
   void SetUp() override {
-    services::Constants::DefineLayers();
-    content = game::GameContent::Load(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content");
-    runtime = std::make_unique<engine::Runtime>();
-    game::RegisterGameScenes(*runtime, *content);
-    runtime->LoadSceneNow("LobbyScene");
-    runtime->RunFrame(1.0 / 60);
-    auto& object = engine::GameObject::Create("RoomController");
-    object.SetActive(false);
-    for (const char* holder : {"Items", "Areas", "Springs"}) engine::GameObject::Create(holder, &object.transform());
-    engine::GameObject::Create("OldRoom", &object.transform());  // a room model left in the scene
-    controller = &object.AddComponent<RoomController>(content->models());
-    object.SetActive(true);
-    controller->LoadRoomTransformMode();
+    Load("OldRoom");  // a room model left in the scene
+    controller = room;
   }
   void TearDown() override {
     EXPECT_TRUE(runtime->TakeErrors().empty());
