@@ -90,8 +90,13 @@ void RunnerGameRoundController::LoadPlayer() {
   itemObject.transform().SetParent(&_player->transform());
   itemObject.transform().SetSiblingIndex(Constants::MODEL_ITEM_INDEX);
   itemObject.transform().SetLocalPosition(glm::vec3(0));
-  if (!GameManager::Instance().IsTutorialDone() && lineRendererTutorialMode)
-    lineRendererTutorialMode->SetDestinationForLineRenderer(_roomController->GetTutorialDestination());
+  if (lineRendererTutorialMode) {
+    // The guide line is the tutorial's: later rounds draw none.
+    if (!GameManager::Instance().IsTutorialDone())
+      lineRendererTutorialMode->SetDestinationForLineRenderer(_roomController->GetTutorialDestination());
+    else
+      lineRendererTutorialMode->gameObject().SetActive(false);
+  }
   _player->AddComponent<TransformToRoomItem>();
   sdk::DebugPro::RedBold(item.name);
   _runnerPlayerController->SetTransformingItem(item);
