@@ -142,7 +142,7 @@ ControlServer::ControlServer(GameApp& app) : m_app(app) {
                 {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
                 {"expect", &ControlServer::Expect},       {"restart", &ControlServer::Restart},
                 {"quit", &ControlServer::Quit},           {"screenshot", &ControlServer::Screenshot},
-                {"audio", &ControlServer::Audio}};
+                {"audio", &ControlServer::Audio},         {"autoplay", &ControlServer::AutoplayCommand}};
   InstallInputHook();
 }
 
@@ -471,10 +471,22 @@ Json ControlServer::Expect(const Json& command) {
               {"found", found ? *found : Json(nullptr)}};
 }
 
+Json ControlServer::AutoplayCommand(const Json& command) {
+  if (BoolField(command, "on")) {
+    if (!m_autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
+  } else {
+    m_autoplay.reset();
+  }
+  return Json{{"ok", true}};
+}
+
 Json ControlServer::Restart(const Json&) {
   m_pendingInputs.clear();
+  const bool autoplay = m_autoplay != nullptr;
+  m_autoplay.reset();
   m_app.Restart();
   InstallInputHook();
+  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
   return Clock();
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/boot/GameApp.h"
+#include "app/control/Autoplay.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ class ControlServer {
   Json Quit(const Json& command);
   Json Screenshot(const Json& command);
   Json Audio(const Json& command);
+  Json AutoplayCommand(const Json& command);
 
   // Runs n frames (stopping early when until holds) and answers with the clock.
   Json RunFrames(long n, const std::function<bool()>& until = {});
@@ -62,6 +64,7 @@ class ControlServer {
   GameApp& m_app;
   std::map<std::string, Handler, std::less<>> m_handlers;
   std::vector<std::function<void()>> m_pendingInputs;
+  std::unique_ptr<Autoplay> m_autoplay;
   bool m_quit = false;
 };
 

@@ -108,7 +108,8 @@ void BuildRunnerRoundScene(GameContent& content) {
   round.lineRendererTutorialMode = line;
   controllerObject.SetActive(true);
 
-  engine::GameObject::Create("Tutorial").AddComponent<Tutorial>();
+  // The jump hint shows as the player nears the room's spring marker.
+  engine::GameObject::Create("Tutorial").AddComponent<Tutorial>().radiusJumpDetect = 2.5f;
 }
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// Autoplay: a built-in player that plays the game through the inputs a
+// person uses: the joystick's axes and taps on buttons. In a runner round it
+// walks its disguise to the free hiding area that fits it best (in the first
+// round, the tutorial's "ComputerDesk"), along the area's road, closes the
+// tutorial's hints as they come and presses the hide button once it stands
+// in its spot (in the tutorial, when the hint shows the button).
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Runtime.h"
+
+namespace app {
+
+class Autoplay {
+ public:
+  explicit Autoplay(engine::Runtime& runtime);
+  ~Autoplay();
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
+
+ private:
+  void Step();
+  void PlayRunnerRound();
+  bool Tap(const std::string& path);
+  void Steer(glm::vec3 worldDirection);
+
+  engine::Runtime& m_runtime;
+  int m_hook;
+  engine::ObjectId m_round;  // the round being played; a new one starts afresh
+  std::vector<glm::vec3> m_road;  // the waypoints still to walk
+  bool m_chose = false;
+  bool m_releaseNext = false;
+  double m_lastProgress = 0;
+  float m_lastDistance = 1e9f;
+};
+
+}  // namespace app
