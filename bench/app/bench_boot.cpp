@@ -1,5 +1,6 @@
-// Whole-process cost of booting the headless game to the lobby home and
-// quitting: wall time per run and the process's peak memory.
+// Whole-process costs of the headless game: booting to the lobby home (wall
+// time and peak memory), and one autoplay runner round (CPU time and game
+// seconds per CPU second).
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,53 @@
 extern char** environ;
 
 namespace {
+
+struct Run {
+  double wallSeconds = 0;
+  double cpuSeconds = 0;
+  long peakKb = 0;
+  double gameSeconds = 0;  // the game time of the last answer
+  bool ok = false;
+};
+
+// Plays a script in a fresh headless game process.
+Run PlayScript(const std::string& script) {
+  const std::string game = HIDEAWAY_EXECUTABLE;
+  const auto dataDir = std::filesystem::temp_directory_path() / ("hideaway-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  const std::string answers = (dataDir / "answers.jsonl").string();
+  std::vector<std::string> args{game, "--headless", "--data-dir", dataDir.string(), "--script", script};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  Run run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.peakKb = usage.ru_maxrss;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  // The time of the last answer that carries one.
+  std::ifstream in(answers);
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find("\"time\":");
+    if (at != std::string::npos) run.gameSeconds = std::strtod(line.c_str() + at + 7, nullptr);
+  }
+  std::filesystem::remove_all(dataDir);
+  return run;
+}
 
 void BootToLobby(benchmark::State& state) {
   const std::string game = HIDEAWAY_EXECUTABLE;
@@ -57,5 +106,22 @@ void BootToLobby(benchmark::State& state) {
 }
 
 BENCHMARK(BootToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One autoplay runner round after the boot: the process's CPU time, and how
+// many seconds of game time it plays per CPU second.
+void AutoplayRunnerRound(benchmark::State& state) {
+  double gamePerCpu = 0;
+  for (auto _ : state) {
+    const Run run = PlayScript(HIDEAWAY_ROUND_SCRIPT);
+    if (!run.ok) {
+      state.SkipWithError("the round script failed");
+      break;
+    }
+    state.SetIterationTime(run.cpuSeconds);
+    gamePerCpu = run.gameSeconds / run.cpuSeconds;
+  }
+  state.counters["game_s_per_cpu_s"] = gamePerCpu;
+}
+BENCHMARK(AutoplayRunnerRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
