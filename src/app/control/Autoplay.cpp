@@ -49,8 +49,8 @@ void Autoplay::Steer(glm::vec3 worldDirection) {
   const float length = std::hypot(worldDirection.x, worldDirection.z);
   const float h = length > 1e-4f ? -worldDirection.x / length : 0;
   const float v = length > 1e-4f ? -worldDirection.z / length : 0;
-  if (!engine::Runtime::Exists()) return;
-  for (engine::Joystick* joystick : engine::FindObjectsOfType<engine::Joystick>()) joystick->SetAxes(h, v);
+  if (!m_joystick && engine::Runtime::Exists()) m_joystick = engine::FindObjectOfType<engine::Joystick>();
+  if (m_joystick) m_joystick->SetAxes(h, v);
 }
 
 void Autoplay::Step() {
@@ -64,6 +64,7 @@ void Autoplay::PlayRunnerRound() {
     m_round = round.id();
     m_chose = false;
     m_road.clear();
+    m_joystick = engine::FindObjectOfType<engine::Joystick>();
   }
   // The tutorial's jump hint freezes the player until it is closed and the
   // stick is let go.

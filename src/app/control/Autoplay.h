@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Joystick.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ class Autoplay {
   engine::Runtime& m_runtime;
   int m_hook;
   engine::ObjectId m_round;  // the round being played; a new one starts afresh
+  engine::Ref<engine::Joystick> m_joystick;  // the round's, found once
   std::vector<glm::vec3> m_road;  // the waypoints still to walk
   bool m_chose = false;
   bool m_releaseNext = false;
