@@ -101,7 +101,7 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
   hud._runnerFoundInfo = Hidden(found);
 
   engine::RectTransform& messages =
-      engine::RectTransform::Create("AfterHideMessage", panel, At({0, 760}, {880, 180}, {0.5f, 0}));
+      engine::RectTransform::Create("AfterHideMessage", panel, At({0, 330}, {880, 180}, {0.5f, 0}));  // above the player
   hud._afterHideMessage = messages.gameObject();
   const auto group = [&](std::string name, glm::vec4 color, const char*(&texts)[3]) {
     engine::RectTransform& holder = engine::RectTransform::Create(std::move(name), &messages.transform(), Fill());

@@ -57,7 +57,6 @@ MainCameraController& BuildCameraRig(engine::GameObject& player, engine::GameObj
   auto* lookHunter = holder.transform().GetChild(MainCameraController::LOOK_HUNTER_CAMERA).gameObject().GetComponent<engine::VirtualCamera>();
   lookHunter->SetLookAt(&hunter.transform());
   auto& controller = main.AddComponent<MainCameraController>();
-  controller._throughMaterials = {};
   return controller;
 }
 
