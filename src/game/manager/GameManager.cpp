@@ -93,7 +93,10 @@ engine::Routine GameManager::LoadGameRound(std::string gameRound) {
   else StateMachine().Fire(GameTrigger::PlayColorRunner);
   const auto load = engine::SceneManager::LoadSceneAsync(gameRound);
   isGameRoundLoading = true;
-  co_await engine::WaitUntil([load] { return load->isDone; });
+  // `load` keeps the operation alive; the wait holds a plain pointer because
+  // GCC 12 can destroy a co_await expression's temporaries twice, which
+  // would release an owning capture once too often.
+  co_await engine::WaitUntil([operation = load.get()] { return operation->isDone; });
   isGameRoundLoading = false;
   if (gameRound == Constants::RUNNER_GAME_ROUND)
     _gameRoundRunnerUIScene = std::make_unique<game::GameRoundRunnerUIScene>("GameRoundRunnerUIScene");
