@@ -27,6 +27,19 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Runs check. With a fault list, a ContentError joins the list and the caller
+// goes on to its next check, so one pass reports every fault; without a list
+// the error propagates.
+template <class Check>
+void CollectContentFault(std::vector<std::string>* faults, Check&& check) {
+  if (!faults) return check();
+  try {
+    check();
+  } catch (const ContentError& e) {
+    faults->push_back(e.what());
+  }
+}
+
 class ContentNode {
  public:
   ContentNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json& value, std::string file,

@@ -49,14 +49,7 @@ std::unique_ptr<ModelLibrary> ModelLibrary::Load(const std::filesystem::path& co
 }
 
 void ModelLibrary::LoadAll(const std::filesystem::path& contentDir, std::vector<std::string>* faults) {
-  auto attempt = [&](auto&& fn) {
-    if (!faults) return fn();
-    try {
-      fn();
-    } catch (const ContentError& e) {
-      faults->push_back(e.what());
-    }
-  };
+  auto attempt = [&](auto&& check) { CollectContentFault(faults, check); };
   std::map<std::string, std::string> seen;  // name to the file that has it
   auto claim = [&](const std::filesystem::path& file, const std::string& display) {
     const std::string name = file.stem().string();

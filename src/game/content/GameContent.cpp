@@ -52,14 +52,7 @@ std::vector<std::string> GameContent::Validate(const std::filesystem::path& cont
 
 void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<std::string>* faults) {
   const std::filesystem::path settingsDir = contentDir / "settings";
-  auto attempt = [&](auto&& fn) {
-    if (!faults) return fn();
-    try {
-      fn();
-    } catch (const engine::ContentError& e) {
-      faults->push_back(e.what());
-    }
-  };
+  auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
   if (!std::filesystem::is_directory(settingsDir)) {
     attempt([&] { throw engine::ContentError(settingsDir.string() + ": the content folder has no settings folder"); });
     return;
@@ -90,14 +83,7 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
 }
 
 void GameContent::CheckModels(std::vector<std::string>* faults) const {
-  auto attempt = [&](auto&& fn) {
-    if (!faults) return fn();
-    try {
-      fn();
-    } catch (const engine::ContentError& e) {
-      faults->push_back(e.what());
-    }
-  };
+  auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
   RunnerBody runner;
   for (const auto& [name, skinSettings] : m_skins)
     attempt([&] {

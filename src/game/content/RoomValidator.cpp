@@ -142,14 +142,7 @@ class RoomCheck {
       : m_room(room), m_node(node), m_models(models), m_runner(runner) {}
 
   void Run(std::vector<std::string>* faults) {
-    auto attempt = [&](auto&& fn) {
-      if (!faults) return fn();
-      try {
-        fn();
-      } catch (const engine::ContentError& e) {
-        faults->push_back(e.what());
-      }
-    };
+    auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
     bool roomModelFound = false;
     attempt([&] {
       CheckRoomModel();
