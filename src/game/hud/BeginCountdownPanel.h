@@ -7,8 +7,8 @@
 //   "EndCountdownAnimation": the go image shows for 1 s, the panel hides and
 //     the round is told WaitStart.
 // The panel also carries the hunter-mode offer (a rewarded video that leaves
-// for a hunter round), shown after the tutorial and only once OFFER_HUNTER_MODE
-// is on.
+// for a hunter round), shown after the tutorial and only once
+// GameManager::OFFER_OTHER_MODES is on.
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Routine.h"
@@ -24,8 +24,6 @@ class BeginCountdownPanel final : public sdk::AbstractPanel, public engine::Anim
 
   static constexpr float SCALE_PLAY_HUNTER_BUTTON = 1.05f;
   static constexpr float TIME_TO_SCALE_PLAY_HUNTER_BUTTON = 0.4f;
-  // Hunter mode is not playable yet: its offer stays hidden until it is.
-  static constexpr bool OFFER_HUNTER_MODE = false;
 
   engine::Ref<engine::GameObject> _goRunnerImage;
   engine::Ref<engine::Button> _playHunterButton;

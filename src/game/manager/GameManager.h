@@ -25,6 +25,10 @@ class GameManager : public sdk::AbstractGameManager {
   // The registered manager if there is one, without creating or searching.
   static GameManager* Existing();
 
+  // Hunter and colour rounds are not playable yet: every button and offer that
+  // leads into them stays hidden while this is off.
+  static constexpr bool OFFER_OTHER_MODES = false;
+
   static constexpr const char* IsTutorialDonePrefix = "IsTutorialDone";
   static constexpr const char* IsTutorialRunnerColorPrefix = "IsTutorialColorDone";
   static constexpr const char* IsUnlockColorModePrefix = "IsUnclockColorMode";

@@ -1,8 +1,9 @@
 // "LobbyScene": the game manager with its resources (the copy a lobby reload
-// makes removes itself), the audio manager, and the lobby's UI root.
+// makes removes itself), the audio manager, and the lobby's screens.
 #include "game/scenes/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
+#include "game/lobby/LobbyHomeUI.h"
 #include "game/manager/GameManager.h"
 #include "services/audio/AudioManager.h"
 
@@ -16,7 +17,7 @@ void BuildLobbyScene(GameContent& content) {
   manager.SetActive(true);
 
   engine::GameObject::Create("AudioManager").AddComponent<services::AudioManager>();
-  engine::GameObject::Create("LobbyHomeUIScene");
+  BuildLobbyHomeUI(content);
 }
 
 }  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The lobby's screens, laid out in the 1080 x 1920 canvas:
+//
+// "LobbyHomeUIScene" (canvas)
+//   "LobbyHomePanel"       the home screen: "RoomRewardProcess" (top: the
+//                          win-point bar "WinPointSlider" with the room's
+//                          "RewardProcess" picture, "ShowRoomRewardButton"),
+//                          "SettingsButton" (top right), the carousel tabs
+//                          "SelectRunnerButton" and "SelectHunterButton" (with
+//                          "BackgroundSelectHunterButton" behind it), the mode
+//                          buttons at the bottom ("PlayRunnerModeButton" in the
+//                          middle, "PlayHunterModeButton" and
+//                          "PlayColorRunnerModeButton" beside it), the hidden
+//                          "HandTutorial" and "BackLightTutorial"
+//   "RoomRewardPanel"      hidden: the next room's "NextRoomImage" and
+//                          "NextRoomName", "ChangeMapButton", "CloseButton"
+//   "SettingsPanel"        hidden: "SoundButton"/"SoundSlider",
+//                          "MusicButton"/"MusicSlider", "ExitButton"
+#include "engine/ui/RectTransform.h"
+#include "game/content/GameContent.h"
+#include "game/lobby/LobbyHomePanel.h"
+#include "game/lobby/RoomRewardPanel.h"
+#include "game/lobby/RoomRewardProcess.h"
+#include "game/lobby/SettingsPanel.h"
+
+namespace game {
+
+struct LobbyHomeUI {
+  engine::RectTransform& root;
+  LobbyHomePanel& homePanel;
+  RoomRewardProcess& roomRewardProcess;
+  RoomRewardPanel& roomRewardPanel;
+  SettingsPanel& settingsPanel;
+};
+
+LobbyHomeUI BuildLobbyHomeUI(const GameContent& content);
+
+}  // namespace game

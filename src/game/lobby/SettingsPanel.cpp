@@ -1,0 +1,63 @@
+#include "game/lobby/SettingsPanel.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Runtime.h"
+#include "services/audio/AudioManager.h"
+
+namespace game {
+
+namespace {
+
+engine::AudioMixer& Mixer() { return engine::Runtime::Current().Subsystem<engine::AudioMixer>(); }
+
+void Show(const engine::Ref<engine::GameObject>& image, bool shown) {
+  if (image) image->SetActive(shown);
+}
+
+}  // namespace
+
+void SettingsPanel::Awake() {
+  if (_soundSlider) _soundSlider->onValueChanged += [this](float volume) { SoundVolumnChange(volume); };
+  if (_musicSlider) _musicSlider->onValueChanged += [this](float volume) { MusicVolumnChange(volume); };
+  if (_soundButton) _soundButton->onClick += [this] { MuteSound(); };
+  if (_musicButton) _musicButton->onClick += [this] { MuteMusic(); };
+
+  services::AudioManager& audio = services::AudioManager::Instance();
+  _isMuteSound = audio.IsMutedSound;
+  _isMuteMusic = audio.IsMutedMusic;
+  Show(_muteSoundImage, !_isMuteSound);
+  Show(_muteMusicImage, !_isMuteMusic);
+
+  soundVolumn = Mixer().GetFloat(SOUND).value_or(0);
+  musicVolumn = Mixer().GetFloat(MUSIC).value_or(0);
+  if (_soundSlider) _soundSlider->SetValue(soundVolumn);
+  if (_musicSlider) _musicSlider->SetValue(musicVolumn);
+}
+
+void SettingsPanel::SoundVolumnChange(float volume) {
+  if (_soundSlider) _soundSlider->SetValueWithoutNotify(volume);
+  Mixer().SetFloat(SOUND, volume);
+}
+
+void SettingsPanel::MusicVolumnChange(float volume) {
+  if (_musicSlider) _musicSlider->SetValueWithoutNotify(volume);
+  Mixer().SetFloat(MUSIC, volume);
+}
+
+void SettingsPanel::MuteSound() {
+  _isMuteSound = !_isMuteSound;
+  Show(_muteSoundImage, !_isMuteSound);
+  services::AudioManager& audio = services::AudioManager::Instance();
+  audio.MuteSound(_isMuteSound);
+  audio.IsMutedSound = _isMuteSound;
+}
+
+void SettingsPanel::MuteMusic() {
+  _isMuteMusic = !_isMuteMusic;
+  Show(_muteMusicImage, !_isMuteMusic);
+  services::AudioManager& audio = services::AudioManager::Instance();
+  audio.MuteMusic(_isMuteMusic);
+  audio.IsMutedMusic = _isMuteMusic;
+}
+
+}  // namespace game
