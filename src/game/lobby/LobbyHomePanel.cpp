@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/hud/RewardedOffer.h"
 #include "game/manager/GameManager.h"
+#include "game/shop/SelectCharacterScroll.h"
 #include "sdk/analytics/AnalyticParamKey.h"
 #include "services/constants/Constants.h"
 
@@ -94,6 +95,8 @@ void LobbyHomePanel::ShowCarousel(engine::GameObject* shown, engine::GameObject*
                                   engine::Transform* background) {
   if (shown) shown->SetActive(true);
   if (hidden) hidden->SetActive(false);
+  if (shown)
+    if (auto* scroll = shown->GetComponent<SelectCharacterScroll>()) scroll->ChangeSkinType();
   if (background) background->SetAsLastSibling();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/manager/GameManager.h"
+#include "game/shop/ShopUI.h"
 #include "game/ui/UIBuilder.h"
 
 namespace game {
@@ -43,10 +44,18 @@ engine::RectTransform& Modal(engine::RectTransform& overlay, glm::vec2 cardSize,
   return *card.rectTransform();
 }
 
-LobbyHomePanel& BuildHomePanel(engine::Transform& root, RoomRewardProcess*& process) {
+LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& content, PlayerPreview& preview,
+                               RoomRewardProcess*& process) {
   engine::RectTransform& rect = engine::RectTransform::Create("LobbyHomePanel", &root, Fill());
   engine::Transform* panel = &rect.transform();
   auto& home = rect.gameObject().AddComponent<LobbyHomePanel>();
+
+  // First: the preview's touch area lies under the tabs and the top bar.
+  ShopUI shop = BuildShopUI(*panel, content, preview);
+  home.scrollViewRunner = shop.runner.scrollView;
+  home.scrollViewHunter = shop.hunter.scrollView;
+  home.backgroundViewRunner = shop.runner.background.transform();
+  home.backgroundViewHunter = shop.hunter.background.transform();
 
   // Progress toward the next room, with the active room's picture opening the next-room panel.
   engine::Image& bar = Image("RoomRewardProcess", panel, At({0, 150}, {660, 150}, {0.5f, 0}), "Panel", colors::kPanel);
@@ -158,10 +167,10 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
 
 }  // namespace
 
-LobbyHomeUI BuildLobbyHomeUI(const GameContent&) {
+LobbyHomeUI BuildLobbyHomeUI(const GameContent& content, PlayerPreview& preview) {
   engine::RectTransform& root = CanvasRoot("LobbyHomeUIScene", kLobbySortOrder);
   RoomRewardProcess* process = nullptr;
-  LobbyHomePanel& home = BuildHomePanel(root.transform(), process);
+  LobbyHomePanel& home = BuildHomePanel(root.transform(), content, preview, process);
   RoomRewardPanel& roomReward = BuildRoomRewardPanel(root.transform(), *process);
   home._roomRewardPanel = roomReward.gameObject();
   SettingsPanel& settings = BuildSettingsPanel(root.transform());

@@ -2,7 +2,10 @@
 // The lobby's screens, laid out in the 1080 x 1920 canvas:
 //
 // "LobbyHomeUIScene" (canvas)
-//   "LobbyHomePanel"       the home screen: "RoomRewardProcess" (top: the
+//   "LobbyHomePanel"       the home screen: the shop (see game/shop/ShopUI.h:
+//                          the skin carousels, the action buttons and the touch
+//                          area that turns the 3D preview in the middle of the
+//                          screen), "RoomRewardProcess" (top: the
 //                          win-point bar "WinPointSlider" with the room's
 //                          "RewardProcess" picture, "ShowRoomRewardButton"),
 //                          "SettingsButton" (top right), the carousel tabs
@@ -22,6 +25,7 @@
 #include "game/lobby/RoomRewardPanel.h"
 #include "game/lobby/RoomRewardProcess.h"
 #include "game/lobby/SettingsPanel.h"
+#include "game/shop/PlayerPreview.h"
 
 namespace game {
 
@@ -33,6 +37,8 @@ struct LobbyHomeUI {
   SettingsPanel& settingsPanel;
 };
 
-LobbyHomeUI BuildLobbyHomeUI(const GameContent& content);
+// After the game manager (the shop reads its inventories); `preview` is the
+// lobby stage's preview holder.
+LobbyHomeUI BuildLobbyHomeUI(const GameContent& content, PlayerPreview& preview);
 
 }  // namespace game

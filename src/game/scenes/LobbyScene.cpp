@@ -1,10 +1,12 @@
 // "LobbyScene": the game manager with its resources (the copy a lobby reload
-// makes removes itself), the audio manager, and the lobby's screens.
+// makes removes itself), the audio manager, the 3D stage of the shop's
+// preview, and the lobby's screens.
 #include "game/scenes/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
 #include "game/lobby/LobbyHomeUI.h"
 #include "game/manager/GameManager.h"
+#include "game/shop/ShopUI.h"
 #include "services/audio/AudioManager.h"
 
 namespace game {
@@ -17,7 +19,8 @@ void BuildLobbyScene(GameContent& content) {
   manager.SetActive(true);
 
   engine::GameObject::Create("AudioManager").AddComponent<services::AudioManager>();
-  BuildLobbyHomeUI(content);
+  PreviewStage stage = BuildPreviewStage();
+  BuildLobbyHomeUI(content, stage.preview);
 }
 
 }  // namespace game

@@ -106,6 +106,7 @@ struct RunnerHud : testing::Test {
     game::RegisterGameScenes(*runtime, *content);
     runtime->LoadSceneNow("LobbyScene");
     Frames(1);
+    GameObject::Find("LobbyHomeUIScene")->SetActive(false);  // the HUD's touches are tested alone
     GameObject& player = GameObject::Create("Player");
     GameObject::Create("Model", &player.transform());
     GameObject::Create("RubberDuck", &player.transform());
