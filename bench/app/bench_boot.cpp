@@ -1,6 +1,6 @@
 // Whole-process costs of the headless game: booting to the lobby home (wall
-// time and peak memory), and one autoplay runner round (CPU time and game
-// seconds per CPU second).
+// time, CPU time and peak memory), and one autoplay runner round (CPU time and
+// game seconds per CPU second).
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -70,6 +70,7 @@ Run PlayScript(const std::string& script) {
 
 void BootToLobby(benchmark::State& state) {
   long peakKb = 0;
+  double cpuSeconds = 0;
   for (auto _ : state) {
     const Run run = PlayScript(HIDEAWAY_BOOT_SCRIPT);
     if (!run.ok) {
@@ -78,8 +79,11 @@ void BootToLobby(benchmark::State& state) {
     }
     state.SetIterationTime(run.wallSeconds);
     peakKb = std::max(peakKb, run.peakKb);
+    cpuSeconds += run.cpuSeconds;
   }
   state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+  // The process's own CPU time: steadier than wall time on a busy machine.
+  state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BootToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -25,7 +25,7 @@ void MixOneSecondWithEightSources(benchmark::State& state) {
   mixer.AddGroup("Music", "MusicSettings");
   mixer.AddGroup("FX", "FXSettings");
   mixer.SetClips(
-      std::make_shared<engine::ClipLibrary>(engine::ClipLibrary::Synthesise(kSounds, engine::AudioMixer::kSampleRate)));
+      std::make_shared<engine::ClipLibrary>(engine::ClipLibrary::Load(kSounds, engine::AudioMixer::kSampleRate)));
   const std::vector<std::string> clips{"LobbyHomeBGM", "Footstep",  "RoundWin",  "Transform",
                                        "Scan",         "GetCaught", "HunterWin", "CoinCollect"};
   for (std::size_t i = 0; i < clips.size(); ++i) {
@@ -48,8 +48,7 @@ void MixOneSecondWithEightSources(benchmark::State& state) {
 BENCHMARK(MixOneSecondWithEightSources)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 
 void SynthesiseShippedClips(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(engine::ClipLibrary::Synthesise(kSounds, engine::AudioMixer::kSampleRate));
+  for (auto _ : state) engine::ClipLibrary::Load(kSounds, engine::AudioMixer::kSampleRate).SynthesiseAll();
 }
 BENCHMARK(SynthesiseShippedClips)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -2,6 +2,8 @@
 // control protocol on stdin or from a script; --offscreen also renders).
 #include <chrono>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <thread>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,9 @@
 #include "app/boot/GameApp.h"
 #include "app/control/ControlServer.h"
 #include "engine/assets/ContentNode.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
 #include "game/content/GameContent.h"
 
@@ -43,6 +48,24 @@ int RunLines(app::ControlServer& server, std::istream& in, const std::string& so
     if (server.quitRequested()) return 0;
   }
   return 0;
+}
+
+// Every clip as DIR/<name>.wav, to listen to or to measure (sox FILE -n stat).
+int RenderSounds(const app::Options& options) {
+  try {
+    const auto clips = engine::ClipLibrary::Load(options.contentDir / "sounds", engine::AudioMixer::kSampleRate);
+    std::filesystem::create_directories(options.renderSoundsDir);
+    for (const std::string& name : clips.names()) {
+      const engine::AudioClip& clip = *clips.Find(name);
+      const auto file = options.renderSoundsDir / (name + ".wav");
+      engine::WriteWav(file, clip.samples, clip.sampleRate);
+      std::cout << file.string() << '\n';
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "hideaway: " << e.what() << '\n';
+    return 2;
+  }
 }
 
 // The windowed game: real time, paused while the window is unfocused.
@@ -87,6 +110,7 @@ int main(int argc, char** argv) {
     if (faults.empty()) std::cout << "content is valid\n";
     return faults.empty() ? 0 : 2;
   }
+  if (!options.renderSoundsDir.empty()) return RenderSounds(options);
   if (options.headless && !options.control && options.scripts.empty()) {
     std::cerr << "hideaway: --headless needs --control or --script FILE\n";
     return 2;

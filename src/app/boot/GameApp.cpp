@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/core/Prefs.h"
@@ -36,6 +37,7 @@ void GameApp::Boot() {
   sdk::HouseAdNetwork::Get().LoadSettings(m_options.dataDir);
 
   StartDisplay();
+  StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
@@ -53,12 +55,24 @@ void GameApp::StartDisplay() {
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
+}
+
+void GameApp::StartAudio() {
+  const bool window = !m_options.headless;
+  auto clips = std::make_shared<engine::ClipLibrary>(
+      engine::ClipLibrary::Load(m_options.contentDir / "sounds", engine::AudioMixer::kSampleRate));
+  std::unique_ptr<engine::AudioDevice> device;
   if (window) {
-    engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
-    mixer.SetClips(std::make_shared<engine::ClipLibrary>(
-        engine::ClipLibrary::Synthesise(m_options.contentDir / "sounds", engine::AudioMixer::kSampleRate)));
-    if (auto device = engine::SdlAudioDevice::Open()) mixer.SetDevice(std::move(device));
+    // The lobby tune alone takes tens of milliseconds to make: made before
+    // the first frame, no sound's first play stalls one. Headless runs make a
+    // clip when it first plays, so a boot that plays little stays quick.
+    clips->SynthesiseAll();
+    device = engine::SdlAudioDevice::Open();
   }
+  if (!device) device = std::make_unique<engine::SilentAudioDevice>();
+  engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
+  mixer.SetClips(std::move(clips));
+  mixer.SetDevice(std::move(device));
 }
 
 void GameApp::Shutdown() {

@@ -3,9 +3,11 @@
 // the content to the first scene, and its teardown. Restarting is a teardown
 // and a new boot on the same directory and seed, exactly as a new process.
 //
-// Headless without --offscreen there is no window, nothing is drawn and no
-// sound is made. With a window (or --offscreen) every frame is rendered in the
-// frame's render phase; the window also plays the synthesised sound.
+// Headless without --offscreen there is no window and nothing is drawn. With
+// a window (or --offscreen) every frame is rendered in the frame's render
+// phase. The sound is mixed in every mode: a window plays it on the system's
+// output, headless runs (or a window without one) into the silent device,
+// where tests measure it.
 #include <memory>
 
 #include "app/control/Options.h"
@@ -48,6 +50,7 @@ class GameApp {
 
  private:
   void StartDisplay();
+  void StartAudio();
 
   Options m_options;
   std::unique_ptr<game::GameContent> m_content;

@@ -32,6 +32,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::file
       if (const std::string* v = value()) o.dataDir = *v;
     } else if (flag == "--content") {
       if (const std::string* v = value()) o.contentDir = *v;
+    } else if (flag == "--render-sounds") {
+      if (const std::string* v = value()) o.renderSoundsDir = *v;
     } else if (flag == "--seed") {
       if (const std::string* v = value()) {
         const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), o.seed);
@@ -60,6 +62,7 @@ std::string UsageText() {
          "  --seed N             seed of the game's random generator (default 1)\n"
          "  --offline            the device reports no network\n"
          "  --validate-content   check all content, print each fault, exit 0 or 2\n"
+         "  --render-sounds DIR  synthesise every sound into DIR as <name>.wav, exit 0 or 2\n"
          "  --version, --help\n";
 }
 

@@ -18,6 +18,7 @@ struct Options {
   uint32_t seed = 1;
   bool offline = false;
   bool validateContent = false;
+  std::filesystem::path renderSoundsDir;     // not empty: write every clip there as WAV and exit
   bool version = false;
   bool help = false;
 };

@@ -100,8 +100,7 @@ void AudioMixer::SetClips(std::shared_ptr<const ClipLibrary> clips) {
   m_clips = std::move(clips);
   m_missingClips.clear();
   SetClipLengthLookup([clips = m_clips](std::string_view name) -> std::optional<double> {
-    const AudioClip* clip = clips ? clips->Find(name) : nullptr;
-    return clip ? std::optional(clip->length()) : std::nullopt;
+    return clips ? clips->Length(name) : std::nullopt;
   });
   for (Voice& voice : m_voices) voice.clip = voice.source ? ResolveClip(voice.source->clip()) : nullptr;
 }

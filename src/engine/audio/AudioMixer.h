@@ -85,7 +85,8 @@ class AudioMixer {
   void ClearPlayHistory() { m_history.clear(); }
 
   // The clips sources play, also the clip-length lookup from now on. A clip
-  // the library lacks plays in silence (one warning per name).
+  // is synthesised when a source first plays it (unless the library made it
+  // ahead); a clip the library lacks plays in silence (one warning per name).
   void SetClips(std::shared_ptr<const ClipLibrary> clips);
   // Where the mix goes from now on (nullptr: nowhere, nothing is mixed).
   void SetDevice(std::unique_ptr<AudioDevice> device);

@@ -4,40 +4,59 @@
 #include <stdexcept>
 
 #include "engine/assets/ContentNode.h"
-#include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
 
 namespace engine {
 
-ClipLibrary ClipLibrary::Synthesise(const std::filesystem::path& folder, int sampleRate,
-                                    std::string_view displayFolder) {
+ClipLibrary ClipLibrary::Load(const std::filesystem::path& folder, int sampleRate, std::string_view displayFolder) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  std::sort(files.begin(), files.end());  // the same fault first, wherever the folder is
 
   ClipLibrary library;
   for (const std::filesystem::path& file : files) {
     const std::string display = (std::filesystem::path(displayFolder) / file.filename()).generic_string();
-    const SoundRecipe recipe = SoundRecipe::Read(ContentNode::LoadFile(file, display));
-    library.Add(file.stem().string(), Synth::Render(recipe, sampleRate));
+    Entry& entry = library.Insert(file.stem().string());
+    entry.recipe = SoundRecipe::Read(ContentNode::LoadFile(file, display));
+    entry.sampleRate = sampleRate;
+    entry.length = static_cast<double>(Synth::Frames(*entry.recipe, sampleRate)) / sampleRate;
   }
   return library;
 }
 
 void ClipLibrary::Add(std::string name, AudioClip clip) {
-  if (m_clips.contains(name)) throw std::invalid_argument("ClipLibrary: there is already a clip named '" + name + "'");
-  m_clips.emplace(std::move(name), std::move(clip));
+  Entry& entry = Insert(std::move(name));
+  entry.length = clip.length();
+  entry.clip = std::move(clip);
+}
+
+ClipLibrary::Entry& ClipLibrary::Insert(std::string name) {
+  const auto [it, added] = m_clips.try_emplace(name);
+  if (!added) throw std::invalid_argument("ClipLibrary: there is already a clip named '" + name + "'");
+  return it->second;
 }
 
 const AudioClip* ClipLibrary::Find(std::string_view name) const {
   const auto it = m_clips.find(name);
-  return it == m_clips.end() ? nullptr : &it->second;
+  if (it == m_clips.end()) return nullptr;
+  const Entry& entry = it->second;
+  if (entry.recipe) std::call_once(entry.synthesised, [&] { entry.clip = Synth::Render(*entry.recipe, entry.sampleRate); });
+  return &entry.clip;
+}
+
+std::optional<double> ClipLibrary::Length(std::string_view name) const {
+  const auto it = m_clips.find(name);
+  return it == m_clips.end() ? std::nullopt : std::optional(it->second.length);
+}
+
+void ClipLibrary::SynthesiseAll() const {
+  for (const auto& [name, entry] : m_clips) Find(name);
 }
 
 std::vector<std::string> ClipLibrary::names() const {
   std::vector<std::string> names;
-  for (const auto& [name, clip] : m_clips) names.push_back(name);
+  for (const auto& [name, entry] : m_clips) names.push_back(name);
   return names;
 }
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <future>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Random.h"
 
@@ -140,12 +142,10 @@ class EnvelopeFollower {
   float m_decayFactor, m_releaseFactor;
 };
 
-void RenderNote(const SoundLayer& layer, const SynthNote& note, double sampleRate, Rng& noise,
-                std::vector<float>& out) {
+// One note of a layer, from its start until it has died away.
+std::vector<float> RenderNote(const SoundLayer& layer, const SynthNote& note, double sampleRate, Rng& noise) {
   const double duration = note.hold + layer.envelope.release;
-  const auto first = static_cast<std::size_t>(std::llround(note.start * sampleRate));
-  if (first >= out.size()) return;
-  const std::size_t count = std::min(static_cast<std::size_t>(std::llround(duration * sampleRate)), out.size() - first);
+  const auto count = static_cast<std::size_t>(std::llround(duration * sampleRate));
   EnvelopeFollower envelope(layer.envelope, note.hold, sampleRate);
 
   std::optional<StateVariableFilter> filter;
@@ -156,6 +156,8 @@ void RenderNote(const SoundLayer& layer, const SynthNote& note, double sampleRat
   const auto secondsPerFrame = static_cast<float>(1 / sampleRate);
   float phase = 0, modulatorPhase = 0, vibratoPhase = 0, tremoloPhase = 0;  // in cycles
   float increment = note.frequency * secondsPerFrame;                       // cycles per frame
+  std::vector<float> out;
+  out.reserve(count);
   for (std::size_t i = 0; i < count && !envelope.Silent(i); ++i) {
     if (i % kControlFrames == 0) {
       const double t = static_cast<double>(i) / sampleRate;
@@ -194,8 +196,37 @@ void RenderNote(const SoundLayer& layer, const SynthNote& note, double sampleRat
       if (vibratoPhase >= 1) vibratoPhase -= 1;
     }
     if (filter) value = filter->Process(value);
-    out[first + i] += layer.gain * level * value;
+    out.push_back(layer.gain * level * value);
   }
+  return out;
+}
+
+// A layer's notes as sounds and where each is played.
+struct RenderedLayer {
+  std::vector<std::vector<float>> sounds;
+  std::vector<std::pair<std::size_t, std::size_t>> placements;  // (first frame, sound), in note order
+};
+
+// A pitched note sounds the same wherever it is played (every oscillator,
+// envelope and filter starts afresh), so each distinct one is rendered once: a
+// tune plays the same few notes hundreds of times. Noise differs at every hit.
+RenderedLayer RenderLayer(const SoundLayer& layer, double sampleRate, std::uint32_t noiseSeed) {
+  RenderedLayer rendered;
+  Rng noise(noiseSeed);
+  std::map<std::pair<float, double>, std::size_t> distinct;  // (frequency, hold) -> sound
+  for (const SynthNote& note : layer.notes) {
+    const auto first = static_cast<std::size_t>(std::llround(note.start * sampleRate));
+    if (layer.wave != Wave::Noise) {
+      const auto [known, added] = distinct.try_emplace({note.frequency, note.hold}, rendered.sounds.size());
+      if (!added) {
+        rendered.placements.emplace_back(first, known->second);
+        continue;
+      }
+    }
+    rendered.placements.emplace_back(first, rendered.sounds.size());
+    rendered.sounds.push_back(RenderNote(layer, note, sampleRate, noise));
+  }
+  return rendered;
 }
 
 // How long the echoes of a sound take to fall 60 dB.
@@ -219,35 +250,43 @@ void ApplyEcho(std::vector<float>& samples, const Echo& echo, double sampleRate,
   pass(true);
 }
 
-}  // namespace
-
-AudioClip Synth::Render(const SoundRecipe& recipe, int sampleRate) {
-  const double rate = sampleRate;
+double LastNoteEnd(const SoundRecipe& recipe) {
   double lastEnd = 0;
   for (const SoundLayer& layer : recipe.layers)
     for (const SynthNote& note : layer.notes)
       lastEnd = std::max(lastEnd, note.start + note.hold + layer.envelope.release);
-  const double length = recipe.length > 0 ? recipe.length : lastEnd + (recipe.echo ? EchoTail(*recipe.echo) : 0);
-  const auto frames = static_cast<std::size_t>(std::max(1LL, std::llround(length * rate)));
+  return lastEnd;
+}
 
+}  // namespace
+
+std::size_t Synth::Frames(const SoundRecipe& recipe, int sampleRate) {
+  const double length =
+      recipe.length > 0 ? recipe.length : LastNoteEnd(recipe) + (recipe.echo ? EchoTail(*recipe.echo) : 0);
+  return static_cast<std::size_t>(std::max(1LL, std::llround(length * sampleRate)));
+}
+
+AudioClip Synth::Render(const SoundRecipe& recipe, int sampleRate) {
+  const double rate = sampleRate;
+  const std::size_t frames = Frames(recipe, sampleRate);
   // Room for every note's tail; what passes the length wraps (a loop) or is cut.
-  const std::size_t size = std::max(frames, static_cast<std::size_t>(std::llround(lastEnd * rate)) + 1);
-  // The layers of a tune are millions of samples each: they are rendered side
-  // by side, then summed in order, which keeps the result the same every time.
-  std::vector<std::future<std::vector<float>>> layers;
-  for (std::size_t index = 0; index < recipe.layers.size(); ++index) {
-    layers.push_back(std::async(std::launch::async, [&recipe, index, size, rate] {
-      const SoundLayer& layer = recipe.layers[index];
-      std::vector<float> part(size, 0.0f);
-      Rng noise(kNoiseSeed + static_cast<std::uint32_t>(index));
-      for (const SynthNote& note : layer.notes) RenderNote(layer, note, rate, noise, part);
-      return part;
-    }));
-  }
+  const std::size_t size = std::max(frames, static_cast<std::size_t>(std::llround(LastNoteEnd(recipe) * rate)) + 1);
+
+  // The layers of a tune take a while each: they are rendered side by side,
+  // then summed in order, which keeps the result the same every time.
+  std::vector<std::future<RenderedLayer>> layers;
+  for (std::size_t index = 0; index < recipe.layers.size(); ++index)
+    layers.push_back(std::async(std::launch::async, RenderLayer, std::cref(recipe.layers[index]), rate,
+                                kNoiseSeed + static_cast<std::uint32_t>(index)));
   std::vector<float> samples(size, 0.0f);
-  for (auto& layer : layers) {
-    const std::vector<float> part = layer.get();
-    for (std::size_t i = 0; i < size; ++i) samples[i] += part[i];
+  for (auto& future : layers) {
+    const RenderedLayer layer = future.get();
+    for (const auto& [first, sound] : layer.placements) {
+      if (first >= size) continue;
+      const std::vector<float>& note = layer.sounds[sound];
+      const std::size_t count = std::min(note.size(), size - first);
+      for (std::size_t i = 0; i < count; ++i) samples[first + i] += note[i];
+    }
   }
   if (recipe.loop)
     for (std::size_t i = frames; i < samples.size(); ++i) samples[i % frames] += samples[i];

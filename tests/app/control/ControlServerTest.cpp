@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/control/ControlServer.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -63,6 +65,40 @@ TEST_F(Control, ExpectReadsDottedPathsWithListIndices) {
   EXPECT_FALSE(Run(R"({"cmd":"expect","that":{"cmd":"state"},"path":"wallet.Coin.0","equals":1})")["ok"].get<bool>());
   Run(R"({"cmd":"frames","count":1})");  // the popup shows on the first frame
   EXPECT_TRUE(Run(R"({"cmd":"expect","that":{"cmd":"buttons"},"path":"buttons.1.text","equals":"No, thanks"})")["ok"].get<bool>());
+}
+
+// Headless, the mix is made all the same: the lobby tune is heard in the
+// silent device, and a slider's value is the gainDb the audio command reports.
+TEST_F(Control, AudioReportsWhatTheHeadlessMixHolds) {
+  for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
+                           R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+                           R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"})
+    ASSERT_TRUE(Run(line)["ok"].get<bool>()) << line;
+  auto& mixer = game.runtime().Subsystem<engine::AudioMixer>();
+  const auto* device = dynamic_cast<const engine::SilentAudioDevice*>(mixer.device());
+  ASSERT_NE(device, nullptr);
+  const auto tune = [&] {
+    const auto answer = Run(R"({"cmd":"audio"})");
+    EXPECT_EQ(answer["playing"].size(), 1u) << answer.dump();
+    EXPECT_EQ(answer["playing"][0]["name"], "LobbyHomeBGM");
+    return answer["playing"][0];
+  };
+
+  EXPECT_EQ(tune()["gainDb"], 0);
+  EXPECT_GT(device->RecentRms(0.5), 0.01f);
+  const std::pair<float, app::ControlServer::Json> sliders[] = {{-12.5f, -12.5f}, {20, 20}, {-80, nullptr}};
+  for (const auto& [decibels, reported] : sliders) {
+    ASSERT_TRUE(mixer.SetFloat("MusicSettings", decibels));
+    Run(R"({"cmd":"frames","count":2})");
+    const auto gain = tune()["gainDb"];
+    if (reported.is_null()) {
+      EXPECT_TRUE(gain.is_null()) << gain;
+      EXPECT_EQ(device->RecentRms(1.0 / 60), 0) << "the slider at its floor";
+    } else {
+      EXPECT_NEAR(gain.get<float>(), reported.get<float>(), 1e-4) << decibels << " dB";
+      EXPECT_GT(device->RecentRms(1.0 / 60), 0) << decibels << " dB";
+    }
+  }
 }
 
 }  // namespace

@@ -8,13 +8,15 @@ namespace {
 app::ParsedOptions Parse(std::vector<std::string> args) { return app::ParseOptions(args, "/data", "/content"); }
 
 TEST(Options, ReadsFlagsAndValues) {
-  const auto parsed = Parse({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--seed", "42", "--offline"});
+  const auto parsed = Parse({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--seed", "42", "--offline",
+                             "--render-sounds", "/tmp/wav"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless && parsed.options.offline);
   EXPECT_EQ(parsed.options.scripts, std::vector<std::filesystem::path>{"s.txt"});
   EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
   EXPECT_EQ(parsed.options.contentDir, "/content");
   EXPECT_EQ(parsed.options.seed, 42u);
+  EXPECT_EQ(parsed.options.renderSoundsDir, "/tmp/wav");
 }
 
 TEST(Options, BadCommandLinesNameTheFlag) {

@@ -160,7 +160,7 @@ TEST(Synth, HonoursLengthLoopAndPeak) {
 
 TEST(ClipLibrary, ShippedSoundsRenderForTheGame) {
   const engine::ClipLibrary clips =
-      engine::ClipLibrary::Synthesise(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds", kRate);
+      engine::ClipLibrary::Load(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds", kRate);
   const std::vector<std::string> effects{
       "Buying",    "Select",    "RoundWin", "RoundLose", "CoinCollect", "RunnerWin", "HunterWin",          "Footstep",
       "Transform", "GetCaught", "Jump",     "Bite",      "Scan",        "Throwing",  "HunterHammerAttack", "DoorFX"};
@@ -185,7 +185,7 @@ TEST(ClipLibrary, ShippedSoundsRenderForTheGame) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Broken.json") << R"({"peak": -9, "layers": [{"wave": "flute"}]})";
   try {
-    engine::ClipLibrary::Synthesise(folder, kRate);
+    engine::ClipLibrary::Load(folder, kRate);
     ADD_FAILURE() << "a broken recipe was accepted";
   } catch (const engine::ContentError& error) {
     EXPECT_EQ(std::string(error.what()).rfind("content/sounds/Broken.json: /layers/0/wave: expected a wave", 0), 0u)
