@@ -36,6 +36,8 @@ void GameApp::Boot() {
   sdk::HouseAdNetwork::Get().LoadSettings(m_options.dataDir);
 
   StartDisplay();
+  // Losing the focus is the app going to the background; the ad network raises the app-state notice.
+  m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   game::RegisterGameScenes(*m_runtime, *m_content);
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
@@ -52,7 +54,6 @@ void GameApp::StartDisplay() {
                                         .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
-  m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   if (window) {
     engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
     mixer.SetClips(std::make_shared<engine::ClipLibrary>(

@@ -356,7 +356,7 @@ Json ControlServer::Joystick(const Json& command) {
 
 Json ControlServer::Focus(const Json& command) {
   const bool on = BoolField(command, "on");
-  Queue([on] { sdk::HouseAdNetwork::Get().SetApplicationPaused(!on); });
+  Queue([this, on] { m_app.platform().SetFocused(on); });
   return Json{{"ok", true}};
 }
 
