@@ -78,17 +78,24 @@ engine::Slider& LoadingBar(engine::Transform* parent) {
   return bar;
 }
 
-// What the house ads advertise: the game's own runner skins and rooms.
+// What the house ads advertise: the game's own skins and rooms, a runner
+// skin, a room and a hunter skin in turn.
 std::vector<sdk::HouseAdCreative> HouseAdCreatives(const GameContent& content) {
-  std::vector<sdk::HouseAdCreative> creatives;
+  const auto spaced = [](const std::string& name) { return GameRoundPanel::AddSpacesToSentence(name, false); };
+  std::vector<std::vector<sdk::HouseAdCreative>> kinds(3);
   for (const auto& [key, settings] : content.resources.RunnerSkinSettings)
-    creatives.push_back({settings->skin.avatar,
-                         "Hide as the " + GameRoundPanel::AddSpacesToSentence(settings->skin.name, false) + "!",
-                         "A new runner is waiting in the shop"});
+    kinds[0].push_back({settings->skin.avatar, "Hide as the " + spaced(settings->skin.name) + "!",
+                        "A new runner is waiting in the shop"});
   for (const auto& [key, settings] : content.resources.AllRoomSettings)
-    creatives.push_back({settings->room.avatar,
-                         "Hide in the " + GameRoundPanel::AddSpacesToSentence(settings->room.name, false) + "!",
-                         "A new room full of hiding spots"});
+    kinds[1].push_back(
+        {settings->room.avatar, "Hide in the " + spaced(settings->room.name) + "!", "A new room full of hiding spots"});
+  for (const auto& [key, settings] : content.resources.HunterSkinSettings)
+    kinds[2].push_back(
+        {settings->skin.avatar, "Hunt as the " + spaced(settings->skin.name) + "!", "Seek them all as a new hunter"});
+  std::vector<sdk::HouseAdCreative> creatives;
+  for (std::size_t i = 0; creatives.size() < kinds[0].size() + kinds[1].size() + kinds[2].size(); ++i)
+    for (const auto& kind : kinds)
+      if (i < kind.size()) creatives.push_back(kind[i]);
   return creatives;
 }
 
