@@ -37,6 +37,8 @@ void GameApp::Boot() {
   sdk::HouseAdNetwork::Get().LoadSettings(m_options.dataDir);
 
   StartDisplay();
+  // Losing the focus is the app going to the background; the ad network raises the app-state notice.
+  m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
   game::ApplicationStart::OnStartBeforeSceneLoad();
@@ -54,7 +56,6 @@ void GameApp::StartDisplay() {
                                         .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
-  m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
 }
 
 void GameApp::StartAudio() {

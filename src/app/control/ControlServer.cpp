@@ -66,16 +66,15 @@ engine::GameObject& Resolve(const std::string& path) {
   return *lookup.object;
 }
 
-bool AdOnScreen() { return sdk::HouseAdNetwork::Get().ShownAd().has_value(); }
-
 // A button's label: the text on its object or, failing that, its first text below.
 std::string LabelOf(const engine::GameObject& object) {
   if (auto* text = object.GetComponentInChildren<engine::Text>(true)) return text->text();
   return {};
 }
 
+// An ad on screen covers everything but its own close button: its overlay takes the touches.
 bool Covered(const engine::Component& widget) {
-  return AdOnScreen() || engine::Runtime::Current().Subsystem<engine::UIInput>().IsCovered(widget);
+  return engine::Runtime::Current().Subsystem<engine::UIInput>().IsCovered(widget);
 }
 
 // The button a tap, press or release is for, checked as a finger would find it.
@@ -356,7 +355,7 @@ Json ControlServer::Joystick(const Json& command) {
 
 Json ControlServer::Focus(const Json& command) {
   const bool on = BoolField(command, "on");
-  Queue([on] { sdk::HouseAdNetwork::Get().SetApplicationPaused(!on); });
+  Queue([this, on] { m_app.platform().SetFocused(on); });
   return Json{{"ok", true}};
 }
 

@@ -5,10 +5,11 @@
 // frame has been drawn.
 //
 // Focus: onFocusChanged(false) when the window loses the focus and (true)
-// when it gets it back; the app stops advancing game time and sound while it
-// is unfocused and raises the game's app-state notice. Actions (Enter, Space
-// or the gamepad's A: Primary; Escape or B: Back; the backquote key:
-// Console) come through onAction on each press.
+// when it gets it back (SetFocused: the window's events, or the control
+// protocol for a game without a window); the app stops advancing game time
+// and sound while it is unfocused and raises the game's app-state notice.
+// Actions (Enter, Space or the gamepad's A: Primary; Escape or B: Back; the
+// backquote key: Console) come through onAction on each press.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Event.h"
@@ -28,16 +29,15 @@ class Platform {
   virtual glm::ivec2 drawableSize() const = 0;
   virtual bool hasGraphics() const = 0;
   bool focused() const { return m_focused; }
-
-  Event<bool> onFocusChanged;
-  Event<PlatformAction> onAction;
-
- protected:
+  // Raises onFocusChanged when the focus changes.
   void SetFocused(bool focused) {
     if (focused == m_focused) return;
     m_focused = focused;
     onFocusChanged.Invoke(focused);
   }
+
+  Event<bool> onFocusChanged;
+  Event<PlatformAction> onAction;
 
  private:
   bool m_focused = true;

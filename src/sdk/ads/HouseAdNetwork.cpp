@@ -229,8 +229,10 @@ void HouseAdNetwork::PutOnScreen(AdFormat format, std::string_view placement, st
   _shown = OnScreenAd{format, std::string(placement), std::string(adUnit), now, now + closableAfter, now + length};
 }
 
+bool HouseAdNetwork::CanCloseShownAd() const { return _shown && Now() + kTimeTolerance >= _shown->closableAt; }
+
 bool HouseAdNetwork::CloseShownAd() {
-  if (!_shown || Now() + kTimeTolerance < _shown->closableAt) return false;
+  if (!CanCloseShownAd()) return false;
   EndShownAd(_shown->watchedToEnd);
   return true;
 }

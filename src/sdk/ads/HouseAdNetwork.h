@@ -99,6 +99,8 @@ class HouseAdNetwork {
   void LoadAppOpenAd(std::string adUnit, AppOpenLoadCallback onLoaded);
 
   const std::optional<OnScreenAd>& ShownAd() const { return _shown; }
+  // An ad is on screen and its close button takes a press.
+  bool CanCloseShownAd() const;
   // The player's close button; false when no ad is on screen or it cannot be closed yet.
   bool CloseShownAd();
   // Ends the ad on screen at once: watched to its end and closed, or closed as early as
