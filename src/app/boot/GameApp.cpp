@@ -4,10 +4,12 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/gles/SpriteLibrary.h"
+#include "engine/platform/SdlPlatform.h"
 #include "game/loading/ApplicationStart.h"
+#include "game/pictures/ContentPictures.h"
 #include "game/scenes/GameScenes.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
@@ -37,6 +39,9 @@ void GameApp::Boot() {
 
   StartDisplay();
   game::RegisterGameScenes(*m_runtime, *m_content);
+  if (m_renderer)
+    game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
+                                  m_options.dataDir / "renders");
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
 }

@@ -4,8 +4,11 @@
 // and a new boot on the same directory and seed, exactly as a new process.
 //
 // Headless without --offscreen there is no window, nothing is drawn and no
-// sound is made. With a window (or --offscreen) every frame is rendered in the
-// frame's render phase; the window also plays the synthesised sound.
+// sound is made (sprites named by the content keep their placeholders). With
+// a window (or --offscreen) the skins' and rooms' pictures are rendered from
+// their models, or read from the data directory's "renders" folder, and every
+// frame is rendered in the frame's render phase; the window also plays the
+// synthesised sound.
 #include <memory>
 
 #include "app/control/Options.h"
