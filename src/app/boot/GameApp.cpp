@@ -18,7 +18,14 @@
 
 namespace app {
 
-GameApp::GameApp(Options options) : m_options(std::move(options)) { Boot(); }
+GameApp::GameApp(Options options) : m_options(std::move(options)) {
+  try {
+    Boot();
+  } catch (...) {
+    Shutdown();  // closes the store and the log file for the next boot
+    throw;
+  }
+}
 
 GameApp::~GameApp() { Shutdown(); }
 
@@ -52,9 +59,14 @@ void GameApp::StartDisplay() {
     m_platform = std::make_unique<engine::HeadlessPlatform>();
     return;
   }
-  m_platform = std::make_unique<engine::SdlPlatform>(
-      *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window,
-                                        .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
+  try {
+    m_platform = std::make_unique<engine::SdlPlatform>(
+        *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window,
+                                          .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
+  } catch (const std::runtime_error& e) {
+    if (window) throw NoWindow(e.what());
+    throw;
+  }
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };

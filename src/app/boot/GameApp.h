@@ -10,6 +10,7 @@
 // frame is rendered in the frame's render phase; the window also plays the
 // synthesised sound.
 #include <memory>
+#include <stdexcept>
 
 #include "app/control/Options.h"
 #include "engine/core/Runtime.h"
@@ -19,11 +20,19 @@
 
 namespace app {
 
+// Thrown when a window is asked for and none can be opened (no display, or
+// no window or GLES 3 context can be made there).
+class NoWindow : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class GameApp {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-  // Throws engine::ContentError when the content is faulty.
+  // Throws engine::ContentError when the content is faulty, NoWindow when
+  // the window cannot be opened.
   explicit GameApp(Options options);
   ~GameApp();
 

@@ -7,15 +7,14 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include "TestScene.h"
-#include "engine/core/Runtime.h"
-#include "engine/gles/CanvasViewport.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Runtime.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/gles/PictureRenderer.h"
 #include "engine/platform/SdlPlatform.h"
+#include "support/FrameChecks.h"
 
 namespace {
 
@@ -43,31 +42,9 @@ class RenderSmokeTest : public ::testing::Test {
   std::unique_ptr<engine::GlesRenderer> renderer;
 };
 
-int ColorsIn(const engine::FramePixels& frame) {
-  std::set<std::uint32_t> colors;
-  for (std::size_t i = 0; i < frame.rgba.size(); i += 4 * 7)
-    colors.insert(frame.rgba[i] << 16 | frame.rgba[i + 1] << 8 | frame.rgba[i + 2]);
-  return static_cast<int>(colors.size());
-}
-
-// Pixels that differ by more than a little, inside a window rect.
-int ChangedPixels(const engine::FramePixels& a, const engine::FramePixels& b, glm::ivec2 min, glm::ivec2 max) {
-  int changed = 0;
-  for (int y = std::max(min.y, 0); y < std::min(max.y, a.height); ++y)
-    for (int x = std::max(min.x, 0); x < std::min(max.x, a.width); ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
-      const int d = std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) + std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
-      if (d > 24) ++changed;
-    }
-  return changed;
-}
-
-glm::ivec2 OnScreen(const engine::Camera& camera, glm::vec3 world, const engine::FramePixels& frame) {
-  const glm::vec4 clip = camera.projectionMatrix() * camera.worldToCameraMatrix() * glm::vec4(world, 1);
-  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  const engine::CanvasViewport viewport = engine::CanvasViewport::Fit({frame.width, frame.height});
-  return viewport.offset + glm::ivec2((ndc * glm::vec2(0.5f, -0.5f) + 0.5f) * glm::vec2(viewport.size));
-}
+using test::ChangedPixels;
+using test::ColorsIn;
+using test::OnScreen;
 
 TEST_F(RenderSmokeTest, DrawsTheRoomAndTheCanvasAndShowsWhatMoved) {
   test::TestRoom room;
