@@ -81,7 +81,8 @@ int PlayOffscreen(app::Options options, const std::string& why) {
     app::GameApp game(options);
     const auto folder = options.dataDir / "screenshots";
     std::string names;
-    for (const auto& shot : app::OffscreenRound::Play(game, folder)) names += (names.empty() ? "" : ", ") + shot.filename().string();
+    for (const auto& shot : app::OffscreenRound::Play(game, folder))
+      names += (names.empty() ? "" : ", ") + shot.filename().string();
     std::cout << "hideaway: screenshots of the round are in " << folder.string() << ": " << names << std::endl;
     return 0;
   } catch (const engine::ContentError&) {

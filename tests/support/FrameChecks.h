@@ -28,7 +28,8 @@ inline int ChangedPixels(const engine::FramePixels& a, const engine::FramePixels
   for (int y = std::max(min.y, 0); y < std::min(max.y, a.height); ++y)
     for (int x = std::max(min.x, 0); x < std::min(max.x, a.width); ++x) {
       const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
-      const int d = std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) + std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
+      const int d = std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                    std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
       if (d > 24) ++changed;
     }
   return changed;

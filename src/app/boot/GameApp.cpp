@@ -60,9 +60,9 @@ void GameApp::StartDisplay() {
     return;
   }
   try {
+    const std::filesystem::path stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path();
     m_platform = std::make_unique<engine::SdlPlatform>(
-        *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window,
-                                          .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
+        *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window, .stateFile = stateFile});
   } catch (const std::runtime_error& e) {
     if (window) throw NoWindow(e.what());
     throw;

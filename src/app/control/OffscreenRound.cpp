@@ -42,7 +42,7 @@ std::vector<std::filesystem::path> OffscreenRound::Play(GameApp& game, const std
   advance(2);
   shoot("3-run.png");
   waitFor("round", "HideAndSeek", 60);
-  advance(3);
+  advance(2.5);  // the door open, the hunter coming in
   shoot("4-hide-and-seek.png");
   waitFor("game", "End", 120);
   advance(1);

@@ -23,7 +23,8 @@ SpriteImage Read(const std::filesystem::path& file) {
   image.rgba.assign(data, data + static_cast<std::size_t>(width) * height * 4);
   stbi_image_free(data);
   for (std::size_t i = 0; i < image.rgba.size(); i += 4)
-    for (std::size_t c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * image.rgba[i + 3] + 127) / 255);
+    for (std::size_t c = 0; c < 3; ++c)
+      image.rgba[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * image.rgba[i + 3] + 127) / 255);
   return image;
 }
 
@@ -33,12 +34,14 @@ bool Write(const std::filesystem::path& file, const SpriteImage& image) {
   for (std::size_t i = 0; i < straight.size(); i += 4) {
     const int alpha = straight[i + 3];
     for (std::size_t c = 0; c < 3; ++c)
-      straight[i + c] = alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(255, (straight[i + c] * 255 + alpha / 2) / alpha));
+      straight[i + c] =
+          alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(255, (straight[i + c] * 255 + alpha / 2) / alpha));
   }
   std::filesystem::path partial = file;
   partial += ".part";
   std::error_code error;
-  if (!stbi_write_png(partial.string().c_str(), image.width, image.height, 4, straight.data(), image.width * 4)) return false;
+  if (!stbi_write_png(partial.string().c_str(), image.width, image.height, 4, straight.data(), image.width * 4))
+    return false;
   std::filesystem::rename(partial, file, error);
   return !error;
 }

@@ -73,7 +73,8 @@ const PictureRenderer::Target& PictureRenderer::TargetOf(glm::ivec2 size) {
   return target;
 }
 
-SpriteImage PictureRenderer::Render(const std::vector<const Prefab*>& prefabs, const PictureShot& shot, const Pose& pose) {
+SpriteImage PictureRenderer::Render(const std::vector<const Prefab*>& prefabs, const PictureShot& shot,
+                                    const Pose& pose) {
   SpriteImage picture{shot.size.x, shot.size.y, {}};
   picture.rgba.assign(static_cast<std::size_t>(shot.size.x) * shot.size.y * 4, 0);
 

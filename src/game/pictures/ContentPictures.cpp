@@ -43,7 +43,8 @@ engine::SpriteImage OnBackdrop(const engine::SpriteImage& model, const Backdrop&
   canvas.Paint([&](glm::vec2 p) {
     const glm::vec2 uv = p / size;
     glm::vec4 color = glm::mix(backdrop.top, backdrop.bottom, uv.y);
-    const float glow = 1 - Smooth(0.0f, 0.55f, glm::length((uv - glm::vec2(0.5f, 0.45f)) * glm::vec2(size.x / size.y, 1)));
+    const float glow =
+        1 - Smooth(0.0f, 0.55f, glm::length((uv - glm::vec2(0.5f, 0.45f)) * glm::vec2(size.x / size.y, 1)));
     color = glm::mix(color, backdrop.glow, backdrop.glow.a * glow);
     if (backdrop.shadow) {
       const glm::vec2 ellipse = (uv - glm::vec2(0.5f, 1 - margin)) / glm::vec2(0.24f, 0.045f);
@@ -55,15 +56,15 @@ engine::SpriteImage OnBackdrop(const engine::SpriteImage& model, const Backdrop&
   for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
     const int cover = model.rgba[i + 3];
     for (std::size_t c = 0; c < 4; ++c)
-      picture.rgba[i + c] = static_cast<std::uint8_t>(model.rgba[i + c] + (picture.rgba[i + c] * (255 - cover) + 127) / 255);
+      picture.rgba[i + c] =
+          static_cast<std::uint8_t>(model.rgba[i + c] + (picture.rgba[i + c] * (255 - cover) + 127) / 255);
   }
   return picture;
 }
 
 // A hand raised in greeting: the right arm swung up and out, the head tilted.
 void Greet(engine::GameObject& character, std::size_t) {
-  if (engine::Transform* arm = character.transform().Find("Model/Body/RightArm"))
-    arm->SetLocalEulerAngles({0, 0, 145});
+  if (engine::Transform* arm = character.transform().Find("Model/Body/RightArm")) arm->SetLocalEulerAngles({0, 0, 145});
   if (engine::Transform* head = character.transform().Find("Model/Body/Head")) head->SetLocalEulerAngles({0, 0, -8});
 }
 
@@ -83,7 +84,8 @@ std::uint64_t KeyOf(const Picture& picture) {
                       shot.lightDirection.x, shot.lightDirection.y, shot.lightDirection.z, shot.lightColor.r,
                       shot.lightColor.g, shot.lightColor.b, shot.lightIntensity, static_cast<float>(shot.supersample)})
     key = engine::PictureCache::Hash(std::to_string(value), key);
-  for (const engine::ModelPrefab* model : picture.models) key = engine::PictureCache::Hash(model->root().source.json().dump(), key);
+  for (const engine::ModelPrefab* model : picture.models)
+    key = engine::PictureCache::Hash(model->root().source.json().dump(), key);
   return key;
 }
 
@@ -126,8 +128,8 @@ Picture SpecialItem(const Room& room, const RoomItem& item, const engine::ModelL
 
 }  // namespace
 
-PictureCount RegisterContentPictures(const GameContent& content, engine::SceneRenderer& scene,
-                                     engine::SpriteLibrary& sprites, const std::filesystem::path& folder) {
+void RegisterContentPictures(const GameContent& content, engine::SceneRenderer& scene, engine::SpriteLibrary& sprites,
+                             const std::filesystem::path& folder) {
   const engine::ModelLibrary& models = content.models();
   std::vector<Picture> pictures;
   for (const auto* skins : {&content.resources.RunnerSkinSettings, &content.resources.HunterSkinSettings})
@@ -137,30 +139,31 @@ PictureCount RegisterContentPictures(const GameContent& content, engine::SceneRe
     const Room& room = settings->room;
     pictures.push_back(RoomView(room, models));
     if (room.rewardProcessSprite != room.avatar) aliases.emplace_back(room.rewardProcessSprite, room.avatar);
-    for (const RoomItem& item : room.roomItems)
-      if (item.isSpecial && !room.specialItemSprite.empty()) pictures.push_back(SpecialItem(room, item, models));
+    const auto special =
+        std::find_if(room.roomItems.begin(), room.roomItems.end(), [](const RoomItem& item) { return item.isSpecial; });
+    if (special != room.roomItems.end() && !room.specialItemSprite.empty())
+      pictures.push_back(SpecialItem(room, *special, models));
   }
 
   engine::PictureRenderer renderer(scene);
   engine::PictureCache cache(folder);
-  PictureCount count;
-  std::map<std::string, std::shared_ptr<const engine::SpriteImage>> made;
+  int rendered = 0, read = 0;
+  std::map<std::string, std::shared_ptr<const engine::SpriteImage>> images;
   for (const Picture& picture : pictures) {
-    if (made.contains(picture.sprite)) continue;  // two skins sharing an avatar
-    bool rendered = false;
+    if (images.contains(picture.sprite)) continue;  // two skins sharing an avatar
+    bool made = false;
     auto image = std::make_shared<const engine::SpriteImage>(cache.Get(picture.sprite, KeyOf(picture), [&] {
-      rendered = true;
+      made = true;
       const std::vector<const engine::Prefab*> prefabs(picture.models.begin(), picture.models.end());
       return OnBackdrop(renderer.Render(prefabs, picture.shot, picture.pose), picture.backdrop, picture.shot.margin);
     }));
-    ++(rendered ? count.made : count.read);
-    made.emplace(picture.sprite, image);
+    ++(made ? rendered : read);
+    images.emplace(picture.sprite, image);
   }
-  for (const auto& [sprite, source] : aliases) made.emplace(sprite, made.at(source));
-  for (const auto& [sprite, image] : made) sprites.Register(sprite, [image] { return *image; });
-  engine::Log::Info("pictures: " + std::to_string(count.made) + " rendered, " + std::to_string(count.read) + " read from " +
+  for (const auto& [sprite, source] : aliases) images.emplace(sprite, images.at(source));
+  for (const auto& [sprite, image] : images) sprites.Register(sprite, [image] { return *image; });
+  engine::Log::Info("pictures: " + std::to_string(rendered) + " rendered, " + std::to_string(read) + " read from " +
                     folder.string());
-  return count;
 }
 
 }  // namespace game

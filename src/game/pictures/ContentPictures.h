@@ -24,15 +24,11 @@ namespace game {
 
 class GameContent;
 
-struct PictureCount {
-  int made = 0;  // rendered now
-  int read = 0;  // read from the folder
-};
-
 inline constexpr glm::ivec2 kAvatarPictureSize{256, 256};
 inline constexpr glm::ivec2 kRoomPictureSize{512, 288};
 
-PictureCount RegisterContentPictures(const GameContent& content, engine::SceneRenderer& scene,
-                                     engine::SpriteLibrary& sprites, const std::filesystem::path& folder);
+// Logs how many pictures were rendered and how many read back.
+void RegisterContentPictures(const GameContent& content, engine::SceneRenderer& scene, engine::SpriteLibrary& sprites,
+                             const std::filesystem::path& folder);
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameContent.h"
+#include "game/pictures/ContentPictures.h"
 #include "support/FrameChecks.h"
 #include "support/TempStore.h"
 
@@ -186,16 +187,17 @@ TEST_F(GameRenderSmokeTest, SkinAndRoomPicturesAreRenderedOnceAndReadBackLater) 
     ASSERT_TRUE(library.Has(sprite)) << sprite;
     const engine::SpriteImage& picture = library.Get(sprite);
     EXPECT_GT(ColorsIn({picture.width, picture.height, picture.rgba}), 200) << sprite << " looks blank";
-    EXPECT_EQ(std::count_if(files.begin(), files.end(), [&](const auto& file) {
-                return file.first.filename().string().starts_with(sprite + "-");
-              }), 1) << sprite;
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [&](const auto& file) { return file.first.filename().string().starts_with(sprite + "-"); }),
+              1)
+        << sprite;
   }
   for (const auto& [key, settings] : content.resources.AllRoomSettings)
     EXPECT_EQ(library.Get(settings->room.rewardProcessSprite).rgba, library.Get(settings->room.avatar).rgba);
   const auto& classic = library.Get(content.resources.DefaultRunnerSkinSettings->skin.avatar);
   const auto& room = library.Get(content.resources.DefaultRoomSettings->room.avatar);
-  EXPECT_EQ(glm::ivec2(classic.width, classic.height), glm::ivec2(256, 256));
-  EXPECT_EQ(glm::ivec2(room.width, room.height), glm::ivec2(512, 288));
+  EXPECT_EQ(glm::ivec2(classic.width, classic.height), game::kAvatarPictureSize);
+  EXPECT_EQ(glm::ivec2(room.width, room.height), game::kRoomPictureSize);
   EXPECT_NE(library.Get(content.resources.DefaultHunterSkinSettings->skin.avatar).rgba, classic.rgba);
 
   Run(R"({"cmd":"restart"})");
