@@ -1,5 +1,7 @@
 // hideaway: the game, in a window, or headless with --headless (driven by the
 // control protocol on stdin or from a script; --offscreen also renders).
+// Where no window can be opened it says so and plays one autoplay round
+// offscreen instead, leaving screenshots in the data directory.
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +14,7 @@
 
 #include "app/boot/GameApp.h"
 #include "app/control/ControlServer.h"
+#include "app/control/OffscreenRound.h"
 #include "engine/assets/ContentNode.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
@@ -86,6 +89,33 @@ int PlayInWindow(app::GameApp& game) {
   return 0;
 }
 
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
+
+int PlayOffscreen(app::Options options, const std::string& why) {
+  std::cout << "hideaway: " << why << "; playing one autoplay runner round offscreen instead" << std::endl;
+  options.headless = true;
+  options.offscreen = true;
+  engine::Log::SetStderr(false);  // the log file keeps the game's lines
+  try {
+    app::GameApp game(options);
+    const auto folder = options.dataDir / "screenshots";
+    std::string names;
+    for (const auto& shot : app::OffscreenRound::Play(game, folder))
+      names += (names.empty() ? "" : ", ") + shot.filename().string();
+    std::cout << "hideaway: screenshots of the round are in " << folder.string() << ": " << names << std::endl;
+    return 0;
+  } catch (const engine::ContentError&) {
+    throw;
+  } catch (const std::runtime_error& e) {
+    std::cerr << "hideaway: " << e.what() << " (the log: " << (options.dataDir / "log.txt").string() << ")\n";
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,8 +148,19 @@ int main(int argc, char** argv) {
 
   engine::Log::SetStderr(true);
   try {
+    if (!options.headless) {
+      std::string why = HasDisplay() ? "" : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+      if (why.empty()) {
+        try {
+          app::GameApp game(options);
+          return PlayInWindow(game);
+        } catch (const app::NoWindow& e) {
+          why = std::string("no window can be opened (") + e.what() + ")";
+        }
+      }
+      return PlayOffscreen(options, why);
+    }
     app::GameApp game(options);
-    if (!options.headless) return PlayInWindow(game);
     app::ControlServer server(game);
     if (options.control) return RunLines(server, std::cin, "stdin", false);
     for (const auto& script : options.scripts) {

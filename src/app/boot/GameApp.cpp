@@ -5,10 +5,12 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/gles/SpriteLibrary.h"
+#include "engine/platform/SdlPlatform.h"
 #include "game/loading/ApplicationStart.h"
+#include "game/pictures/ContentPictures.h"
 #include "game/scenes/GameScenes.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
@@ -17,7 +19,14 @@
 
 namespace app {
 
-GameApp::GameApp(Options options) : m_options(std::move(options)) { Boot(); }
+GameApp::GameApp(Options options) : m_options(std::move(options)) {
+  try {
+    Boot();
+  } catch (...) {
+    Shutdown();  // closes the store and the log file for the next boot
+    throw;
+  }
+}
 
 GameApp::~GameApp() { Shutdown(); }
 
@@ -41,6 +50,9 @@ void GameApp::Boot() {
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
+  if (m_renderer)
+    game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
+                                  m_options.dataDir / "renders");
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
 }
@@ -51,9 +63,14 @@ void GameApp::StartDisplay() {
     m_platform = std::make_unique<engine::HeadlessPlatform>();
     return;
   }
-  m_platform = std::make_unique<engine::SdlPlatform>(
-      *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window,
-                                        .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
+  try {
+    const std::filesystem::path stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path();
+    m_platform = std::make_unique<engine::SdlPlatform>(
+        *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window, .stateFile = stateFile});
+  } catch (const std::runtime_error& e) {
+    if (window) throw NoWindow(e.what());
+    throw;
+  }
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
 }

@@ -3,12 +3,15 @@
 // the content to the first scene, and its teardown. Restarting is a teardown
 // and a new boot on the same directory and seed, exactly as a new process.
 //
-// Headless without --offscreen there is no window and nothing is drawn. With
-// a window (or --offscreen) every frame is rendered in the frame's render
-// phase. The sound is mixed in every mode: a window plays it on the system's
-// output, headless runs (or a window without one) into the silent device,
-// where tests measure it.
+// Headless without --offscreen there is no window and nothing is drawn
+// (sprites named by the content keep their placeholders). With a window (or
+// --offscreen) the skins' and rooms' pictures are rendered from their models,
+// or read from the data directory's "renders" folder, and every frame is
+// rendered in the frame's render phase. The sound is mixed in every mode: a
+// window plays it on the system's output, headless runs (or a window without
+// one) into the silent device, where tests measure it.
 #include <memory>
+#include <stdexcept>
 
 #include "app/control/Options.h"
 #include "engine/core/Runtime.h"
@@ -18,11 +21,19 @@
 
 namespace app {
 
+// Thrown when a window is asked for and none can be opened (no display, or
+// no window or GLES 3 context can be made there).
+class NoWindow : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class GameApp {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-  // Throws engine::ContentError when the content is faulty.
+  // Throws engine::ContentError when the content is faulty, NoWindow when
+  // the window cannot be opened.
   explicit GameApp(Options options);
   ~GameApp();
 

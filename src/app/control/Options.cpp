@@ -53,6 +53,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::file
 
 std::string UsageText() {
   return "usage: hideaway [options]\n"
+         "  Without --headless the game opens a window; where none can be opened it plays one\n"
+         "  autoplay runner round offscreen and writes its screenshots to the data directory.\n"
          "  --headless           no window and no audio device; the clock runs only when told\n"
          "  --offscreen          render frames without a display (SDL's offscreen driver)\n"
          "  --control            read JSON commands on stdin, one a line; answer each on stdout\n"

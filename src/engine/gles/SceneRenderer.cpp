@@ -225,6 +225,40 @@ void SceneRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, bool 
 }
 
 void SceneRenderer::Render(const Camera& camera, glm::ivec4 viewport, RenderStats& stats) {
+  const double gatherStart = ThreadMilliseconds();
+  std::vector<Component*> drawn;
+  const Transform* target = m_seeThroughTarget.get();
+  for (Component* component : FindComponents(IsDrawable, false)) {
+    if (auto* transform = dynamic_cast<Transform*>(component)) {
+      if (!target) target = transform;
+    } else if (static_cast<Behaviour*>(component)->isActiveAndEnabled()) {
+      drawn.push_back(component);
+    }
+  }
+  stats.buildMilliseconds += ThreadMilliseconds() - gatherStart;
+  Draw(camera, drawn, target, 1, viewport, stats);
+}
+
+std::vector<Component*> SceneRenderer::DrawnApart(const GameObject& root) {
+  std::vector<Component*> drawn;
+  auto walk = [&drawn](const GameObject& object, auto& self) -> void {
+    for (const auto& component : object.components())
+      if (IsDrawable(*component) && !dynamic_cast<Transform*>(component.get()) &&
+          static_cast<Behaviour*>(component.get())->enabled() && !component->IsMarkedForDestroy())
+        drawn.push_back(component.get());
+    for (Transform* child : object.transform().children())
+      if (child->gameObject().activeSelf()) self(child->gameObject(), self);
+  };
+  walk(root, walk);
+  return drawn;
+}
+
+void SceneRenderer::RenderApart(const Camera& camera, const GameObject& root, glm::ivec4 viewport, RenderStats& stats) {
+  Draw(camera, DrawnApart(root), nullptr, camera.backgroundColor().a, viewport, stats);
+}
+
+void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& drawn, const Transform* target,
+                         float clearAlpha, glm::ivec4 viewport, RenderStats& stats) {
   const double buildStart = ThreadMilliseconds();
   m_materialStates.clear();
   const glm::vec3 eye = camera.transform().position();
@@ -236,14 +270,8 @@ void SceneRenderer::Render(const Camera& camera, glm::ivec4 viewport, RenderStat
   std::vector<EffectVertex> flatEffects, particles;
   std::vector<OutlineGroup> outlines;
   const Light* light = nullptr;
-  Transform* target = m_seeThroughTarget.get();
   const glm::vec3 cameraRight = camera.transform().right(), cameraUp = camera.transform().up();
-  for (Component* component : FindComponents(IsDrawable, false)) {
-    if (auto* transform = dynamic_cast<Transform*>(component)) {
-      if (!target) target = transform;
-      continue;
-    }
-    if (!static_cast<Behaviour*>(component)->isActiveAndEnabled()) continue;
+  for (Component* component : drawn) {
     if (auto* renderer = dynamic_cast<Renderer*>(component)) {
       if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
         const std::vector<glm::vec3>& points = line->positions();
@@ -416,7 +444,7 @@ void SceneRenderer::Render(const Camera& camera, glm::ivec4 viewport, RenderStat
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
   const glm::vec4 background = camera.backgroundColor();
-  glClearColor(background.r, background.g, background.b, 1);
+  glClearColor(background.r, background.g, background.b, clearAlpha);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

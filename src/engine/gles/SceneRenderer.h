@@ -30,6 +30,9 @@
 // - Outlines (in their colour, width in reference-canvas pixels and mode),
 //   LineRenderers (camera-facing strips), FovCone fans and ParticleSystems
 //   (soft round billboards that fade in the last fifth of their life).
+//
+// RenderApart draws one object tree alone, for pictures made away from the
+// scene (see PictureRenderer).
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +50,8 @@
 namespace engine {
 
 class Camera;
+class Component;
+class GameObject;
 class Material;
 class Transform;
 
@@ -69,6 +74,12 @@ class SceneRenderer {
   // Clears the viewport (x, y, width, height in pixels) to the camera's
   // background and draws the view; adds its draw calls to stats.
   void Render(const Camera& camera, glm::ivec4 viewport, RenderStats& stats);
+  // Draws only root's tree, as if root were active: the active flags below
+  // it count, and the components' enabled flags. The viewport is cleared to
+  // the camera's background with its alpha, and nothing is see-through.
+  void RenderApart(const Camera& camera, const GameObject& root, glm::ivec4 viewport, RenderStats& stats);
+  // What RenderApart draws of root's tree, in hierarchy order.
+  static std::vector<Component*> DrawnApart(const GameObject& root);
 
  private:
   struct GpuMesh {
@@ -84,6 +95,8 @@ class SceneRenderer {
     glm::vec2 corner;
   };
 
+  void Draw(const Camera& camera, const std::vector<Component*>& drawn, const Transform* seeThroughTarget,
+            float clearAlpha, glm::ivec4 viewport, RenderStats& stats);
   const GpuMesh& Mesh(const PrimitiveKey& key);
   GLuint Texture(const std::string& name);
   const MaterialState& StateOf(const Material* material);

@@ -43,6 +43,12 @@ std::optional<InputKey> ButtonOf(Uint8 button) {
 SdlPlatform::SdlPlatform(Runtime& runtime, WindowOptions options) : m_options(std::move(options)), m_input(runtime) {
   if (m_options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError("cannot start SDL video");
+  // Without a reachable display SDL falls back to drivers that show nothing.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!m_options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("no display: SDL has only its " + driver + " video driver");
+  }
   if (!m_options.offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     Log::Warning(std::string("no game controllers: ") + SDL_GetError());
 

@@ -9,7 +9,9 @@
 //   screenshots.
 // - Input goes through an InputRouter (see there); game controllers are
 //   opened when plugged in.
-// Throws with SDL's message when no window or GLES 3 context can be made.
+// Throws with SDL's message when no window or GLES 3 context can be made,
+// and when a window is asked for but SDL has no display to put it on (it
+// falls back to its offscreen or dummy driver then).
 #include <filesystem>
 #include <map>
 #include <string>

@@ -1,18 +1,20 @@
 // The renderer under SDL's offscreen driver: a furnished room and a HUD are
 // drawn (not blank, under the draw-call budget), a moved object changes the
-// pixels where it moved, and a screenshot is written. Skipped, not failed,
-// where no GLES 3 context can be made.
+// pixels where it moved, and a screenshot is written; a prefab is pictured
+// alone, framed, without waking. Skipped, not failed, where no GLES 3 context
+// can be made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include "TestScene.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
-#include "engine/gles/CanvasViewport.h"
 #include "engine/gles/GlesRenderer.h"
+#include "engine/gles/PictureRenderer.h"
 #include "engine/platform/SdlPlatform.h"
+#include "support/FrameChecks.h"
 
 namespace {
 
@@ -40,31 +42,9 @@ class RenderSmokeTest : public ::testing::Test {
   std::unique_ptr<engine::GlesRenderer> renderer;
 };
 
-int ColorsIn(const engine::FramePixels& frame) {
-  std::set<std::uint32_t> colors;
-  for (std::size_t i = 0; i < frame.rgba.size(); i += 4 * 7)
-    colors.insert(frame.rgba[i] << 16 | frame.rgba[i + 1] << 8 | frame.rgba[i + 2]);
-  return static_cast<int>(colors.size());
-}
-
-// Pixels that differ by more than a little, inside a window rect.
-int ChangedPixels(const engine::FramePixels& a, const engine::FramePixels& b, glm::ivec2 min, glm::ivec2 max) {
-  int changed = 0;
-  for (int y = std::max(min.y, 0); y < std::min(max.y, a.height); ++y)
-    for (int x = std::max(min.x, 0); x < std::min(max.x, a.width); ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
-      const int d = std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) + std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
-      if (d > 24) ++changed;
-    }
-  return changed;
-}
-
-glm::ivec2 OnScreen(const engine::Camera& camera, glm::vec3 world, const engine::FramePixels& frame) {
-  const glm::vec4 clip = camera.projectionMatrix() * camera.worldToCameraMatrix() * glm::vec4(world, 1);
-  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  const engine::CanvasViewport viewport = engine::CanvasViewport::Fit({frame.width, frame.height});
-  return viewport.offset + glm::ivec2((ndc * glm::vec2(0.5f, -0.5f) + 0.5f) * glm::vec2(viewport.size));
-}
+using test::ChangedPixels;
+using test::ColorsIn;
+using test::OnScreen;
 
 TEST_F(RenderSmokeTest, DrawsTheRoomAndTheCanvasAndShowsWhatMoved) {
   test::TestRoom room;
@@ -88,6 +68,61 @@ TEST_F(RenderSmokeTest, DrawsTheRoomAndTheCanvasAndShowsWhatMoved) {
   }
   const glm::ivec2 far = OnScreen(*room.camera, {-3, 0.5f, 5}, before);
   EXPECT_EQ(ChangedPixels(before, after, far - 8, far + 8), 0);
+}
+
+struct AwakeCounter final : engine::Behaviour {
+  ENGINE_COMPONENT(test::AwakeCounter)
+  static inline int awakened = 0;
+  void Awake() override { ++awakened; }
+};
+
+// Where the picture is covered: the first and last covered column and row.
+glm::ivec4 Covered(const engine::SpriteImage& picture) {
+  glm::ivec4 box{picture.width, picture.height, -1, -1};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4 + 3] > 128)
+        box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x), std::max(box.w, y)};
+  return box;
+}
+
+TEST_F(RenderSmokeTest, APrefabIsPicturedAloneFramedInItsMarginsAndNothingWakes) {
+  test::TestRoom room;
+  engine::GameObject::Find("WinParticles")->SetActive(false);  // still, so that two frames match
+  const engine::FramePixels scene = Draw();
+  test::RoomPalette palette;
+  const engine::FunctionPrefab crate("Crate", [&](engine::Transform* parent) -> engine::GameObject& {
+    auto& root = engine::GameObject::Create("Crate", parent);
+    root.SetActive(false);
+    root.AddComponent<AwakeCounter>();
+    test::Part("Box", &root.transform(), engine::MeshShape::Box, {2, 1, 1}, {0, 0.5f, 0}, palette.sofa, {0, 30, 0});
+    test::Part("FarAway", &root.transform(), engine::MeshShape::Box, {1, 1, 1}, {20, 0, 0}, palette.wood);
+    return root;
+  });
+  engine::Ref<engine::GameObject> built;
+  engine::PictureShot shot;
+  shot.size = {96, 64};
+  shot.rotation = engine::math::LookRotation({0.3f, -0.6f, 1});
+  shot.margin = 0.1f;
+  engine::PictureRenderer pictures(renderer->scene());
+  const engine::SpriteImage picture = pictures.Render({&crate}, shot, [&](engine::GameObject& root, std::size_t) {
+    built = engine::Ref<engine::GameObject>(root);
+    root.transform().Find("FarAway")->gameObject().SetActive(false);  // posed away: neither drawn nor framed
+  });
+  ASSERT_EQ(picture.width, 96);
+  ASSERT_EQ(picture.height, 64);
+  EXPECT_EQ(picture.rgba[3], 0) << "the scene around is not drawn";
+  const glm::ivec4 box = Covered(picture);
+  const int left = box.x, right = 95 - box.z, top = box.y, bottom = 63 - box.w;
+  EXPECT_LE(std::abs(left - right), 2) << left << " " << right;
+  EXPECT_LE(std::abs(top - bottom), 2) << top << " " << bottom;
+  EXPECT_LE(std::min(std::abs(left - 10), std::abs(top - 6)), 1) << "the box fills the picture to its margins";
+  const std::size_t middle = (32 * 96 + 48) * 4;
+  EXPECT_GT(picture.rgba[middle], picture.rgba[middle + 2]) << "the sofa's red, lit";
+  EXPECT_EQ(AwakeCounter::awakened, 0);
+
+  EXPECT_EQ(ChangedPixels(scene, Draw(), {0, 0}, {scene.width, scene.height}), 0) << "the frame is drawn as before";
+  EXPECT_FALSE(built) << "the picture's objects are destroyed";
 }
 
 TEST_F(RenderSmokeTest, ScreenshotToAFolderThatDoesNotExistFailsCleanly) {
