@@ -13,10 +13,10 @@
 //   raises the bar by one point over about a second, then asks the round to
 //   check the balance for a reward: at 2 it offers a skin, at 4 it unlocks
 //   the next room, and either way the reward card pops.
-// - The plain reward (once per panel) or the ad reward (rewardMoney times the
-//   needle's multiplier, once the video is watched; the needle stops at the
-//   tap) plays the coin burst for 3 s, counts the coins up on the counter
-//   from 1 s to about 2 s, deposits them and goes back to the lobby at 3 s.
+// - One payout per panel, the plain reward or the ad reward (rewardMoney
+//   times the needle's multiplier, once the video is watched; the needle
+//   stops at the tap): the coin burst for 3 s, the count-up on the counter
+//   from 1 s to about 2 s, the deposit, and back to the lobby at 3 s.
 // - The reward card's claim offers a rewarded video (a skin is owned when it
 //   pays out; a room is already unlocked); the no-thanks text, shown
 //   transparent and fading in from 2 s, closes the card.
