@@ -1,6 +1,5 @@
 #include "game/hud/GameRoundPanel.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "game/round/RoomController.h"
 #include "game/skills/MoveSkillBehavior.h"
 #include "game/skills/TutorialEvents.h"
+#include "game/utils/TextHelper.h"
 #include "sdk/analytics/AnalyticParamKey.h"
 #include "services/constants/Constants.h"
 
@@ -93,7 +93,7 @@ engine::Routine GameRoundPanel::YouAreRoutine() {
       Round().Player().transform().GetChild(services::Constants::MODEL_ITEM_INDEX).gameObject().name();
   co_await engine::WaitForSeconds(2);
   _youArePanel->SetActive(true);
-  _youAreText->SetText(AddSpacesToSentence(item, false));
+  _youAreText->SetText(TextHelper::AddSpacesToSentence(item, false));
   _runnerGo->SetActive(false);
   co_await engine::WaitForSeconds(2);
   _youArePanel->SetActive(false);
@@ -206,20 +206,6 @@ engine::Routine GameRoundPanel::PopupMessageRoutine(engine::Ref<engine::GameObje
 }
 
 std::string GameRoundPanel::ClockText(int seconds) { return (seconds > 9 ? "00:" : "00:0") + std::to_string(seconds); }
-
-std::string GameRoundPanel::AddSpacesToSentence(const std::string& text, bool preserveAcronyms) {
-  const auto upper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
-  if (text.find_first_not_of(" \t\n\r\f\v") == std::string::npos) return "";
-  std::string spaced(1, text[0]);
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char previous = text[i - 1];
-    const bool afterWord = previous != ' ' && !upper(previous);
-    const bool endsAcronym = preserveAcronyms && upper(previous) && i + 1 < text.size() && !upper(text[i + 1]);
-    if (upper(text[i]) && (afterWord || endsAcronym)) spaced += ' ';
-    spaced += text[i];
-  }
-  return spaced;
-}
 
 IRunnerRound& GameRoundPanel::Round() {
   if (IRunnerRound* round = _round.Get()) return *round;

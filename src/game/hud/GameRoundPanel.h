@@ -75,9 +75,6 @@ class GameRoundPanel final : public sdk::AbstractPanel, public IRunnerHud {
   void OnHideInTutorial();
   void OnPopupMessageAfterHide(bool playerWon);
 
-  // "RubberDuck" -> "Rubber Duck"; "TVRemote" stays as it is unless acronyms
-  // are preserved ("TV Remote"). Blank text gives "".
-  static std::string AddSpacesToSentence(const std::string& text, bool preserveAcronyms);
   // "00:30", "00:09".
   static std::string ClockText(int seconds);
 

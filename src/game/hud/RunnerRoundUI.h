@@ -16,6 +16,7 @@
 //   "TutorialPanel"        hidden until the first round shows it: "HandTutorial",
 //                          "JumpTutorialPanel" (tap to close)
 //   "GoRunnerImage"        the countdown's go, above the panels
+//   ("WinPanel", "LosePanel": added by the round scene, see game/rewards)
 // "JoystickCanvas" (below the HUD): "Joystick", a floating stick over the lower half.
 //
 // Non-interactive graphics take no touches, so the joystick gets every touch

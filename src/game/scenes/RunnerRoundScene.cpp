@@ -1,6 +1,7 @@
 // "Game": a runner round. The round controller loads the room into the room
 // controller's holders, places the player, the bots and the hunter, and runs
-// the round; the camera rig follows it; the HUD and the joystick sit above.
+// the round; the camera rig follows it; the HUD, the win and lose panels and
+// the joystick sit above.
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/hud/RunnerRoundUI.h"
 #include "game/hunter/HunterController.h"
 #include "game/manager/GameManager.h"
+#include "game/rewards/RewardPanelsUI.h"
 #include "game/runner/LineRendererController.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "game/runner/Tutorial.h"
@@ -94,6 +96,8 @@ void BuildRunnerRoundScene(GameContent& content) {
   ui.gamePanel._playerMatchValue = [runner = engine::Ref<RunnerPlayerController>(player.GetComponent<RunnerPlayerController>())] {
     return runner ? runner->MatchValue : 0;
   };
+  BuildWinPanel(ui.root.transform(), content);
+  BuildLosePanel(ui.root.transform(), content);
 
   auto& controllerObject = engine::GameObject::Create("RunnerGameRoundController");
   controllerObject.SetActive(false);

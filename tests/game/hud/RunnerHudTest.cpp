@@ -351,17 +351,4 @@ TEST_F(RunnerHud, TheTutorialRoundHidesTheClockAndWaitsForTheHideHint) {
   EXPECT_FALSE(Shown(tutorial));
 }
 
-TEST(AddSpacesToSentence, SpacesWordsAndKeepsAcronymsWhenAsked) {
-  struct Case {
-    const char* text;
-    bool preserveAcronyms;
-    const char* spaced;
-  };
-  for (const Case& c :
-       {Case{"RubberDuck", false, "Rubber Duck"}, Case{"TVRemote", false, "TVRemote"},
-        Case{"TVRemote", true, "TV Remote"}, Case{"ComputerMouse", true, "Computer Mouse"}, Case{"Lamp", false, "Lamp"},
-        Case{"Desk Lamp", false, "Desk Lamp"}, Case{"  ", false, ""}, Case{"", true, ""}})
-    EXPECT_EQ(game::GameRoundPanel::AddSpacesToSentence(c.text, c.preserveAcronyms), c.spaced) << c.text;
-}
-
 }  // namespace

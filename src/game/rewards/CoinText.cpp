@@ -1,0 +1,31 @@
+#include "game/rewards/CoinText.h"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/manager/GameManager.h"
+
+namespace game {
+
+std::string CoinText::Format(float amount) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount, std::chars_format::fixed);
+  return std::string(buffer.data(), result.ptr);
+}
+
+void CoinText::Start() {
+  auto* text = gameObject().GetComponent<engine::Text>();
+  if (!text) throw std::logic_error("CoinText: \"" + gameObject().name() + "\" has no Text");
+  GameManager::Instance()
+      .Wallet()
+      .DefaultAccount()
+      .Amount.Subscribe([text = engine::Ref<engine::Text>(text)](float amount) {
+        if (text) text->SetText(Format(amount));
+      })
+      .AddTo(engine::Ref<engine::GameObject>(gameObject()));
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// Runner mode's win and lose panels, built hidden under the round's UI root
+// ("GameRoundRunnerUIScene") in the 1080 x 1920 canvas. The top of each
+// screen holds the title, the coin counter and the runners' results; the
+// lower part the rewards; the player celebrates (or is caught) in between.
+//
+// "WinPanel"
+//   "Title" ("YOU WIN!"), "CoinCounter" ("CoinIcon", where the coins fly,
+//   and "CoinText"), "RunnerResults" (rows "Player", "Bot1"... each with
+//   "Icons" ("FoundIcon", "SafeIcon") and "Name"), "RewardCard" with
+//   "WinPointSlider", "RewardProcessImage" (the room's progress picture), the
+//   dial "RewardNeedle" (sectors x2 x3 x5 x3 x2, "Needle") and the buttons
+//   "NormalRewardButton" and "AdsRewardButton" (amounts in their "Text"),
+//   "CoinCollectEffect" (hidden), and the reward card "ClaimRewardPanel"
+//   (hidden overlay) with "Shine" and "CardPanel": "CardBackgrounds"
+//   ("RunnerCardBackground", "HunterCardBackground", "RoomCardBackground"),
+//   "SkinCardPicture", "RoomCardPicture", "RoomNameText", "SkinClaimButton",
+//   "RoomClaimButton" and "NoThanksText".
+// "LosePanel"
+//   "Title" ("CAUGHT!"), "CoinCounter", "RunnerResults", "ResultCard" with
+//   "WinPointSlider", "RewardProcessImage" and "HomeButton".
+//
+// The result lists have a row for the player and one for each running bot
+// the round tables ever place (rows a round does not fill are hidden).
+#include "engine/core/Transform.h"
+#include "game/content/GameContent.h"
+#include "game/rewards/LosePanel.h"
+#include "game/rewards/WinPanel.h"
+
+namespace game {
+
+WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content);
+LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content);
+
+}  // namespace game
