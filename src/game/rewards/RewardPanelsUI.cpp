@@ -249,7 +249,7 @@ WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
   win.runnerResults = RunnerResults(panel, MostRunnerBots(content), false);
 
   engine::Image& rewards =
-      Decor("RewardCard", &panel, At({0, -410}, {1000, 780}, kBottom), "RoundedPanel", colors::kPanel);
+      Decor("RewardCard", &panel, At({0, -(kBannerHeight + 400)}, {1000, 780}, kBottom), "RoundedPanel", colors::kPanel);
   engine::Transform& card = rewards.transform();
   WinPointProgress(card, -300, win.winPointSlider, win.rewardProcessImage);
   win.needle = RewardNeedle(card, {0, 40}, 240);
@@ -258,7 +258,7 @@ WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
   AdMark(win.adsRewardButton->transform(), {-190, -70});
 
   engine::RectTransform& effect =
-      engine::RectTransform::Create("CoinCollectEffect", &panel, At({0, -400}, {100, 100}, kBottom));
+      engine::RectTransform::Create("CoinCollectEffect", &panel, At({0, -(kBannerHeight + 390)}, {100, 100}, kBottom));
   auto& coins = effect.gameObject().AddComponent<CoinCollectEffect>();
   coins._coinGO = CoinTemplate();
   coins._coinDestination = coinIcon;
@@ -279,7 +279,7 @@ LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
   lose.runnerResults = RunnerResults(panel, MostRunnerBots(content), true);
 
   engine::Image& result =
-      Decor("ResultCard", &panel, At({0, -300}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
+      Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
   engine::Transform& card = result.transform();
   WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
   engine::Button& home = Button("HomeButton", &card, At({0, 120}, {560, 180}), "HOME", colors::kOrange, "RoundedButton");

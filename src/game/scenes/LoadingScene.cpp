@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/hud/GameRoundPanel.h"
+#include "game/utils/TextHelper.h"
 #include "game/loading/LoadingManager.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/ui/UIBuilder.h"
@@ -81,7 +81,7 @@ engine::Slider& LoadingBar(engine::Transform* parent) {
 // What the house ads advertise: the game's own skins and rooms, a runner
 // skin, a room and a hunter skin in turn.
 std::vector<sdk::HouseAdCreative> HouseAdCreatives(const GameContent& content) {
-  const auto spaced = [](const std::string& name) { return GameRoundPanel::AddSpacesToSentence(name, false); };
+  const auto spaced = [](const std::string& name) { return TextHelper::AddSpacesToSentence(name, false); };
   std::vector<std::vector<sdk::HouseAdCreative>> kinds(3);
   for (const auto& [key, settings] : content.resources.RunnerSkinSettings)
     kinds[0].push_back({settings->skin.avatar, "Hide as the " + spaced(settings->skin.name) + "!",

@@ -20,12 +20,12 @@ using namespace ui;
 namespace {
 
 constexpr glm::vec2 kTop{0.5f, 0};  // anchor: y counts from the top of the panel
-constexpr float kCarouselY = 1270;
+constexpr float kCarouselY = 1180;
 constexpr glm::vec2 kCarouselSize{1040, 280};
 constexpr float kPageWidth = 290;  // a card and the gap to the next
 constexpr float kCardSize = 230;
 constexpr float kBorderSize = 256;
-constexpr float kButtonsY = 1530;
+constexpr float kButtonsY = 1430;
 constexpr glm::vec4 kClear{1, 1, 1, 0};
 constexpr glm::vec4 kRunnerBackground{0.2f, 0.5f, 0.9f, 0.92f};
 constexpr glm::vec4 kHunterBackground{0.85f, 0.28f, 0.3f, 0.92f};
@@ -145,7 +145,7 @@ ShopUI BuildShopUI(engine::Transform& panel, const GameContent& content, PlayerP
   auto& rotate = area.gameObject().AddComponent<RotatePreviewPlayer>();
   rotate._player = preview.transform();
 
-  engine::Image& plate = Decor("NamePlate", &panel, At({0, 1070}, {560, 90}, kTop), "RoundedPanel", colors::kShade);
+  engine::Image& plate = Decor("NamePlate", &panel, At({0, 1000}, {560, 90}, kTop), "RoundedPanel", colors::kShade);
   engine::Text& name = Label("NameOfCharacterCard", &plate.transform(), Fill(6), "", 58, colors::kWhite);
 
   BuyButtonInMenu& buy = BuildBuyButton(panel, pictures);

@@ -12,16 +12,17 @@
 //
 // BuildShopUI(panel, content, preview), children of panel in drawing order:
 //   "RotatePreviewArea"     y 260..1020: a clear touch area whose drags turn the preview
-//   "NamePlate"             y 1070: "NameOfCharacterCard", the current skin's name
-//   "BuyButton"             y 1530: the action button (BuyButtonInMenu) with "CoinIcon" and
+//   "NamePlate"             y 1000: "NameOfCharacterCard", the current skin's name
+//   "BuyButton"             y 1430: the action button (BuyButtonInMenu) with "CoinIcon" and
 //                           "PriceText"; its pictures are the content's ListImageBuyButton
 //   "AdsButton"             beside it: the skin for a rewarded video, with the ad mark "AdIcon"
-//   "CarouselBackground"    y 1110..1430: "BackgroundViewHunter", "BackgroundViewRunner"
+//   "CarouselBackground"    y 1020..1340: "BackgroundViewHunter", "BackgroundViewRunner"
 //                           (the lobby raises the chosen one to the end of these two)
 //   "ScrollViewRunner"      the runner carousel (PageSnapList, SkinPageList,
 //   "ScrollViewHunter"      SelectCharacterScroll) with its "Content" of cards named after the
 //                           skins ("Border", "Picture"); the hunter one hidden
-// The lobby's own widgets belong above y 250 and below y 1620.
+// The lobby's own widgets belong above y 250 and below y 1520 (the bottom
+// kBannerHeight left to the ads' banner).
 //
 // Build order: the game manager first (the carousels read its skin inventories when they are
 // created), then the stage, then the shop. The runner carousel is created at once when panel is

@@ -29,6 +29,10 @@ inline constexpr glm::vec4 kRed{0.92f, 0.3f, 0.3f, 1};
 inline constexpr glm::vec4 kYellow{1, 0.84f, 0.22f, 1};
 }  // namespace colors
 
+// The strip at the bottom of the screen that the house ads' banner covers
+// once one has loaded, on every screen: buttons stay above it.
+inline constexpr float kBannerHeight = 160;
+
 // A fixed-size rect centred on a point of the parent (canvas units, y down).
 engine::RectLayout At(glm::vec2 center, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f});
 // Stretched over the whole parent, inset by margin.
