@@ -10,6 +10,7 @@
 #include "game/characters/RunnerPlayerController.h"
 #include "game/manager/GameManager.h"
 #include "game/runner/RunnerGameRoundController.h"
+#include "sdk/ads/HouseAdNetwork.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,30 @@ void Autoplay::Steer(glm::vec3 worldDirection) {
 }
 
 void Autoplay::Step() {
+  // An interstitial or app-open ad is closed as soon as it allows; a rewarded
+  // video someone started is watched, as its reward was wanted.
+  const auto& ad = sdk::HouseAdNetwork::Get().ShownAd();
+  if (ad && ad->format != sdk::AdFormat::RewardedVideo) {
+    Tap("HouseAdOverlay/FullScreenAd/CloseButton");
+    return;
+  }
+  game::GameManager* manager = game::GameManager::Existing();
+  if (!manager) return;
+  switch (manager->CurrentState.Value()) {
+    case sdk::GameState::LobbyHome:
+      Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton");
+      return;
+    case sdk::GameState::Won:
+      // A skin or room card is declined; then the plain coins, and back to the lobby.
+      if (!Tap("GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
+        Tap("GameRoundRunnerUIScene/WinPanel/RewardCard/NormalRewardButton");
+      return;
+    case sdk::GameState::Lost:
+      Tap("GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton");
+      return;
+    default:
+      break;
+  }
   if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
 }
 
