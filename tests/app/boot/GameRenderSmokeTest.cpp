@@ -110,8 +110,7 @@ TEST_F(GameRenderSmokeTest, BootLobbyAndARunnerRoundShowWhatChanged) {
   Run(R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})");
   Run(R"({"cmd":"advance","seconds":0.5})");
   const engine::FramePixels lobby = Shot("lobby");
-  // The lobby's screens are still being built: today it must only differ
-  // from the loading screen; check it ExpectNotBlank once they are in.
+  ExpectNotBlank(lobby, "lobby");
   EXPECT_GT(ChangedPixels(boot, lobby, {0, 0}, {boot.width, boot.height}), boot.width * boot.height / 4);
 
   Run(R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Game"})");
@@ -159,14 +158,16 @@ TEST_F(GameRenderSmokeTest, BootLobbyAndARunnerRoundShowWhatChanged) {
       << "the blend has reached the look-at-hunter camera";
   EXPECT_NEAR(std::abs(glm::dot(engine::Camera::main()->transform().rotation(), live.rotation())), 1, 1e-4f);
 
-  // The hunter is not waited for: the round ends here.
+  // The hunter is not waited for: the round ends here, won.
   Run(R"({"cmd":"fire","machine":"round","trigger":"End"})");
-  Run(R"({"cmd":"wait","for":{"game":"End"},"timeout":10})");
-  Run(R"({"cmd":"advance","seconds":0.5})");
-  const engine::FramePixels end = Shot("end");
-  ExpectNotBlank(end, "end");
-  EXPECT_GT(ChangedPixels(doorOpen, end, {0, 0}, {end.width, end.height}), end.width * end.height / 10);
-  // The win panel: a won round's panel is checked here once it is built.
+  Run(R"({"cmd":"wait","for":{"game":"Won"},"timeout":10})");
+  Run(R"({"cmd":"wait","for":{"active":"GameRoundRunnerUIScene/WinPanel"},"timeout":5})");
+  Run(R"({"cmd":"advance","seconds":1})");
+  const engine::FramePixels win = Shot("win-panel");
+  ExpectNotBlank(win, "win panel");
+  const glm::ivec4 reward = FrameRectOf("NormalRewardButton", win);
+  ASSERT_GT(Area(reward), 100) << "the plain reward button shows";
+  EXPECT_GT(ChangedIn(doorOpen, win, reward), Area(reward) / 2) << "the reward button is drawn over the room";
 }
 
 TEST_F(GameRenderSmokeTest, SkinAndRoomPicturesAreRenderedOnceAndReadBackLater) {
