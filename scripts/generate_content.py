@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the home office room and the character, prop and spring models.
+"""Writes the rooms (the home office and the living room) with their props and
+springs, and the character models and animators.
 
 The JSON files it writes are what the game reads; this script only keeps them
-consistent (one palette, furniture and hiding areas placed together). Run it
-from anywhere after changing the layout, then run `hideaway --validate-content`:
+consistent (one palette, furniture and hiding areas placed together, shared
+builders for both rooms). Run it from anywhere after changing a layout, then
+run `hideaway --validate-content`:
 
     python3 scripts/generate_content.py
 """
 import json
-import math
 from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -20,9 +21,8 @@ PALETTE = {
     "Leaf": "#7A9A45", "LeafDark": "#55722F", "Pot": "#B5563A", "Paper": "#F7EFE2", "Honey": "#E8B64C",
     "Screen": "#2F2A2B", "Rug": "#C4583B", "Glass": "#A9CBD0", "Teal": "#3F8C84", "Cream": "#FFF6E6",
     "Gold": "#E2B33C", "Black": "#2B2522",
+    "Parquet": "#C99B6D", "Plaster": "#F0D9C2", "Brick": "#A9553C", "Stone": "#CFC2B2", "Sage": "#8FA57A",
 }
-
-
 def shape(kind, size, material, center=(0, 0, 0), color=None):
     s = {"type": kind, "size": [round(v, 3) for v in size], "color": color or PALETTE[material]}
     if color is None:
@@ -78,9 +78,44 @@ def write(path, data):
     path.write_text(dump(data) + "\n")
 
 
+# -------------------------------------------------------------- see-through --
+# The follow camera looks at the player from above the room's far (north)
+# side, so walls and tall furniture can stand between them. Their shapes use
+# the "SeeThrough" variant of their material, which the round fades around the
+# player; the floor and low furniture keep the plain ones.
+SEE_THROUGH = "SeeThrough"
+TALL = 1.2  # metres: a piece higher than this can hide a runner
+
+
+def see_through(n):
+    if "material" in n.get("shape", {}):
+        n["shape"]["material"] = SEE_THROUGH + n["shape"]["material"]
+    for child in n.get("children", []):
+        see_through(child)
+    return n
+
+
+def height(n, base=0.0):
+    """The highest point of a node's shapes, rotations aside."""
+    y = base + n.get("position", [0, 0, 0])[1]
+    s = n.get("shape")
+    highest = y + s.get("center", [0, 0, 0])[1] + s["size"][1] / 2 if s else base
+    return max([highest] + [height(child, y) for child in n.get("children", [])])
+
+
+def see_through_if_tall(pieces):
+    return [see_through(p) if height(p) > TALL else p for p in pieces]
+
+
 # ---------------------------------------------------------------- furniture --
 # Each piece: a node at its floor position with one solid box collider around it
 # (what blocks walking and what the navigation mesh avoids) and its visible parts.
+# Fronts face -z before the piece's rotation (y -90 turns them to +x, 90 to -x,
+# 180 to +z).
+
+def solid(name, pos, size, parts, rotation=(0, 0, 0)):
+    return node(name, pos, rotation, components=[box_collider(size, (0, size[1] / 2, 0))], children=parts)
+
 
 def table(name, pos, w, h, d, top="WoodMid", legs="WoodDark", extra=()):
     t = 0.06
@@ -90,13 +125,20 @@ def table(name, pos, w, h, d, top="WoodMid", legs="WoodDark", extra=()):
     return node(name, pos, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts + list(extra))
 
 
-def cabinet(name, pos, w, h, d, body="WoodMid", front="WoodLight", drawers=2, rotation=(0, 0, 0)):
+def round_table(name, pos, diameter, h, top="WoodMid", leg="WoodDark", extra=()):
+    return solid(name, pos, (diameter, h, diameter), [
+        part("Top", "cylinder", (diameter, 0.05, diameter), top, (0, h - 0.025, 0)),
+        part("Pillar", "cylinder", (0.1, h - 0.05, 0.1), leg, (0, (h - 0.05) / 2, 0)),
+        part("Foot", "cylinder", (diameter * 0.55, 0.04, diameter * 0.55), leg, (0, 0.02, 0))] + list(extra))
+
+
+def cabinet(name, pos, w, h, d, body="WoodMid", front="WoodLight", drawers=2, rotation=(0, 0, 0), extra=()):
     parts = [part("Body", "box", (w, h, d), body, (0, h / 2, 0))]
     for i in range(drawers):
         y = h * (i + 0.5) / drawers
         parts.append(part(f"Drawer{i + 1}", "box", (w * 0.86, h / drawers * 0.8, 0.03), front, (0, y, -d / 2 - 0.015)))
         parts.append(part(f"Handle{i + 1}", "box", (w * 0.25, 0.04, 0.04), "Metal", (0, y, -d / 2 - 0.05)))
-    return node(name, pos, rotation, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts)
+    return node(name, pos, rotation, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts + list(extra))
 
 
 def shelf(name, pos, w, h, d, rotation=(0, 0, 0), books=True):
@@ -128,24 +170,149 @@ def plant(name, pos, pot_d, pot_h, leaves_d):
     ])
 
 
-def room_model():
-    H, T = 2.6, 0.2  # wall height and thickness
-    walls = [
-        part("FloorRoom", "box", (12.4, 0.1, 12.4), "Floor", (0, -0.05, 0)),
-        part("FloorHall", "box", (5.6, 0.1, 4.4), "Floor", (0, -0.05, -8.4)),
-        part("Rug", "box", (4.2, 0.01, 3.0), "Rug", (0, 0.005, -2.6)),
-        part("RugBorder", "box", (4.5, 0.008, 3.3), "FabricLight", (0, 0.004, -2.6)),
-    ]
-    walls[0]["components"] = [box_collider((12.4, 0.1, 12.4))]
-    walls[1]["components"] = [box_collider((5.6, 0.1, 4.4))]
+def sofa(name, pos, length, fabric, cushion):
+    """Seat facing -x, back on +x, arms at both ends."""
+    seat = length - 0.2
+    pad = seat / 2 - 0.15
+    return node(name, pos, components=[box_collider((1.0, 0.8, length), (0, 0.4, 0))], children=[
+        part("Seat", "box", (0.9, 0.4, seat), fabric, (-0.05, 0.2, 0)),
+        part("Back", "box", (0.25, 0.8, seat), fabric, (0.37, 0.4, 0)),
+        part("ArmNorth", "box", (1.0, 0.6, 0.2), fabric, (0, 0.3, length / 2 - 0.1)),
+        part("ArmSouth", "box", (1.0, 0.6, 0.2), fabric, (0, 0.3, -length / 2 + 0.1)),
+        part("CushionA", "box", (0.6, 0.14, pad), cushion, (-0.1, 0.47, pad / 2 + 0.025)),
+        part("CushionB", "box", (0.6, 0.14, pad), cushion, (-0.1, 0.47, -pad / 2 - 0.025))])
 
-    def wall(name, pos, size):
-        w = part(name, "box", size, "Wall", pos)
+
+def armchair(name, pos, fabric, cushion, rotation=(0, 0, 0)):
+    """Seat facing -x, back on +x."""
+    return node(name, pos, rotation, components=[box_collider((1.1, 0.9, 1.1), (0, 0.45, 0))], children=[
+        part("Seat", "box", (1.0, 0.42, 1.0), fabric, (0, 0.21, 0)),
+        part("Back", "box", (0.25, 0.9, 1.0), fabric, (0.42, 0.45, 0)),
+        part("ArmNorth", "box", (1.0, 0.62, 0.18), fabric, (0, 0.31, 0.46)),
+        part("ArmSouth", "box", (1.0, 0.62, 0.18), fabric, (0, 0.31, -0.46)),
+        part("Cushion", "box", (0.7, 0.12, 0.75), cushion, (-0.1, 0.48, 0))])
+
+
+def fireplace(name, pos, rotation):
+    """A brick fireplace with its fire, a mantelpiece and a chimney breast to the ceiling."""
+    return solid(name, pos, (2.1, 2.6, 0.6), [
+        part("Hearth", "box", (2.3, 0.06, 0.9), "Stone", (0, 0.03, -0.15)),
+        part("Surround", "box", (1.9, 1.15, 0.5), "Brick", (0, 0.575, 0.05)),
+        part("Firebox", "box", (0.95, 0.7, 0.04), "Black", (0, 0.41, -0.21)),
+        part("LogA", "cylinder", (0.12, 0.7, 0.12), "WoodDark", (0, 0.14, -0.26), (0, 0, 90)),
+        part("LogB", "cylinder", (0.11, 0.6, 0.11), "WoodMid", (0, 0.24, -0.24), (0, 0, 80)),
+        part("Flame", "cone", (0.34, 0.4, 0.1), "Honey", (0, 0.42, -0.26)),
+        part("FlameLeft", "cone", (0.22, 0.28, 0.08), "Fabric", (-0.18, 0.34, -0.27)),
+        part("FlameRight", "cone", (0.2, 0.26, 0.08), "Fabric", (0.17, 0.33, -0.27)),
+        part("Mantel", "box", (2.1, 0.08, 0.55), "WoodDark", (0, 1.19, -0.025)),
+        part("Breast", "box", (1.4, 1.37, 0.35), "Brick", (0, 1.915, 0.125)),
+        part("MirrorFrame", "box", (0.9, 0.6, 0.04), "Gold", (0, 1.85, -0.07)),
+        part("Mirror", "box", (0.76, 0.46, 0.05), "Glass", (0, 1.85, -0.075))], rotation)
+
+
+def tv_stand(name, pos, rotation):
+    """A low cabinet with a flat television on its foot."""
+    return solid(name, pos, (1.9, 1.4, 0.55), [
+        part("Body", "box", (1.9, 0.5, 0.5), "WoodDark", (0, 0.25, 0)),
+        part("DoorLeft", "box", (0.85, 0.4, 0.03), "WoodLight", (-0.47, 0.25, -0.265)),
+        part("DoorRight", "box", (0.85, 0.4, 0.03), "WoodLight", (0.47, 0.25, -0.265)),
+        part("Foot", "box", (0.35, 0.08, 0.22), "Black", (0, 0.54, 0.05)),
+        part("Bezel", "box", (1.36, 0.8, 0.05), "Black", (0, 0.98, 0.08)),
+        part("Screen", "box", (1.26, 0.7, 0.05), "Screen", (0, 0.98, 0.06)),
+        part("Soundbar", "box", (0.9, 0.08, 0.12), "Metal", (0, 0.54, -0.15))], rotation)
+
+
+def piano(name, pos):
+    """An upright piano, keys at its front."""
+    return solid(name, pos, (1.6, 1.25, 0.6), [
+        part("Case", "box", (1.6, 1.25, 0.42), "WoodDark", (0, 0.625, 0.09)),
+        part("Keybed", "box", (1.5, 0.1, 0.3), "WoodDark", (0, 0.72, -0.15)),
+        part("Keys", "box", (1.4, 0.03, 0.18), "Cream", (0, 0.785, -0.19)),
+        part("BlackKeys", "box", (1.36, 0.03, 0.08), "Black", (0, 0.81, -0.13)),
+        part("MusicStand", "box", (0.7, 0.3, 0.03), "WoodMid", (0, 1.0, -0.13), (-10, 0, 0)),
+        part("LegLeft", "box", (0.08, 0.67, 0.08), "WoodDark", (-0.7, 0.335, -0.24)),
+        part("LegRight", "box", (0.08, 0.67, 0.08), "WoodDark", (0.7, 0.335, -0.24)),
+        part("Pedals", "box", (0.3, 0.04, 0.08), "Gold", (0, 0.06, -0.14)),
+        part("Lid", "box", (1.64, 0.05, 0.46), "WoodMid", (0, 1.275, 0.09))])
+
+
+def bench(name, pos, w, h, d, seat="WoodDark", cushion=None):
+    parts = [part("Seat", "box", (w, 0.06, d), seat, (0, h - 0.03, 0))]
+    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        parts.append(part(f"Leg{i + 1}", "box", (0.06, h - 0.06, 0.06), seat, (sx * (w / 2 - 0.05), (h - 0.06) / 2, sz * (d / 2 - 0.05))))
+    if cushion:
+        parts.append(part("Cushion", "box", (w - 0.06, 0.1, d - 0.06), cushion, (0, h + 0.05, 0)))
+    return solid(name, pos, (w, h, d), parts)
+
+
+def grandfather_clock(name, pos, rotation=(0, 0, 0)):
+    return solid(name, pos, (0.55, 2.1, 0.4), [
+        part("Base", "box", (0.55, 0.45, 0.4), "WoodDark", (0, 0.225, 0)),
+        part("Trunk", "box", (0.42, 1.1, 0.32), "WoodMid", (0, 1.0, 0)),
+        part("Window", "box", (0.24, 0.75, 0.03), "Glass", (0, 1.0, -0.16)),
+        part("Pendulum", "cylinder", (0.14, 0.03, 0.14), "Gold", (0, 0.75, -0.17), (90, 0, 0)),
+        part("Hood", "box", (0.55, 0.5, 0.4), "WoodDark", (0, 1.8, 0)),
+        part("Face", "cylinder", (0.34, 0.03, 0.34), "Cream", (0, 1.8, -0.2), (90, 0, 0)),
+        part("Hands", "box", (0.03, 0.13, 0.02), "Black", (0, 1.84, -0.22)),
+        part("Crown", "wedge", (0.55, 0.1, 0.4), "WoodDark", (0, 2.1, 0))], rotation)
+
+
+def display_cabinet(name, pos, w, h, d, rotation=(0, 0, 0)):
+    """A tall cabinet with glass doors and plates on its shelves."""
+    parts = [part("Body", "box", (w, h, d), "WoodMid", (0, h / 2, 0)),
+             part("Doors", "box", (w * 0.86, h * 0.62, 0.03), "Glass", (0, h * 0.62, -d / 2 - 0.015)),
+             part("Drawer", "box", (w * 0.86, h * 0.18, 0.03), "WoodLight", (0, h * 0.16, -d / 2 - 0.015)),
+             part("Crown", "box", (w + 0.06, 0.06, d + 0.04), "WoodDark", (0, h + 0.03, 0))]
+    for i, color in enumerate(["Cream", "Teal", "Honey"]):
+        parts.append(part(f"Plate{i + 1}", "cylinder", (0.3, 0.02, 0.3), color,
+                          (-0.3 + 0.3 * i, h * (0.42 + 0.2 * (i % 2)), -d / 2 - 0.04), (90, 0, 0)))
+    return solid(name, pos, (w, h, d), parts, rotation)
+
+
+def window_seat(name, pos, length, rotation=(0, 0, 0)):
+    """A box seat under a window with a long cushion and two pillows."""
+    return solid(name, pos, (length, 0.5, 0.7), [
+        part("Box", "box", (length, 0.42, 0.7), "WoodLight", (0, 0.21, 0)),
+        part("Cushion", "box", (length - 0.06, 0.1, 0.64), "Sage", (0, 0.47, 0)),
+        part("PillowA", "box", (0.45, 0.35, 0.14), "Cream", (-length / 2 + 0.4, 0.65, 0.22), (-12, 0, 0)),
+        part("PillowB", "box", (0.45, 0.35, 0.14), "FabricLight", (length / 2 - 0.4, 0.65, 0.22), (-12, 0, 0))], rotation)
+
+
+def wall_picture(name, pos, w, h, canvas, accent, rotation=(0, 0, 0)):
+    """A framed picture hung flat on a wall, its face toward -z."""
+    return node(name, pos, rotation, children=[
+        part("Frame", "box", (w, h, 0.04), "WoodDark", (0, 0, 0)),
+        part("Canvas", "box", (w - 0.15, h - 0.15, 0.05), canvas, (0, 0, -0.005)),
+        part("Sun", "sphere", (0.2, 0.2, 0.04), accent, (0.2, 0.1, -0.03))])
+
+
+def window(name, pos):
+    """A window in the east wall."""
+    return node(name, pos, children=[
+        part("Frame", "box", (0.04, 1.2, 1.6), "Trim", (0, 0, 0)),
+        part("Pane", "box", (0.05, 1.05, 1.45), "Glass", (0, 0, 0)),
+        part("Sill", "box", (0.16, 0.05, 1.7), "WoodLight", (-0.06, -0.62, 0))])
+
+
+# -------------------------------------------------------------------- rooms --
+# Every room shares one shell: a 12 m square room whose south wall opens on a
+# hall through the door, where the hunter waits. The follow camera sits above
+# the north side, so the door is at the top of the screen.
+
+def room_model(name, floor, wall_material, rugs, decor, furniture, markers):
+    H, T = 2.6, 0.2  # wall height and thickness
+    floors = [part("FloorRoom", "box", (12.4, 0.1, 12.4), floor, (0, -0.05, 0)),
+              part("FloorHall", "box", (5.6, 0.1, 4.4), floor, (0, -0.05, -8.4))]
+    floors[0]["components"] = [box_collider((12.4, 0.1, 12.4))]
+    floors[1]["components"] = [box_collider((5.6, 0.1, 4.4))]
+
+    def wall(wall_name, pos, size):
+        w = part(wall_name, "box", size, wall_material, pos)
         w["components"] = [box_collider(size)]
         w["children"] = [part("Skirting", "box", (size[0] + 0.02, 0.12, size[2] + 0.02), "Trim", (0, 0.06 - pos[1], 0))]
-        return w
+        return see_through(w)
 
-    walls += [
+    walls = [
         wall("WallNorth", (0, H / 2, 6.1), (12.4, H, T)),
         wall("WallEast", (6.1, H / 2, 0), (T, H, 12.4)),
         wall("WallWest", (-6.1, H / 2, 0), (T, H, 12.4)),
@@ -155,14 +322,6 @@ def room_model():
         wall("HallWallLeft", (-2.8, H / 2, -8.4), (T, H, 4.4)),
         wall("HallWallRight", (2.8, H / 2, -8.4), (T, H, 4.4)),
         wall("HallWallEnd", (0, H / 2, -10.7), (5.8, H, T)),
-        node("Window", (5.99, 1.5, -3.0), children=[
-            part("Frame", "box", (0.04, 1.2, 1.6), "Trim", (0, 0, 0)),
-            part("Pane", "box", (0.05, 1.05, 1.45), "Glass", (0, 0, 0)),
-            part("Sill", "box", (0.16, 0.05, 1.7), "WoodLight", (-0.06, -0.62, 0))]),
-        node("Painting", (-2.0, 1.6, 5.99), children=[
-            part("Frame", "box", (1.1, 0.8, 0.04), "WoodDark", (0, 0, 0)),
-            part("Canvas", "box", (0.95, 0.65, 0.05), "Honey", (0, 0, -0.005)),
-            part("Sun", "sphere", (0.2, 0.2, 0.04), "Fabric", (0.2, 0.1, -0.03))]),
     ]
     # The door turns on its hinge: +160 degrees about y swings it open into the hall.
     door = node("Door", (-0.8, 0, -6.1), tag="Door",
@@ -172,7 +331,56 @@ def room_model():
                                children=[part("Inset", "box", (1.2, 1.6, 0.1), "WoodLight", (0, 0.05, 0)),
                                          part("Knob", "sphere", (0.09, 0.09, 0.09), "Gold", (0.62, -0.05, 0.07)),
                                          part("KnobOut", "sphere", (0.09, 0.09, 0.09), "Gold", (0.62, -0.05, -0.07))])])
+    return node(name, components=[{"type": "NavMeshSurface", "agentRadius": 0.4}],
+                children=[node("Structure", children=floors + rugs + walls + [see_through(d) for d in decor]), door,
+                          node("Furniture", children=see_through_if_tall(furniture)),
+                          node("Tutorial", children=markers)])
 
+
+def rug(name, pos, size, color, border):
+    return [part(name, "box", (size[0], 0.01, size[1]), color, (pos[0], 0.005, pos[1])),
+            part(name + "Border", "box", (size[0] + 0.3, 0.008, size[1] + 0.3), border, (pos[0], 0.004, pos[1]))]
+
+
+# A prop's root sits where the prop stands in the room when nobody wears it;
+# child 0 is the visible item with its collider (off until the round needs it).
+# A prop is (name, resting place, parts, collider size, collider centre,
+# rotationWhenHolded); a room may reuse another room's prop where it rests well.
+
+def item(name, position, parts, collider_size, collider_center, rotation=(0, 0, 0)):
+    model = node("Model", layer="RoomItem",
+                 components=[box_collider(collider_size, collider_center, enabled=False)], children=parts)
+    return node(name, position, rotation, layer="RoomItem", children=[model])
+
+
+def spring_model(name, landing, speed):
+    return node(name, components=[{"type": "SpringProperties", "jumpSpeed": speed, "jumpGravity": 13}], children=[
+        node("LandingPoint", landing),
+        node("Pad", components=[{"type": "Animator", "controller": "Spring", "rig": ["Top", "Coil"]}], children=[
+            part("Base", "cylinder", (0.8, 0.06, 0.8), "Metal", (0, 0.03, 0)),
+            part("Coil", "cylinder", (0.5, 0.14, 0.5), "Steel", (0, 0.12, 0)),
+            part("Top", "cylinder", (0.75, 0.06, 0.75), "Fabric", (0, 0.22, 0)),
+            node("Trigger", (0, 0.15, 0), tag="Spring", components=[box_collider((0.8, 0.3, 0.8), isTrigger=True)])]),
+    ])
+
+
+class Room:
+    """Everything one room writes: its model, props, springs and settings.
+
+    areas: name -> road (walking order; the last point is the hiding spot, the
+    one before it the tutorial destination). matches: item -> areas at 100, 70,
+    50 and 30. springs: (name, position, landing point relative to it, jump speed).
+    """
+
+    def __init__(self, name, model, items, special, areas, matches, springs, positions, cameras):
+        self.name, self.model, self.items, self.special = name, model, items, special
+        self.areas, self.matches, self.springs = areas, matches, springs
+        self.positions, self.cameras = positions, cameras
+
+
+# -------------------------------------------------------------- home office --
+
+def home_office_model():
     monitor = node("Monitor", (0.3, 0.75, 0.2), children=[
         part("Stand", "box", (0.08, 0.3, 0.08), "Metal", (0, 0.15, 0)),
         part("Screen", "box", (0.9, 0.55, 0.05), "Screen", (0, 0.55, 0)),
@@ -187,21 +395,10 @@ def room_model():
               extra=[part("PaperStack", "box", (0.4, 0.12, 0.3), "Paper", (0.4, 0.86, 0))]),
         cabinet("FilingCabinet", (5.45, 0, 5.6), 0.9, 1.3, 0.8, body="Steel", front="Cream", drawers=3),
         table("WorkTable", (1.6, 0, 2.8), 1.6, 0.75, 1.0),
-        node("Sofa", (5.5, 0, 2.0), components=[box_collider((1.0, 0.8, 2.8), (0, 0.4, 0))], children=[
-            part("Seat", "box", (0.9, 0.4, 2.6), "Fabric", (-0.05, 0.2, 0)),
-            part("Back", "box", (0.25, 0.8, 2.6), "Fabric", (0.37, 0.4, 0)),
-            part("ArmNorth", "box", (1.0, 0.6, 0.2), "Fabric", (0, 0.3, 1.3)),
-            part("ArmSouth", "box", (1.0, 0.6, 0.2), "Fabric", (0, 0.3, -1.3)),
-            part("CushionA", "box", (0.6, 0.14, 1.15), "FabricLight", (-0.1, 0.47, 0.6)),
-            part("CushionB", "box", (0.6, 0.14, 1.15), "FabricLight", (-0.1, 0.47, -0.6))]),
+        sofa("Sofa", (5.5, 0, 2.0), 2.8, "Fabric", "FabricLight"),
         table("CoffeeTable", (3.8, 0, 2.0), 0.8, 0.45, 1.4, top="WoodDark", legs="WoodDark"),
         cabinet("SideTable", (5.55, 0, -1.2), 0.8, 0.6, 0.8, drawers=1, rotation=(0, 90, 0)),
-        node("Armchair", (5.2, 0, -4.8), components=[box_collider((1.1, 0.9, 1.1), (0, 0.45, 0))], children=[
-            part("Seat", "box", (1.0, 0.42, 1.0), "Teal", (0, 0.21, 0)),
-            part("Back", "box", (0.25, 0.9, 1.0), "Teal", (0.42, 0.45, 0)),
-            part("ArmNorth", "box", (1.0, 0.62, 0.18), "Teal", (0, 0.31, 0.46)),
-            part("ArmSouth", "box", (1.0, 0.62, 0.18), "Teal", (0, 0.31, -0.46)),
-            part("Cushion", "box", (0.7, 0.12, 0.75), "Cream", (-0.1, 0.48, 0))]),
+        armchair("Armchair", (5.2, 0, -4.8), "Teal", "Cream"),
         shelf("WestBookcase", (-5.75, 0, 2.2), 2.4, 2.0, 0.5, rotation=(0, -90, 0)),
         cabinet("Cabinet", (-5.6, 0, -1.0), 1.4, 0.9, 0.8, drawers=2, rotation=(0, -90, 0)),
         cabinet("Dresser", (-5.5, 0, -4.8), 0.8, 0.9, 1.0, body="WoodDark", drawers=3, rotation=(0, -90, 0)),
@@ -210,29 +407,21 @@ def room_model():
             part("Pole", "cylinder", (0.07, 1.75, 0.07), "WoodDark", (0, 0.9, 0)),
             part("Coat", "capsule", (0.4, 0.9, 0.3), "Honey", (0.12, 1.25, 0)),
             part("Hat", "cylinder", (0.32, 0.15, 0.32), "Black", (0, 1.85, 0))]),
-        cabinet("ShoeCabinet", (3.0, 0, -5.65), 1.4, 0.8, 0.6, body="WoodLight", front="Cream", drawers=2),
+        cabinet("ShoeCabinet", (3.0, 0, -5.65), 1.4, 0.8, 0.6, body="WoodLight", front="Cream", drawers=2,
+                rotation=(0, 180, 0)),
         plant("FloorPlant", (4.0, 0, 4.6), 0.6, 0.5, 0.8),
     ]
+    decor = [window("Window", (5.99, 1.5, -3.0)),
+             wall_picture("Painting", (-2.0, 1.6, 5.99), 1.1, 0.8, "Honey", "Fabric")]
     markers = [
         node("JumpTutorialDetect", (-1.5, 0.5, 3.2)),
         node("HideTutorialDetect", (-3.2, 0.5, 4.0)),
     ]
-    return node("HomeOfficeRoom", components=[{"type": "NavMeshSurface", "agentRadius": 0.4}],
-                children=[node("Structure", children=walls), door, node("Furniture", children=furniture),
-                          node("Tutorial", children=markers)])
+    return room_model("HomeOfficeRoom", "Floor", "Wall", rug("Rug", (0, -2.6), (4.2, 3.0), "Rug", "FabricLight"),
+                      decor, furniture, markers)
 
 
-# -------------------------------------------------------------------- items --
-# A prop's root sits where the prop stands in the room when nobody wears it;
-# child 0 is the visible item with its collider (off until the round needs it).
-
-def item(name, position, parts, collider_size, collider_center, rotation=(0, 0, 0)):
-    model = node("Model", layer="RoomItem",
-                 components=[box_collider(collider_size, collider_center, enabled=False)], children=parts)
-    return node(name, position, rotation, layer="RoomItem", children=[model])
-
-
-ITEMS = [
+HOME_OFFICE_ITEMS = [
     # name, resting place, parts, collider, rotationWhenHolded
     ("ComputerMouse", (-2.0, 0, 4.2), [
         part("Shell", "sphere", (0.45, 0.25, 0.65), "Cream", (0, 0.13, 0)),
@@ -315,73 +504,266 @@ ITEMS = [
         part("Cap", "cylinder", (0.12, 0.08, 0.12), "Teal", (0, 0.88, 0)),
         part("Label", "cylinder", (0.29, 0.2, 0.29), "Honey", (0, 0.35, 0))], (0.3, 0.92, 0.3), (0, 0.46, 0), (0, 0, 0)),
 ]
-SPECIAL_ITEM = ("GoldenTrophy", (-0.3, 2.05, 5.8), [
+GOLDEN_TROPHY = ("GoldenTrophy", (-0.3, 2.05, 5.8), [
     part("Plinth", "box", (0.4, 0.12, 0.4), "WoodDark", (0, 0.06, 0)),
     part("Stem", "cylinder", (0.1, 0.25, 0.1), "Gold", (0, 0.245, 0)),
     part("Cup", "cone", (0.45, 0.4, 0.45), "Gold", (0, 0.57, 0), (180, 0, 0)),
     part("HandleL", "sphere", (0.12, 0.2, 0.06), "Gold", (-0.25, 0.6, 0)),
     part("HandleR", "sphere", (0.12, 0.2, 0.06), "Gold", (0.25, 0.6, 0))], (0.5, 0.8, 0.45), (0, 0.4, 0), (0, 0, 0))
 
-# -------------------------------------------------------------------- areas --
-# name: road (walking order; the last point is the hiding spot, the one before
-# it the tutorial destination).
-AREAS = {
-    "ComputerDesk": [(-2.0, 1.0), (-3.2, 4.0), (-3.3, 4.45)],
-    "Bookshelf": [(-0.3, 1.0), (-0.3, 4.3), (-0.3, 4.95)],
-    "PrinterTable": [(0.3, 1.5), (0.3, 3.9), (2.2, 4.3), (2.2, 4.7)],
-    "FilingCabinet": [(2.9, 1.0), (3.0, 3.8), (4.9, 3.9), (5.45, 4.55)],
-    "Sofa": [(2.9, 1.0), (3.0, 3.8), (4.6, 3.9), (5.4, 3.95)],
-    "CoffeeTable": [(2.5, 0.0), (3.8, 0.7)],
-    "SideTable": [(2.5, -1.5), (4.6, -1.2)],
-    "Window": [(3.0, -2.8), (5.3, -3.0)],
-    "Armchair": [(2.8, -3.8), (4.05, -4.3)],
-    "ShoeCabinet": [(1.5, -3.5), (2.6, -4.75)],
-    "DoorCorner": [(-1.0, -4.2), (-1.5, -5.4)],
-    "CoatRack": [(-1.5, -3.8), (-2.8, -4.75)],
-    "Dresser": [(-3.5, -3.5), (-4.45, -4.8)],
-    "Cabinet": [(-3.0, -1.2), (-4.6, -1.0)],
-    "WestBookcase": [(-3.0, 0.5), (-4.9, 2.2)],
-    "BigPlant": [(-2.5, 1.2), (-4.7, 3.6), (-5.3, 4.4)],
-    "WorkTable": [(1.0, 0.2), (1.6, 1.75)],
-}
 
-# item: areas at 100, 70, 50 and 30.
-MATCHES = {
-    "ComputerMouse": ["ComputerDesk", "PrinterTable", "WorkTable", "Bookshelf"],
-    "DeskLamp": ["WorkTable", "ComputerDesk", "SideTable", "Cabinet"],
-    "CoffeeMug": ["CoffeeTable", "WorkTable", "SideTable", "ComputerDesk"],
-    "PottedPlant": ["BigPlant", "Window", "FilingCabinet", "DoorCorner"],
-    "BookStack": ["Bookshelf", "WestBookcase", "CoffeeTable", "Cabinet"],
-    "OfficeChair": ["PrinterTable", "ComputerDesk", "WorkTable", "DoorCorner"],
-    "TrashCan": ["DoorCorner", "ComputerDesk", "ShoeCabinet", "Armchair"],
-    "Keyboard": ["WorkTable", "PrinterTable", "ComputerDesk", "FilingCabinet"],
-    "Cushion": ["Sofa", "Armchair", "CoffeeTable", "WestBookcase"],
-    "Globe": ["WestBookcase", "Bookshelf", "Cabinet", "Sofa"],
-    "AlarmClock": ["SideTable", "Dresser", "Bookshelf", "Window"],
-    "Printer": ["PrinterTable", "FilingCabinet", "Cabinet", "WorkTable"],
-    "Speaker": ["Cabinet", "Sofa", "Window", "ShoeCabinet"],
-    "CardboardBox": ["ShoeCabinet", "FilingCabinet", "CoatRack", "Dresser"],
-    "Stool": ["Armchair", "CoatRack", "DoorCorner", "SideTable"],
-    "FloorLamp": ["Window", "Sofa", "Armchair", "BigPlant"],
-    "Umbrella": ["CoatRack", "DoorCorner", "ShoeCabinet", "Dresser"],
-    "WaterBottle": ["Dresser", "CoffeeTable", "SideTable", "Window"],
-    "GoldenTrophy": ["Bookshelf", "WestBookcase", "FilingCabinet", "Cabinet"],
-}
+HOME_OFFICE = Room(
+    "HomeOffice", home_office_model(), HOME_OFFICE_ITEMS, GOLDEN_TROPHY,
+    areas={
+        "ComputerDesk": [(-2.0, 1.0), (-3.2, 4.0), (-3.3, 4.45)],
+        "Bookshelf": [(-0.3, 1.0), (-0.3, 4.3), (-0.3, 4.95)],
+        "PrinterTable": [(0.3, 1.5), (0.3, 3.9), (2.2, 4.3), (2.2, 4.7)],
+        "FilingCabinet": [(2.9, 1.0), (3.0, 3.8), (4.9, 3.9), (5.45, 4.55)],
+        "Sofa": [(2.9, 1.0), (3.0, 3.8), (4.6, 3.9), (5.4, 3.95)],
+        "CoffeeTable": [(2.5, 0.0), (3.8, 0.7)],
+        "SideTable": [(2.5, -1.5), (4.6, -1.2)],
+        "Window": [(3.0, -2.8), (5.3, -3.0)],
+        "Armchair": [(2.8, -3.8), (4.05, -4.3)],
+        "ShoeCabinet": [(1.5, -3.5), (2.6, -4.75)],
+        "DoorCorner": [(-1.0, -4.2), (-1.5, -5.4)],
+        "CoatRack": [(-1.5, -3.8), (-2.8, -4.75)],
+        "Dresser": [(-3.5, -3.5), (-4.45, -4.8)],
+        "Cabinet": [(-3.0, -1.2), (-4.6, -1.0)],
+        "WestBookcase": [(-3.0, 0.5), (-4.9, 2.2)],
+        "BigPlant": [(-2.5, 1.2), (-4.7, 3.6), (-5.3, 4.4)],
+        "WorkTable": [(1.0, 0.2), (1.6, 1.75)],
+    },
+    matches={
+        "ComputerMouse": ["ComputerDesk", "PrinterTable", "WorkTable", "Bookshelf"],
+        "DeskLamp": ["WorkTable", "ComputerDesk", "SideTable", "Cabinet"],
+        "CoffeeMug": ["CoffeeTable", "WorkTable", "SideTable", "ComputerDesk"],
+        "PottedPlant": ["BigPlant", "Window", "FilingCabinet", "DoorCorner"],
+        "BookStack": ["Bookshelf", "WestBookcase", "CoffeeTable", "Cabinet"],
+        "OfficeChair": ["PrinterTable", "ComputerDesk", "WorkTable", "DoorCorner"],
+        "TrashCan": ["DoorCorner", "ComputerDesk", "ShoeCabinet", "Armchair"],
+        "Keyboard": ["WorkTable", "PrinterTable", "ComputerDesk", "FilingCabinet"],
+        "Cushion": ["Sofa", "Armchair", "CoffeeTable", "WestBookcase"],
+        "Globe": ["WestBookcase", "Bookshelf", "Cabinet", "Sofa"],
+        "AlarmClock": ["SideTable", "Dresser", "Bookshelf", "Window"],
+        "Printer": ["PrinterTable", "FilingCabinet", "Cabinet", "WorkTable"],
+        "Speaker": ["Cabinet", "Sofa", "Window", "ShoeCabinet"],
+        "CardboardBox": ["ShoeCabinet", "FilingCabinet", "CoatRack", "Dresser"],
+        "Stool": ["Armchair", "CoatRack", "DoorCorner", "SideTable"],
+        "FloorLamp": ["Window", "Sofa", "Armchair", "BigPlant"],
+        "Umbrella": ["CoatRack", "DoorCorner", "ShoeCabinet", "Dresser"],
+        "WaterBottle": ["Dresser", "CoffeeTable", "SideTable", "Window"],
+        "GoldenTrophy": ["Bookshelf", "WestBookcase", "FilingCabinet", "Cabinet"],
+    },
+    springs=[("SpringWest", (-4.6, 0, -2.8), (4.0, 0, 0), 8.0),
+             ("SpringNorth", (-1.5, 0, 3.2), (0, 0, -4.0), 8.5)],
+    positions={"hunterStartPosition": [0, 0, -7.5], "hunterStartRotation": [0, 0, 0],
+               "hunterGoOutRoomPosition": [0, 0, -9.5], "runnerPlayerStartPosition": [0, 0, -1],
+               "runnerPlayerWinPosition": [0, 0, -2], "hunterPlayerStartPosition": [0, 0, -4]},
+    cameras={"lookHunterCamera": {"position": [0, 7, 1], "rotation": [40, 180, 0]},
+             "startCutSceneCamera": {"position": [0, 12, 11], "rotation": [50, 180, 0]},
+             "endCutSceneCamera": {"position": [0, 9, 7], "rotation": [52, 180, 0]}})
 
-# Springs: name, model, position; each model carries its landing point.
-SPRINGS = [("SpringWest", "SpringWest", (-4.6, 0, -2.8), (4.0, 0, 0), 8.0),
-           ("SpringNorth", "SpringNorth", (-1.5, 0, 3.2), (0, 0, -4.0), 8.5)]
+
+# -------------------------------------------------------------- living room --
+
+def living_room_model():
+    furniture = [
+        fireplace("Fireplace", (5.7, 0, 1.5), (0, 90, 0)),
+        tv_stand("TVStand", (-5.7, 0, 1.5), (0, -90, 0)),
+        sofa("Sofa", (-1.3, 0, 1.5), 2.8, "Sage", "FabricLight"),
+        table("CoffeeTable", (-3.5, 0, 1.5), 0.9, 0.45, 1.5, top="WoodDark", legs="WoodDark", extra=[
+            part("Magazines", "box", (0.35, 0.04, 0.28), "Teal", (0.15, 0.47, -0.3), (0, 12, 0)),
+            part("Bowl", "sphere", (0.3, 0.12, 0.3), "Cream", (-0.1, 0.5, 0.35))]),
+        armchair("Armchair", (-3.5, 0, 4.7), "Fabric", "Honey", rotation=(0, -90, 0)),
+        round_table("SideTable", (-1.3, 0, 3.55), 0.6, 0.55, extra=[
+            part("LampBase", "cylinder", (0.16, 0.25, 0.16), "Teal", (0, 0.675, 0)),
+            part("LampShade", "cylinder", (0.34, 0.22, 0.34), "Cream", (0, 0.9, 0))]),
+        shelf("Bookshelf", (3.45, 0, 5.75), 1.8, 2.0, 0.4),
+        piano("Piano", (0.6, 0, 5.6)),
+        bench("PianoBench", (0.6, 0, 4.75), 0.9, 0.48, 0.4, cushion="Fabric"),
+        plant("BigPlant", (5.3, 0, 5.3), 0.8, 0.7, 1.1),
+        round_table("TeaTable", (3.0, 0, 2.6), 1.0, 0.72, top="WoodLight", extra=[
+            part("Cloth", "cylinder", (0.7, 0.01, 0.7), "Cream", (0, 0.725, 0)),
+            part("CupA", "cylinder", (0.12, 0.1, 0.12), "Teal", (0.25, 0.78, 0.1)),
+            part("CupB", "cylinder", (0.12, 0.1, 0.12), "Fabric", (-0.2, 0.78, -0.15))]),
+        window_seat("WindowSeat", (5.6, 0, -3.2), 1.8, rotation=(0, 90, 0)),
+        cabinet("Sideboard", (3.4, 0, -5.7), 2.0, 0.85, 0.5, body="WoodDark", drawers=2, rotation=(0, 180, 0), extra=[
+            part("TableRunner", "box", (1.6, 0.01, 0.3), "Sage", (0, 0.855, 0)),
+            part("Bowl", "sphere", (0.3, 0.14, 0.3), "Teal", (0.5, 0.9, 0))]),
+        cabinet("RecordCabinet", (-3.2, 0, -5.7), 1.4, 0.7, 0.5, front="Honey", drawers=2, rotation=(0, 180, 0), extra=[
+            part("Turntable", "box", (0.55, 0.1, 0.42), "WoodDark", (0.2, 0.75, 0)),
+            part("Platter", "cylinder", (0.38, 0.02, 0.38), "Black", (0.17, 0.81, 0)),
+            part("Label", "cylinder", (0.1, 0.025, 0.1), "Fabric", (0.17, 0.815, 0)),
+            part("Tonearm", "box", (0.04, 0.03, 0.28), "Steel", (0.4, 0.82, 0.02))]),
+        grandfather_clock("GrandfatherClock", (-5.6, 0, -5.7), rotation=(0, 180, 0)),
+        display_cabinet("DisplayCabinet", (-5.72, 0, -2.6), 1.2, 1.9, 0.5, rotation=(0, -90, 0)),
+    ]
+    decor = [window("Window", (5.99, 1.5, -3.2)),
+             wall_picture("Painting", (-3.5, 1.7, 5.99), 1.3, 0.9, "Sage", "Honey"),
+             wall_picture("PaintingWest", (-5.99, 1.7, -0.4), 0.9, 0.7, "Teal", "Cream", rotation=(0, -90, 0))]
+    markers = [
+        node("JumpTutorialDetect", (1.0, 0.5, 1.6)),
+        node("HideTutorialDetect", (-2.4, 0.5, -0.3)),
+    ]
+    rugs = rug("Rug", (-3.3, 1.5), (4.0, 3.0), "Teal", "Cream") + rug("DoorMat", (0, -5.4), (1.4, 0.7), "Brick", "WoodDark")
+    return room_model("LivingRoom", "Parquet", "Plaster", rugs, decor, furniture, markers)
 
 
-def spring_model(name, landing, speed):
-    return node(name, components=[{"type": "SpringProperties", "jumpSpeed": speed, "jumpGravity": 13}], children=[
-        node("LandingPoint", landing),
-        node("Pad", components=[{"type": "Animator", "controller": "Spring", "rig": ["Top", "Coil"]}], children=[
-            part("Base", "cylinder", (0.8, 0.06, 0.8), "Metal", (0, 0.03, 0)),
-            part("Coil", "cylinder", (0.5, 0.14, 0.5), "Steel", (0, 0.12, 0)),
-            part("Top", "cylinder", (0.75, 0.06, 0.75), "Fabric", (0, 0.22, 0)),
-            node("Trigger", (0, 0.15, 0), tag="Spring", components=[box_collider((0.8, 0.3, 0.8), isTrigger=True)])]),
-    ])
+def prop(name):
+    return next(p for p in HOME_OFFICE_ITEMS if p[0] == name)
+
+
+LIVING_ROOM_ITEMS = [
+    # name, resting place, parts, collider, rotationWhenHolded
+    ("RemoteControl", (-4.3, 0, 2.6), [
+        part("Body", "box", (0.26, 0.1, 0.7), "Black", (0, 0.05, 0)),
+        part("Power", "sphere", (0.07, 0.04, 0.07), "Fabric", (0, 0.1, 0.26)),
+        part("Pad", "box", (0.16, 0.02, 0.16), "Steel", (0, 0.105, 0.08)),
+        part("Keys", "box", (0.18, 0.02, 0.26), "Cream", (0, 0.105, -0.16))], (0.26, 0.12, 0.7), (0, 0.06, 0), (-70, 0, 0)),
+    ("TeaPot", (3.95, 0, 2.5), [
+        part("Pot", "sphere", (0.5, 0.42, 0.5), "Teal", (0, 0.22, 0)),
+        part("Lid", "cylinder", (0.24, 0.06, 0.24), "Teal", (0, 0.45, 0)),
+        part("Knob", "sphere", (0.08, 0.08, 0.08), "Cream", (0, 0.5, 0)),
+        part("Spout", "cone", (0.1, 0.26, 0.1), "Teal", (0.3, 0.3, 0), (0, 0, -55)),
+        part("Handle", "box", (0.06, 0.26, 0.08), "Teal", (-0.28, 0.26, 0))], (0.72, 0.54, 0.5), (0.02, 0.27, 0), (0, 0, -30)),
+    ("VinylRecord", (-2.1, 0, -5.4), [
+        part("Sleeve", "box", (0.62, 0.62, 0.05), "Honey", (0, 0.31, 0)),
+        part("Art", "sphere", (0.22, 0.22, 0.02), "Fabric", (-0.1, 0.38, 0.03)),
+        part("Disc", "cylinder", (0.58, 0.02, 0.58), "Black", (0.14, 0.31, -0.04), (90, 0, 0)),
+        part("Label", "cylinder", (0.2, 0.025, 0.2), "Cream", (0.14, 0.31, -0.05), (90, 0, 0))], (0.76, 0.62, 0.12), (0.07, 0.31, 0), (0, 0, 0)),
+    ("PictureFrame", (-1.6, 0, -5.6), [
+        part("Frame", "box", (0.55, 0.45, 0.05), "WoodDark", (0, 0.3, 0), (-10, 0, 0)),
+        part("Photo", "box", (0.45, 0.35, 0.06), "Sage", (0, 0.3, 0.005), (-10, 0, 0)),
+        part("Sun", "sphere", (0.12, 0.12, 0.02), "Honey", (0.1, 0.36, 0.04)),
+        part("Prop", "box", (0.05, 0.35, 0.04), "WoodDark", (0, 0.17, -0.1), (20, 0, 0))], (0.55, 0.52, 0.25), (0, 0.26, 0), (0, 180, 0)),
+    ("Candle", (-5.4, 0, -0.4), [
+        part("Holder", "cylinder", (0.36, 0.06, 0.36), "Gold", (0, 0.03, 0)),
+        part("Wax", "cylinder", (0.2, 0.55, 0.2), "Cream", (0, 0.335, 0)),
+        part("Wick", "cylinder", (0.02, 0.05, 0.02), "Black", (0, 0.635, 0)),
+        part("Flame", "sphere", (0.08, 0.16, 0.08), "Honey", (0, 0.7, 0))], (0.36, 0.78, 0.36), (0, 0.39, 0), (0, 0, 0)),
+    ("Vase", (5.55, 0, 4.3), [
+        part("Body", "sphere", (0.4, 0.45, 0.4), "Pot", (0, 0.22, 0)),
+        part("Neck", "cylinder", (0.2, 0.25, 0.2), "Pot", (0, 0.5, 0)),
+        part("Stems", "cylinder", (0.03, 0.3, 0.03), "LeafDark", (0, 0.72, 0)),
+        part("FlowerA", "sphere", (0.16, 0.16, 0.16), "Fabric", (0, 0.9, 0)),
+        part("FlowerB", "sphere", (0.13, 0.13, 0.13), "Honey", (0.1, 0.84, 0.05)),
+        part("FlowerC", "sphere", (0.13, 0.13, 0.13), "Cream", (-0.09, 0.86, -0.05))], (0.42, 1.0, 0.42), (0, 0.5, 0), (0, 0, 0)),
+    ("TableLamp", (-5.5, 0, 3.3), [
+        part("Base", "sphere", (0.3, 0.25, 0.3), "Teal", (0, 0.125, 0)),
+        part("Stem", "cylinder", (0.05, 0.35, 0.05), "Gold", (0, 0.4, 0)),
+        part("Shade", "cylinder", (0.5, 0.32, 0.5), "Cream", (0, 0.72, 0)),
+        part("Finial", "sphere", (0.06, 0.06, 0.06), "Gold", (0, 0.9, 0))], (0.5, 0.9, 0.5), (0, 0.45, 0), (0, 0, 0)),
+    ("Teddy", (-3.5, 0, 5.6), [
+        part("Body", "sphere", (0.45, 0.5, 0.4), "WoodLight", (0, 0.3, 0)),
+        part("Head", "sphere", (0.36, 0.34, 0.34), "WoodLight", (0, 0.68, 0)),
+        part("EarL", "sphere", (0.12, 0.12, 0.06), "WoodMid", (-0.14, 0.84, 0)),
+        part("EarR", "sphere", (0.12, 0.12, 0.06), "WoodMid", (0.14, 0.84, 0)),
+        part("Snout", "sphere", (0.14, 0.1, 0.1), "Cream", (0, 0.64, 0.16)),
+        part("Nose", "sphere", (0.05, 0.04, 0.04), "Black", (0, 0.67, 0.21)),
+        part("EyeL", "sphere", (0.05, 0.05, 0.03), "Black", (-0.07, 0.73, 0.15)),
+        part("EyeR", "sphere", (0.05, 0.05, 0.03), "Black", (0.07, 0.73, 0.15)),
+        part("ArmL", "sphere", (0.14, 0.28, 0.14), "WoodLight", (-0.24, 0.35, 0.05)),
+        part("ArmR", "sphere", (0.14, 0.28, 0.14), "WoodLight", (0.24, 0.35, 0.05)),
+        part("LegL", "sphere", (0.16, 0.14, 0.22), "WoodLight", (-0.12, 0.07, 0.1)),
+        part("LegR", "sphere", (0.16, 0.14, 0.22), "WoodLight", (0.12, 0.07, 0.1)),
+        part("Bow", "box", (0.2, 0.06, 0.06), "Fabric", (0, 0.5, 0.17))], (0.6, 0.86, 0.45), (0, 0.43, 0), (0, 180, 0)),
+    ("Guitar", (-5.5, 0, 5.3), [
+        part("BodyLow", "sphere", (0.5, 0.5, 0.14), "Honey", (0, 0.28, 0)),
+        part("BodyUp", "sphere", (0.38, 0.36, 0.13), "Honey", (0, 0.6, 0)),
+        part("SoundHole", "cylinder", (0.12, 0.02, 0.12), "Black", (0, 0.45, 0.065), (90, 0, 0)),
+        part("Bridge", "box", (0.16, 0.03, 0.02), "WoodDark", (0, 0.22, 0.07)),
+        part("Neck", "box", (0.08, 0.55, 0.04), "WoodDark", (0, 1.0, 0)),
+        part("Head", "box", (0.11, 0.14, 0.04), "WoodDark", (0, 1.33, 0))], (0.5, 1.4, 0.16), (0, 0.7, 0), (0, 0, 30)),
+    ("BoardGame", (-3.5, 0, 3.2), [
+        part("Box", "box", (0.7, 0.12, 0.5), "Fabric", (0, 0.06, 0)),
+        part("Lid", "box", (0.72, 0.04, 0.52), "Cream", (0, 0.14, 0)),
+        part("Picture", "box", (0.4, 0.01, 0.25), "Teal", (0, 0.165, 0)),
+        part("Pawn", "cone", (0.08, 0.14, 0.08), "Honey", (0.22, 0.23, 0.12)),
+        part("Die", "box", (0.08, 0.08, 0.08), "Paper", (-0.2, 0.2, -0.1), (0, 30, 0))], (0.72, 0.3, 0.52), (0, 0.15, 0), (-60, 0, 0)),
+    ("FruitBowl", (1.0, 0, 3.3), [
+        part("Bowl", "sphere", (0.6, 0.3, 0.6), "WoodLight", (0, 0.15, 0)),
+        part("Apple", "sphere", (0.18, 0.18, 0.18), "Rug", (0.1, 0.32, 0.05)),
+        part("Orange", "sphere", (0.18, 0.18, 0.18), "FabricLight", (-0.12, 0.31, 0.02)),
+        part("Pear", "sphere", (0.15, 0.2, 0.15), "Leaf", (0, 0.33, -0.13)),
+        part("Banana", "capsule", (0.08, 0.3, 0.08), "Honey", (0.05, 0.36, 0.12), (0, 0, 70))], (0.6, 0.46, 0.6), (0, 0.23, 0), (0, 0, 0)),
+    ("LogBasket", (5.5, 0, 3.0), [
+        part("Basket", "cylinder", (0.55, 0.35, 0.55), "WoodLight", (0, 0.175, 0)),
+        part("Rim", "cylinder", (0.58, 0.04, 0.58), "WoodMid", (0, 0.35, 0)),
+        part("LogA", "cylinder", (0.13, 0.6, 0.13), "WoodDark", (0.08, 0.42, 0), (0, 0, 80)),
+        part("LogB", "cylinder", (0.12, 0.55, 0.12), "WoodMid", (-0.06, 0.46, 0.1), (0, 30, 80)),
+        part("LogC", "cylinder", (0.12, 0.5, 0.12), "WoodDark", (0, 0.5, -0.1), (0, -25, 85))], (0.6, 0.6, 0.6), (0, 0.3, 0), (0, 0, 0)),
+    ("Radio", (-5.4, 0, -4.2), [
+        part("Cabinet", "box", (0.7, 0.45, 0.3), "WoodMid", (0, 0.225, 0)),
+        part("Grille", "box", (0.36, 0.3, 0.02), "Cream", (-0.12, 0.23, 0.155)),
+        part("Dial", "cylinder", (0.16, 0.03, 0.16), "Honey", (0.2, 0.28, 0.16), (90, 0, 0)),
+        part("Knob", "cylinder", (0.07, 0.04, 0.07), "Black", (0.2, 0.1, 0.165), (90, 0, 0)),
+        part("Handle", "box", (0.4, 0.04, 0.04), "Black", (0, 0.5, 0)),
+        part("Antenna", "cylinder", (0.02, 0.4, 0.02), "Steel", (0.28, 0.65, 0), (0, 0, -20))], (0.7, 0.55, 0.32), (0, 0.27, 0), (0, 180, 0)),
+    ("Pouf", (-1.8, 0, 5.4), [
+        part("Body", "cylinder", (0.6, 0.4, 0.6), "Honey", (0, 0.2, 0)),
+        part("Seam", "cylinder", (0.62, 0.04, 0.62), "Fabric", (0, 0.2, 0)),
+        part("Top", "cylinder", (0.56, 0.04, 0.56), "FabricLight", (0, 0.41, 0)),
+        part("Button", "sphere", (0.06, 0.03, 0.06), "Fabric", (0, 0.43, 0))], (0.62, 0.44, 0.62), (0, 0.22, 0), (0, 0, 90)),
+    # The home office's props rest where they fit this room too.
+    prop("Cushion"), prop("PottedPlant"), prop("FloorLamp"), prop("BookStack"),
+]
+GOLDEN_EGG = ("GoldenEgg", (5.55, 1.23, 1.5), [
+    part("Stand", "cylinder", (0.3, 0.08, 0.3), "WoodDark", (0, 0.04, 0)),
+    part("Cup", "cone", (0.2, 0.12, 0.2), "Gold", (0, 0.13, 0), (180, 0, 0)),
+    part("Egg", "sphere", (0.38, 0.5, 0.38), "Gold", (0, 0.42, 0)),
+    part("Band", "cylinder", (0.39, 0.04, 0.39), "Teal", (0, 0.42, 0)),
+    part("Gem", "sphere", (0.07, 0.07, 0.04), "Rug", (0, 0.42, 0.19)),
+    part("Crown", "sphere", (0.08, 0.08, 0.08), "Cream", (0, 0.68, 0))], (0.4, 0.72, 0.4), (0, 0.36, 0), (0, 0, 0))
+
+LIVING_ROOM = Room(
+    "LivingRoom", living_room_model(), LIVING_ROOM_ITEMS, GOLDEN_EGG,
+    areas={
+        "Sofa": [(-2.4, -0.3), (-2.42, 2.2)],
+        "BehindSofa": [(-0.2, 0.2), (-0.2, 1.5)],
+        "CoffeeTable": [(-3.0, -0.8), (-3.5, 0.15)],
+        "TVStand": [(-4.3, -0.6), (-4.8, 0.3), (-4.8, 1.5)],
+        "Fireplace": [(3.6, -0.6), (4.2, 0.8), (4.8, 1.5)],
+        "FireplaceCorner": [(3.6, -0.9), (5.4, -0.15)],
+        "Bookshelf": [(2.0, 0.2), (2.0, 3.9), (3.45, 4.95)],
+        "Piano": [(2.0, 0.2), (2.0, 4.2), (1.98, 5.2)],
+        "Armchair": [(-2.4, -0.3), (-2.4, 3.5), (-2.35, 4.7)],
+        "SideTable": [(-0.2, 0.2), (-0.2, 3.0), (-0.4, 3.6)],
+        "BigPlant": [(2.0, 0.2), (2.0, 3.6), (3.8, 3.9), (4.55, 4.45)],
+        "WindowSeat": [(3.4, -2.8), (4.65, -3.2)],
+        "Sideboard": [(2.6, -4.2), (3.4, -4.85)],
+        "RecordCabinet": [(-2.4, -4.0), (-3.2, -4.85)],
+        "GrandfatherClock": [(-3.6, -4.0), (-4.7, -5.1)],
+        "DisplayCabinet": [(-3.5, -2.2), (-4.85, -2.6)],
+        "DoorCorner": [(1.2, -4.3), (1.6, -5.35)],
+        "TeaTable": [(2.2, 0.4), (3.0, 1.5)],
+    },
+    matches={
+        "RemoteControl": ["Sofa", "TVStand", "CoffeeTable", "Armchair"],
+        "TeaPot": ["TeaTable", "CoffeeTable", "Sideboard", "Fireplace"],
+        "VinylRecord": ["RecordCabinet", "Bookshelf", "Piano", "DisplayCabinet"],
+        "PictureFrame": ["Sideboard", "Fireplace", "DisplayCabinet", "Bookshelf"],
+        "Candle": ["Fireplace", "TeaTable", "SideTable", "Sideboard"],
+        "Vase": ["DisplayCabinet", "Sideboard", "TeaTable", "WindowSeat"],
+        "TableLamp": ["SideTable", "Piano", "RecordCabinet", "Armchair"],
+        "Teddy": ["Armchair", "Sofa", "WindowSeat", "TVStand"],
+        "Guitar": ["Piano", "RecordCabinet", "Bookshelf", "DoorCorner"],
+        "BoardGame": ["CoffeeTable", "TeaTable", "Bookshelf", "BehindSofa"],
+        "FruitBowl": ["TeaTable", "Sideboard", "CoffeeTable", "SideTable"],
+        "LogBasket": ["FireplaceCorner", "Fireplace", "DoorCorner", "GrandfatherClock"],
+        "Radio": ["RecordCabinet", "SideTable", "WindowSeat", "GrandfatherClock"],
+        "Pouf": ["BehindSofa", "Armchair", "WindowSeat", "FireplaceCorner"],
+        "Cushion": ["Sofa", "WindowSeat", "Armchair", "BehindSofa"],
+        "PottedPlant": ["BigPlant", "DoorCorner", "GrandfatherClock", "WindowSeat"],
+        "FloorLamp": ["BehindSofa", "Armchair", "BigPlant", "GrandfatherClock"],
+        "BookStack": ["Bookshelf", "Piano", "SideTable", "DisplayCabinet"],
+        "GoldenEgg": ["Fireplace", "DisplayCabinet", "Bookshelf", "Sideboard"],
+    },
+    springs=[("SpringSofa", (1.0, 0, 1.6), (-3.4, 0, -0.9), 8.0),
+             ("SpringWindowSeat", (5.3, 0, -5.2), (-0.7, 0, 4.0), 8.0)],
+    positions=HOME_OFFICE.positions,
+    cameras=HOME_OFFICE.cameras)
+
+ROOMS = [HOME_OFFICE, LIVING_ROOM]
 
 
 # --------------------------------------------------------------- characters --
@@ -601,42 +983,40 @@ SPRING_ANIMATOR = {
 }
 
 
-# --------------------------------------------------------------------- room --
+# ----------------------------------------------------------------- settings --
 
 def point(xz):
     return [xz[0], 0, xz[1]]
 
 
-def room_settings():
-    path = CONTENT / "settings" / "rooms" / "HomeOffice.json"
-    data = json.loads(path.read_text())
-    room = data["room"]
-    room.update({
-        "hunterStartPosition": [0, 0, -7.5], "hunterStartRotation": [0, 0, 0], "hunterGoOutRoomPosition": [0, 0, -9.5],
-        "runnerPlayerStartPosition": [0, 0, -1], "runnerPlayerWinPosition": [0, 0, -2],
-        "hunterPlayerStartPosition": [0, 0, -4],
-    })
-    room["roomItems"] = [{"name": name, "model": name, "rotationWhenHolded": list(held)}
-                         for name, _, _, _, _, held in ITEMS]
-    room["roomItems"].append({"name": SPECIAL_ITEM[0], "model": SPECIAL_ITEM[0], "isSpecial": True,
-                              "rotationWhenHolded": list(SPECIAL_ITEM[5])})
-    room["areas"] = [{"name": name, "road": [point(p) for p in road], "sensorArea": "AreaSensor",
-                      "position": point(road[-1])} for name, road in AREAS.items()]
-    room["springs"] = [{"name": name, "model": model, "position": list(pos)} for name, model, pos, _, _ in SPRINGS]
-    room["matchValues"] = [{"item": item_name, "area": area, "value": value}
-                           for item_name, areas in MATCHES.items() for area, value in zip(areas, (100, 70, 50, 30))]
-    write(path, data)
+def room_settings(room):
+    special = room.special
+    return {"room": {
+        "name": room.name, "roomModel": room.model["name"], "avatar": "Room_" + room.name,
+        "rewardProcessSprite": "Progress_" + room.name, "specialItemSprite": "Special_" + room.name,
+        **room.positions, **room.cameras,
+        "roomItems": [{"name": name, "model": name, "rotationWhenHolded": list(held)}
+                      for name, _, _, _, _, held in room.items] +
+                     [{"name": special[0], "model": special[0], "isSpecial": True, "rotationWhenHolded": list(special[5])}],
+        "areas": [{"name": name, "road": [point(p) for p in road], "sensorArea": "AreaSensor",
+                   "position": point(road[-1])} for name, road in room.areas.items()],
+        "springs": [{"name": name, "model": name, "position": list(pos)} for name, pos, _, _ in room.springs],
+        "matchValues": [{"item": item_name, "area": area, "value": value}
+                        for item_name, areas in room.matches.items() for area, value in zip(areas, (100, 70, 50, 30))],
+    }}
 
 
 def main():
     models = CONTENT / "models"
-    write(models / "rooms" / "HomeOfficeRoom.json", room_model())
     write(models / "rooms" / "AreaSensor.json", node("AreaSensor", layer="Ignore Raycast", components=[
         box_collider((1.4, 2.2, 1.4), (0, 0.9, 0), isTrigger=True)]))
-    for name, position, parts, size, center, _ in ITEMS + [SPECIAL_ITEM]:
-        write(models / "items" / f"{name}.json", item(name, position, parts, size, center))
-    for name, model, _, landing, speed in SPRINGS:
-        write(models / "springs" / f"{model}.json", spring_model(model, landing, speed))
+    for room in ROOMS:
+        write(models / "rooms" / f"{room.model['name']}.json", room.model)
+        for name, position, parts, size, center, _ in room.items + [room.special]:
+            write(models / "items" / f"{name}.json", item(name, position, parts, size, center))
+        for name, _, landing, speed in room.springs:
+            write(models / "springs" / f"{name}.json", spring_model(name, landing, speed))
+        write(CONTENT / "settings" / "rooms" / f"{room.name}.json", room_settings(room))
     for name, (body, head, limbs, accessories) in RUNNERS.items():
         write(models / "characters" / f"{name}.json", runner(name, body, head, limbs, accessories))
     for name, (body, head, limbs, accessories, tool) in HUNTERS.items():
@@ -646,7 +1026,6 @@ def main():
     write(animators / "Hunter.json", HUNTER_ANIMATOR)
     write(animators / "BeginCountdown.json", COUNTDOWN_ANIMATOR)
     write(animators / "Spring.json", SPRING_ANIMATOR)
-    room_settings()
 
 
 if __name__ == "__main__":

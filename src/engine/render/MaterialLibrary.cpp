@@ -20,4 +20,11 @@ std::shared_ptr<Material> MaterialLibrary::Find(std::string_view name) const {
   return it == m_materials.end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<Material>> MaterialLibrary::FindWithPrefix(std::string_view prefix) const {
+  std::vector<std::shared_ptr<Material>> found;
+  for (auto it = m_materials.lower_bound(prefix); it != m_materials.end() && it->first.starts_with(prefix); ++it)
+    found.push_back(it->second);
+  return found;
+}
+
 }  // namespace engine

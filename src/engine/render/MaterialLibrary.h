@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Material.h"
 
@@ -24,6 +25,8 @@ class MaterialLibrary {
   const std::shared_ptr<Material>& Get(std::string_view name);
   // nullptr when no material of that name was made.
   std::shared_ptr<Material> Find(std::string_view name) const;
+  // Every material made so far whose name starts with prefix, in name order.
+  std::vector<std::shared_ptr<Material>> FindWithPrefix(std::string_view prefix) const;
 
  private:
   std::map<std::string, std::shared_ptr<Material>, std::less<>> m_materials;

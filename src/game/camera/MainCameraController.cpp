@@ -1,7 +1,11 @@
 #include "game/camera/MainCameraController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialLibrary.h"
 #include "game/round/IGameRoundController.h"
 #include "game/round/RoomController.h"
 
@@ -97,7 +101,14 @@ void MainCameraController::LookingDoorColorModeCamera() {
 
 void MainCameraController::TurnOffLookingDoor() { SetActive(_lookDoorCamera, false); }
 
+void MainCameraController::GatherThroughMaterials() {
+  for (auto& material : engine::Runtime::Current().Subsystem<engine::MaterialLibrary>().FindWithPrefix(THROUGH_MATERIAL_PREFIX))
+    if (std::find(_throughMaterials.begin(), _throughMaterials.end(), material) == _throughMaterials.end())
+      _throughMaterials.push_back(std::move(material));
+}
+
 void MainCameraController::EnableThroughObject() {
+  GatherThroughMaterials();
   engine::Camera* camera = GetComponent<engine::Camera>();
   const float size = camera ? camera->orthographicSize() : 0;
   const float aspect = camera ? camera->aspect() : 0;
@@ -110,6 +121,7 @@ void MainCameraController::EnableThroughObject() {
 }
 
 void MainCameraController::DisableThroughObject() {
+  GatherThroughMaterials();
   for (const auto& material : _throughMaterials) {
     material->SetFloat("_WidthCamera", 0);
     material->SetFloat("_HeightCamera", 0);

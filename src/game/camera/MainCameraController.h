@@ -4,8 +4,12 @@
 // 1 start, 2 end, 3 follow the player, 4 look at the hunter; plus the colour
 // mode's overview and door cameras) by activating their objects, and drives
 // the see-through effect of the room's materials: on while the follow camera
-// is live, so walls and furniture fade where they hide the player.
+// is live, so walls and furniture fade where they hide the player. The
+// see-through materials are those set in _throughMaterials plus every shared
+// material named "SeeThrough..." (how room models mark their walls and tall
+// furniture), gathered again at each switch so a room built later is caught.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -27,6 +31,7 @@ class MainCameraController : public engine::Behaviour {
   static constexpr int LOOK_HUNTER_CAMERA = 4;
   static constexpr float DEFAULT_THROUGH_SIZE = 0.3f;
   static constexpr float DEFAULT_OPACITY = 0.25f;
+  static constexpr std::string_view THROUGH_MATERIAL_PREFIX = "SeeThrough";
 
   engine::Ref<engine::GameObject> _overviewCamera;
   engine::Ref<engine::GameObject> _lookDoorCamera;
@@ -54,6 +59,7 @@ class MainCameraController : public engine::Behaviour {
 
  private:
   static void SetActive(const engine::Ref<engine::GameObject>& camera, bool active);
+  void GatherThroughMaterials();
 
   engine::Ref<engine::GameObject> _cameraHolder;
   engine::Ref<engine::GameObject> _cameraStart, _cameraEnd, _followMainPlayerCamera, _lookAtHunterCamera;

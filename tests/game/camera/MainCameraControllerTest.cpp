@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialLibrary.h"
 #include "game/camera/MainCameraController.h"
 
 namespace {
@@ -35,6 +36,37 @@ TEST(MainCamera, SeeThroughFollowsTheCameraAndLookingAtTheHunterTurnsItOff) {
   EXPECT_FLOAT_EQ(wall->GetFloat("_WidthCamera"), 0);
   EXPECT_EQ(holder.transform().GetChild(4).transform().position(), glm::vec3(1, 2, 3));
   EXPECT_FALSE(holder.transform().GetChild(3).gameObject().activeSelf());
+}
+
+// Room models mark their walls and tall furniture with materials named
+// "SeeThrough...": the switch reaches them, even those made after the camera
+// started, and leaves the room's other materials alone.
+TEST(MainCamera, SeeThroughReachesTheRoomsSeeThroughMaterials) {
+  engine::Runtime runtime;
+  auto& materials = runtime.Subsystem<engine::MaterialLibrary>();
+  auto& holder = engine::GameObject::Create("CameraHolder");
+  auto& cameraObject = engine::GameObject::Create("MainCamera", &holder.transform());
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(5);
+  camera.SetAspect(0.5f);
+  auto& controller = cameraObject.AddComponent<game::MainCameraController>();
+  controller.InitCamera();
+  const auto wall = materials.Get("SeeThroughWall");
+  const auto floor = materials.Get("Floor");
+
+  controller.EnableFollowCamera();
+  const auto shelf = materials.Get("SeeThroughWoodDark");  // a room built after the first switch
+  controller.EnableLookatHunter({0, 7, 1});
+  controller.EnableFollowCamera();
+  for (const auto& material : {wall, shelf}) {
+    EXPECT_FLOAT_EQ(material->GetFloat("_HeightCamera"), 10) << material->name();
+    EXPECT_FLOAT_EQ(material->GetFloat("_SizeThrough"), 0.3f) << material->name();
+  }
+  EXPECT_FALSE(floor->HasProperty("_HeightCamera"));
+
+  controller.EnableLookatHunter({0, 7, 1});
+  EXPECT_FLOAT_EQ(wall->GetFloat("_WidthCamera"), 0);
+  EXPECT_FLOAT_EQ(shelf->GetFloat("_WidthCamera"), 0);
 }
 
 }  // namespace

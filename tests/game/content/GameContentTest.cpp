@@ -32,18 +32,22 @@ TEST(GameContent, TheShippedContentLoads) {
   EXPECT_TRUE(game::GameContent::Validate(kContent).empty());
 }
 
-// The first room is complete: what the first rounds and the tutorial need is
-// there, and every model builds with the layout the game expects.
-TEST(GameContent, TheFirstRoomAndItsModelsAreComplete) {
+// Every room is complete: enough props, a special one, hiding areas and its
+// springs; the first room has what the tutorial needs; and every model builds
+// with the layout the game expects.
+TEST(GameContent, TheRoomsAndTheirModelsAreComplete) {
   const auto content = game::GameContent::Load(kContent);
+  for (const auto& [key, settings] : content->resources.sortedListRoomsSettings) {
+    game::Room& room = settings->room;
+    EXPECT_GE(room.NormalRoomItems().size(), 16u) << room.name;
+    EXPECT_NE(room.SpecialItem(), nullptr) << room.name;
+    EXPECT_GE(room.areas.size(), 16u) << room.name;
+    EXPECT_EQ(room.springs.size(), 2u) << room.name;
+  }
   game::Room& room = content->resources.DefaultRoomSettings->room;
   const auto items = room.NormalRoomItems();
-  EXPECT_GE(items.size(), 16u);
   EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](auto* i) { return i->name == "ComputerMouse"; }));
-  ASSERT_NE(room.SpecialItem(), nullptr);
-  EXPECT_GE(room.areas.size(), 16u);
   EXPECT_EQ(room.areas.front().name, "ComputerDesk");
-  EXPECT_EQ(room.springs.size(), 2u);
 
   engine::Runtime runtime;
   services::Constants::DefineLayers();
@@ -67,23 +71,25 @@ TEST(GameContent, TheFirstRoomAndItsModelsAreComplete) {
   EXPECT_TRUE(spring.transform().GetChild(1).GetChild(3).gameObject().CompareTag("Spring"));
 }
 
-// The room's furniture feeds the navigation mesh: the hunter walks from its
+// Each room's furniture feeds the navigation mesh: the hunter walks from its
 // start outside the door to every hiding spot.
 TEST(GameContent, TheHunterReachesEveryHidingSpot) {
   const auto content = game::GameContent::Load(kContent);
-  game::Room& room = content->resources.DefaultRoomSettings->room;
-  engine::Runtime runtime;
-  engine::GameObject& model = engine::Instantiate(content->models().Get(room.RoomModel()));
-  ASSERT_TRUE(model.GetComponent<engine::NavMeshSurface>()->BuildNavMesh());
-  engine::GameObject& hunter = engine::GameObject::Create("Hunter");
-  hunter.transform().SetPosition(room.HunterStartPosition());
-  auto& agent = hunter.AddComponent<engine::NavMeshAgent>();
-  agent.SetSpeed(15);
-  for (const game::Area& area : room.areas) {
-    ASSERT_TRUE(agent.SetDestination(area.road->back())) << area.name;
-    for (int frame = 0; frame < 300 && glm::distance(hunter.transform().position(), area.road->back()) > 0.2f; ++frame)
-      runtime.RunFrame(1 / 60.0);
-    EXPECT_LT(glm::distance(hunter.transform().position(), area.road->back()), 0.2f) << area.name;
+  for (const auto& [key, settings] : content->resources.sortedListRoomsSettings) {
+    game::Room& room = settings->room;
+    engine::Runtime runtime;
+    engine::GameObject& model = engine::Instantiate(content->models().Get(room.RoomModel()));
+    ASSERT_TRUE(model.GetComponent<engine::NavMeshSurface>()->BuildNavMesh()) << room.name;
+    engine::GameObject& hunter = engine::GameObject::Create("Hunter");
+    hunter.transform().SetPosition(room.HunterStartPosition());
+    auto& agent = hunter.AddComponent<engine::NavMeshAgent>();
+    agent.SetSpeed(15);
+    for (const game::Area& area : room.areas) {
+      ASSERT_TRUE(agent.SetDestination(area.road->back())) << room.name << " " << area.name;
+      for (int frame = 0; frame < 300 && glm::distance(hunter.transform().position(), area.road->back()) > 0.2f; ++frame)
+        runtime.RunFrame(1 / 60.0);
+      EXPECT_LT(glm::distance(hunter.transform().position(), area.road->back()), 0.2f) << room.name << " " << area.name;
+    }
   }
 }
 
