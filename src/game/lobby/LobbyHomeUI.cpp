@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/manager/GameManager.h"
+#include "game/rewards/CoinText.h"
 #include "game/shop/ShopUI.h"
 #include "game/ui/UIBuilder.h"
 
@@ -58,7 +59,15 @@ LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& conte
   home.backgroundViewHunter = shop.hunter.background.transform();
 
   // Progress toward the next room, with the active room's picture opening the next-room panel.
-  engine::Image& bar = Image("RoomRewardProcess", panel, At({0, 150}, {660, 150}, {0.5f, 0}), "Panel", colors::kPanel);
+  // The coins, as every screen shows them.
+  engine::Image& counter =
+      Decor("CoinCounter", panel, At({175, 80}, {300, 96}, {0, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
+  Decor("CoinIcon", &counter.transform(), At({-110, 0}, {100, 100}), "Coin");
+  Label("CoinText", &counter.transform(), At({40, 0}, {200, 80}), "0", 56, colors::kWhite)
+      .gameObject()
+      .AddComponent<CoinText>();
+
+  engine::Image& bar = Image("RoomRewardProcess", panel, At({0, 230}, {660, 140}, {0.5f, 0}), "Panel", colors::kPanel);
   bar.SetRaycastTarget(false);
   Label("Caption", &bar.transform(), At({-70, -38}, {440, 50}), "NEXT ROOM", 38);
   engine::Slider& slider = Slider("WinPointSlider", &bar.transform(), At({-70, 24}, {440, 36}), 0, 4, 0);
@@ -73,16 +82,16 @@ LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& conte
   process = &rewardProcess;
   home._showRoomRewardButton = showReward;
 
-  home._settingsButton = IconButton("SettingsButton", panel, At({-100, 150}, {130, 130}, {1, 0}), "Gear", colors::kBlue);
+  home._settingsButton = IconButton("SettingsButton", panel, At({-90, 85}, {120, 120}, {1, 0}), "Gear", colors::kBlue);
 
   // The carousel tabs; the hunter tab's glow pulses until it is first chosen.
   engine::Image& glow =
-      Decor("BackgroundSelectHunterButton", panel, At({150, 330}, {300, 130}, {0.5f, 0}), "Glow", colors::kYellow);
+      Decor("BackgroundSelectHunterButton", panel, At({150, 380}, {300, 130}, {0.5f, 0}), "Glow", colors::kYellow);
   home._backgroundSelectHunterButton = glow.gameObject();
   home._selectRunnerButton =
-      Button("SelectRunnerButton", panel, At({-150, 330}, {270, 100}, {0.5f, 0}), "RUNNERS", colors::kGreen);
+      Button("SelectRunnerButton", panel, At({-150, 380}, {270, 100}, {0.5f, 0}), "RUNNERS", colors::kGreen);
   home._selectHunterButton =
-      Button("SelectHunterButton", panel, At({150, 330}, {270, 100}, {0.5f, 0}), "HUNTERS", colors::kRed);
+      Button("SelectHunterButton", panel, At({150, 380}, {270, 100}, {0.5f, 0}), "HUNTERS", colors::kRed);
 
   // The modes, at the thumb.
   constexpr float kModesY = -(kBannerHeight + 110);

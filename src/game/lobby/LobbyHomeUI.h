@@ -5,7 +5,8 @@
 //   "LobbyHomePanel"       the home screen: the shop (see game/shop/ShopUI.h:
 //                          the skin carousels, the action buttons and the touch
 //                          area that turns the 3D preview in the middle of the
-//                          screen), "RoomRewardProcess" (top: the
+//                          screen), "CoinCounter" (top left, "CoinText"),
+//                          "RoomRewardProcess" (below it: the
 //                          win-point bar "WinPointSlider" with the room's
 //                          "RewardProcess" picture, "ShowRoomRewardButton"),
 //                          "SettingsButton" (top right), the carousel tabs
