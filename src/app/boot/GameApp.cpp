@@ -7,8 +7,10 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/gles/SpriteLibrary.h"
 #include "game/loading/ApplicationStart.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sprites/GameSprites.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
 #include "services/firebase/NetworkReachability.h"
@@ -51,6 +53,7 @@ void GameApp::StartDisplay() {
       *m_runtime, engine::WindowOptions{.offscreen = m_options.offscreen, .vsync = window,
                                         .stateFile = window ? m_options.dataDir / "window.json" : std::filesystem::path()});
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
+  game::RegisterGameSprites(m_runtime->Subsystem<engine::SpriteLibrary>(), *m_content);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   if (window) {
