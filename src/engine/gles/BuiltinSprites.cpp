@@ -16,11 +16,13 @@ using Distance = SpriteCanvas::Distance;
 
 constexpr float kPi = 3.14159265358979f;
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
+constexpr glm::vec4 kOutline{0.12f, 0.12f, 0.16f, 0.85f};
 
 // Icons are white on a soft dark outline so they read on any colour.
 SpriteImage Icon(const Distance& shape, int size = 128) {
   SpriteCanvas canvas(size, size);
-  PaintIcon(canvas, shape);
+  canvas.Fill(Grow(shape, 5), kOutline);
+  canvas.Fill(shape, kWhite);
   return canvas.Finish();
 }
 
@@ -32,8 +34,12 @@ SpriteImage RoundedRect() {
 
 // A body over a darker lip along the bottom edge, lit from the top.
 SpriteImage Raised(float radius, float lip, float shade) {
+  const float size = 104;
   SpriteCanvas canvas(104, 104);
-  PaintRaised(canvas, {0, 0}, {104, 104}, radius, lip, {.lip = {shade, shade, shade, 1}});
+  canvas.RoundedRect({0, 0}, {size, size}, radius, {shade, shade, shade, 1});
+  canvas.FillGradient(SpriteCanvas::RoundedRectShape({0, 0}, {size, size - lip}, radius), 0, size - lip, kWhite,
+                      {0.92f, 0.92f, 0.92f, 1});
+  canvas.Fill(SpriteCanvas::RoundedRectShape({radius * 0.5f, 4}, {size - radius * 0.5f, 10}, 3), {1, 1, 1, 0.35f});
   return canvas.Finish(radius + 8);
 }
 

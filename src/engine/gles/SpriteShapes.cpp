@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr glm::vec4 kOutline{0.12f, 0.12f, 0.16f, 0.85f};
 
 }  // namespace
 
@@ -44,20 +43,6 @@ std::vector<glm::vec2> StarPoints(glm::vec2 center, float outer, float inner) {
     points.push_back(center + r * glm::vec2(std::cos(angle), std::sin(angle)));
   }
   return points;
-}
-
-void PaintRaised(SpriteCanvas& canvas, glm::vec2 min, glm::vec2 max, float radius, float lip, const RaisedLook& look) {
-  canvas.RoundedRect(min, max, radius, look.lip);
-  const SpriteCanvas::Distance face = SpriteCanvas::RoundedRectShape(min, {max.x, max.y - lip}, radius);
-  canvas.FillGradient(face, min.y, max.y - lip, look.top, look.bottom);
-  const float inset = radius * 0.5f;
-  canvas.Fill(Intersect(face, SpriteCanvas::RoundedRectShape({min.x + inset, min.y + 4}, {max.x - inset, min.y + 10}, 3)),
-              {1, 1, 1, 0.35f});
-}
-
-void PaintIcon(SpriteCanvas& canvas, const SpriteCanvas::Distance& shape, float outline, glm::vec4 color) {
-  canvas.Fill(Grow(shape, outline), kOutline);
-  canvas.Fill(shape, color);
 }
 
 }  // namespace engine

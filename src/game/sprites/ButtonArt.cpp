@@ -22,8 +22,9 @@ void PaintButtonBody(SpriteCanvas& canvas, glm::vec2 min, glm::vec2 max, float r
   canvas.FillGradient(face, faceMin.y, faceMax.y, Shade(color, 1.22f), Shade(color, 0.95f));
   // A soft sheen over the upper part of the face, following its outline.
   const float sheenBottom = faceMin.y + (faceMax.y - faceMin.y) * 0.42f;
-  canvas.FillGradient(engine::Intersect(engine::Grow(face, -5), [sheenBottom](glm::vec2 p) { return p.y - sheenBottom; }),
-                      faceMin.y, sheenBottom, {1, 1, 1, 0.24f}, {1, 1, 1, 0.04f});
+  canvas.FillGradient(
+      engine::Intersect(engine::Grow(face, -5), [sheenBottom](glm::vec2 p) { return p.y - sheenBottom; }), faceMin.y,
+      sheenBottom, {1, 1, 1, 0.24f}, {1, 1, 1, 0.04f});
 }
 
 void PaintWhiteIcon(SpriteCanvas& canvas, const SpriteCanvas::Distance& icon, glm::vec4 body) {
@@ -38,10 +39,11 @@ void PaintAdTag(SpriteCanvas& canvas, glm::vec2 center, float size) {
   canvas.FillGradient(SpriteCanvas::RoundedRectShape(center - inner, center + inner, size * 0.19f), center.y - inner.y,
                       center.y + inner.y, Shade(ui::colors::kOrange, 1.15f), Shade(ui::colors::kOrange, 0.9f));
   const float s = size * 0.2f;
-  canvas.Fill(engine::Grow(SpriteCanvas::PolygonShape({center + glm::vec2(-0.7f, -1) * s, center + glm::vec2(-0.7f, 1) * s,
-                                                       center + glm::vec2(1.0f, 0) * s}),
-                           size * 0.04f),
-              ui::colors::kWhite);
+  canvas.Fill(
+      engine::Grow(SpriteCanvas::PolygonShape({center + glm::vec2(-0.7f, -1) * s, center + glm::vec2(-0.7f, 1) * s,
+                                               center + glm::vec2(1.0f, 0) * s}),
+                   size * 0.04f),
+      ui::colors::kWhite);
 }
 
 }  // namespace game::sprites

@@ -94,7 +94,8 @@ SpriteImage ColorMode(bool adMark) {
 // A stopwatch stopped: the dial with pause bars, its crown and side button.
 Distance PausedStopwatch() {
   const glm::vec2 center{112, 112};
-  return engine::Union({SpriteCanvas::RingShape(center, 54, 16), SpriteCanvas::RoundedRectShape({103, 36}, {121, 56}, 3),
+  return engine::Union({SpriteCanvas::RingShape(center, 54, 16),
+                        SpriteCanvas::RoundedRectShape({103, 36}, {121, 56}, 3),
                         SpriteCanvas::RoundedRectShape({88, 24}, {136, 40}, 7),
                         SpriteCanvas::LineShape(center + glm::vec2(44, -44), center + glm::vec2(58, -58), 16),
                         SpriteCanvas::RoundedRectShape({90, 88}, {106, 136}, 4),
@@ -103,9 +104,10 @@ Distance PausedStopwatch() {
 
 // A cup on a stem with a star on its bowl.
 Distance Trophy() {
-  const Distance bowl = engine::Union({Below(SpriteCanvas::CircleShape({112, 66}, 46), 66),
-                                       SpriteCanvas::RoundedRectShape({66, 40}, {158, 70}, 6)});
-  const Distance handles = engine::Union({SpriteCanvas::RingShape({68, 78}, 20, 11), SpriteCanvas::RingShape({156, 78}, 20, 11)});
+  const Distance bowl = engine::Union(
+      {Below(SpriteCanvas::CircleShape({112, 66}, 46), 66), SpriteCanvas::RoundedRectShape({66, 40}, {158, 70}, 6)});
+  const Distance handles =
+      engine::Union({SpriteCanvas::RingShape({68, 78}, 20, 11), SpriteCanvas::RingShape({156, 78}, 20, 11)});
   const Distance star = SpriteCanvas::PolygonShape(engine::StarPoints({112, 76}, 24, 10));
   return engine::Union({engine::Subtract(bowl, star), engine::Subtract(handles, bowl),
                         SpriteCanvas::RoundedRectShape({102, 108}, {122, 146}, 3),

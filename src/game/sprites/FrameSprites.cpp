@@ -75,7 +75,8 @@ SpriteImage JoystickRing() {
     const float angle = kPi / 2 * static_cast<float>(i);
     const glm::vec2 out{std::cos(angle), std::sin(angle)}, side{-out.y, out.x};
     const glm::vec2 tip = center + out * 100.0f, base = center + out * 80.0f;
-    canvas.Fill(engine::Grow(SpriteCanvas::PolygonShape({tip, base + side * 16.0f, base - side * 16.0f}), 2), Grey(1, 0.85f));
+    canvas.Fill(engine::Grow(SpriteCanvas::PolygonShape({tip, base + side * 16.0f, base - side * 16.0f}), 2),
+                Grey(1, 0.85f));
   }
   return canvas.Finish();
 }
@@ -93,14 +94,9 @@ SpriteImage Knob() {
 
 Painters FrameSprites() {
   return {
-      {"RoundedPanel", RoundedPanel},
-      {"RoundedButton", RoundedButton},
-      {"SliderTrack", SliderTrack},
-      {"SliderFill", SliderFill},
-      {"SliderHandle", Knob},
-      {"CardBorder", CardBorder},
-      {"JoystickRing", JoystickRing},
-      {"JoystickHandle", Knob},
+      {"RoundedPanel", RoundedPanel}, {"RoundedButton", RoundedButton}, {"SliderTrack", SliderTrack},
+      {"SliderFill", SliderFill},     {"SliderHandle", Knob},           {"CardBorder", CardBorder},
+      {"JoystickRing", JoystickRing}, {"JoystickHandle", Knob},
   };
 }
 

@@ -10,7 +10,8 @@ void RegisterGameSprites(engine::SpriteLibrary& sprites, const GameContent& cont
   for (sprites::Painters set : {sprites::FrameSprites(), sprites::ButtonSprites(), sprites::ShopSprites()})
     for (auto& [name, painter] : set) sprites.Register(name, std::move(painter));
   for (const auto& [key, settings] : content.resources.AllRoomSettings)
-    if (const std::string& name = settings->room.specialItemSprite; !name.empty()) sprites.Register(name, sprites::SpecialItem);
+    if (const std::string& name = settings->room.specialItemSprite; !name.empty())
+      sprites.Register(name, sprites::SpecialItem);
 }
 
 }  // namespace game

@@ -20,16 +20,18 @@ using Distance = SpriteCanvas::Distance;
 
 constexpr glm::vec2 kActionSize{480, 170};
 constexpr glm::vec2 kAdsSize{190, 170};
-constexpr glm::vec2 kMark{84, 76};  // left of the status label
+constexpr glm::vec2 kMark{84, 76};     // left of the status label
+constexpr glm::vec2 kLockAt{428, 70};  // right of the price
 constexpr glm::vec4 kTeal{0.29f, 0.62f, 0.6f, 1};
 constexpr glm::vec4 kLockedGrey{0.55f, 0.56f, 0.6f, 1};
 
+// A T-shirt's outline around its centre.
+constexpr glm::vec2 kShirt[] = {{-13, -32}, {0, -24},  {13, -32}, {38, -24}, {54, -4},  {40, 8},   {28, 0},
+                                {28, 34},   {-28, 34}, {-28, 0},  {-40, 8},  {-54, -4}, {-38, -24}};
+
 Distance Shirt(glm::vec2 c) {
   std::vector<glm::vec2> points;
-  for (glm::vec2 p : std::initializer_list<glm::vec2>{{-13, -32}, {0, -24}, {13, -32}, {38, -24}, {54, -4}, {40, 8},
-                                                      {28, 0}, {28, 34}, {-28, 34}, {-28, 0}, {-40, 8}, {-54, -4},
-                                                      {-38, -24}})
-    points.push_back(c + p);
+  for (glm::vec2 p : kShirt) points.push_back(c + p);
   return engine::Grow(SpriteCanvas::PolygonShape(std::move(points)), 3);
 }
 
@@ -46,16 +48,11 @@ Distance Lock(glm::vec2 c) {
                         SpriteCanvas::LineShape(c + glm::vec2(-14, -12), c + glm::vec2(-14, -4), 8)});
 }
 
-SpriteImage Action(glm::vec2 size, glm::vec4 color) {
+// With no mark, the body alone.
+SpriteImage Action(glm::vec2 size, glm::vec4 color, const Distance& mark = {}) {
   SpriteCanvas canvas(static_cast<int>(size.x), static_cast<int>(size.y));
   PaintButtonBody(canvas, {0, 0}, size, 46, 16, color);
-  return canvas.Finish();
-}
-
-SpriteImage ActionWithMark(glm::vec4 color, const Distance& mark) {
-  SpriteCanvas canvas(static_cast<int>(kActionSize.x), static_cast<int>(kActionSize.y));
-  PaintButtonBody(canvas, {0, 0}, kActionSize, 46, 16, color);
-  PaintWhiteIcon(canvas, mark, color);
+  if (mark) PaintWhiteIcon(canvas, mark, color);
   return canvas.Finish();
 }
 
@@ -64,9 +61,9 @@ SpriteImage ActionWithMark(glm::vec4 color, const Distance& mark) {
 Painters ShopSprites() {
   return {
       {"Button_Buy", [] { return Action(kActionSize, ui::colors::kGreen); }},
-      {"Button_BuyLocked", [] { return ActionWithMark(kLockedGrey, Lock({kActionSize.x - 52, 70})); }},
-      {"Button_Equip", [] { return ActionWithMark(ui::colors::kBlue, Shirt(kMark)); }},
-      {"Button_Equipped", [] { return ActionWithMark(kTeal, Check(kMark)); }},
+      {"Button_BuyLocked", [] { return Action(kActionSize, kLockedGrey, Lock(kLockAt)); }},
+      {"Button_Equip", [] { return Action(kActionSize, ui::colors::kBlue, Shirt(kMark)); }},
+      {"Button_Equipped", [] { return Action(kActionSize, kTeal, Check(kMark)); }},
       {"Button_Ads", [] { return Action(kAdsSize, ui::colors::kOrange); }},
   };
 }
