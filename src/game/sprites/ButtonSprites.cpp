@@ -1,6 +1,7 @@
 // Coloured pictures, drawn with a white tint: the body carries the colour and
 // the icon says what the button does without its caption.
 #include <cmath>
+#include <vector>
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,5 @@
 // White frames: every shade is a grey level, so a builder's tint gives the
 // colour and the lighter top, darker lip and inner shadows keep their depth.
-#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>

@@ -1,8 +1,11 @@
 // The shop's action buttons, painted at the shop's button sizes. The colour
-// and the mark on the left say the skin's status with the label beside it:
-// green to buy (the coin and price are children), grey with a lock while the
-// coins fall short, blue with a shirt to equip, muted teal with a check once
-// worn, orange for the rewarded video (its mark is a child).
+// and a mark say the skin's status along with the label: green to buy (the
+// coin and price are children), grey with a lock right of the price while the
+// coins fall short, blue with a shirt to equip and muted teal with a check
+// once worn (both left of the label), orange for the rewarded video (its mark
+// is a child).
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/gles/SpriteShapes.h"
