@@ -12,6 +12,7 @@
 #include "game/loading/ApplicationStart.h"
 #include "game/pictures/ContentPictures.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sprites/GameSprites.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
 #include "services/firebase/NetworkReachability.h"
@@ -72,6 +73,7 @@ void GameApp::StartDisplay() {
     throw;
   }
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
+  game::RegisterGameSprites(m_runtime->Subsystem<engine::SpriteLibrary>(), *m_content);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
 }
 

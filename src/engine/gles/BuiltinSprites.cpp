@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/gles/SpriteShapes.h"
+
 namespace engine {
 
 namespace {
@@ -15,19 +17,6 @@ using Distance = SpriteCanvas::Distance;
 constexpr float kPi = 3.14159265358979f;
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kOutline{0.12f, 0.12f, 0.16f, 0.85f};
-
-Distance Union(std::vector<Distance> shapes) {
-  return [shapes = std::move(shapes)](glm::vec2 p) {
-    float d = 1e30f;
-    for (const Distance& shape : shapes) d = std::min(d, shape(p));
-    return d;
-  };
-}
-
-// The shape grown by amount pixels (rounded corners, outlines).
-Distance Grow(Distance shape, float amount) {
-  return [shape = std::move(shape), amount](glm::vec2 p) { return shape(p) - amount; };
-}
 
 // Icons are white on a soft dark outline so they read on any colour.
 SpriteImage Icon(const Distance& shape, int size = 128) {
@@ -87,16 +76,6 @@ SpriteImage Rays() {
   return canvas.Finish();
 }
 
-std::vector<glm::vec2> StarPoints(glm::vec2 center, float outer, float inner) {
-  std::vector<glm::vec2> points;
-  for (int i = 0; i < 10; ++i) {
-    const float angle = -kPi / 2 + kPi * static_cast<float>(i) / 5;
-    const float r = i % 2 == 0 ? outer : inner;
-    points.push_back(center + r * glm::vec2(std::cos(angle), std::sin(angle)));
-  }
-  return points;
-}
-
 SpriteImage Star() {
   SpriteCanvas canvas(128, 128);
   const Distance star = Grow(SpriteCanvas::PolygonShape(StarPoints({64, 68}, 54, 24)), 3);
@@ -122,7 +101,7 @@ SpriteImage Lock() {
   const Distance body = SpriteCanvas::RoundedRectShape({28, 54}, {100, 116}, 12);
   const Distance keyhole = Union({SpriteCanvas::CircleShape({64, 80}, 8), SpriteCanvas::LineShape({64, 82}, {64, 98}, 8)});
   const Distance shape = Union({shackle, body});
-  return Icon([=](glm::vec2 p) { return std::max(shape(p), -keyhole(p)); });
+  return Icon(Subtract(shape, keyhole));
 }
 
 SpriteImage Play() {
@@ -138,7 +117,7 @@ SpriteImage Gear() {
   }
   const Distance gear = Union(std::move(parts));
   const Distance hole = SpriteCanvas::CircleShape({64, 64}, 14);
-  return Icon([=](glm::vec2 p) { return std::max(gear(p), -hole(p)); });
+  return Icon(Subtract(gear, hole));
 }
 
 SpriteImage House() {
@@ -146,7 +125,7 @@ SpriteImage House() {
   const Distance body = SpriteCanvas::RoundedRectShape({28, 56}, {100, 112}, 6);
   const Distance door = SpriteCanvas::RoundedRectShape({54, 78}, {74, 120}, 4);
   const Distance house = Union({roof, body});
-  return Icon([=](glm::vec2 p) { return std::max(house(p), -door(p)); });
+  return Icon(Subtract(house, door));
 }
 
 SpriteImage Arrow() {

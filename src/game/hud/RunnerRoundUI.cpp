@@ -29,23 +29,24 @@ engine::GameObject& Hidden(engine::Component& component) {
   return component.gameObject();
 }
 
-// A rewarded-video offer: a square button with the ad mark and a caption below.
-engine::Button& AdOffer(std::string name, engine::Transform* parent, const engine::RectLayout& layout,
-                        std::string caption, glm::vec4 color, std::string sprite) {
-  engine::Button& button = Button(std::move(name), parent, layout, "", color, std::move(sprite));
-  Decor("AdIcon", &button.transform(), At({-layout.sizeDelta.x / 2 + 30, -layout.sizeDelta.y / 2 + 30}, {64, 64}),
-        "AdIcon");
-  Label("Caption", &button.transform(), At({0, layout.sizeDelta.y / 2 + 34}, {260, 56}), std::move(caption), 36,
-        colors::kWhite);
-  return button;
-}
-
 // A banner with a centred white line of text in its child "Text".
 engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                       glm::vec4 color, float fontSize) {
   engine::Image& banner = Decor(std::move(name), parent, layout, "RoundedPanel", color);
   Label("Text", &banner.transform(), Fill(10), std::move(text), fontSize, colors::kWhite);
   return banner;
+}
+
+// A rewarded-video offer: a square button (its picture carries the colour)
+// with the ad mark and a caption on a dark plate below, readable over any floor.
+engine::Button& AdOffer(std::string name, engine::Transform* parent, const engine::RectLayout& layout,
+                        std::string caption, std::string sprite) {
+  engine::Button& button = Button(std::move(name), parent, layout, "", colors::kWhite, std::move(sprite));
+  Decor("AdIcon", &button.transform(), At({-layout.sizeDelta.x / 2 + 30, -layout.sizeDelta.y / 2 + 30}, {64, 64}),
+        "AdIcon");
+  Banner("Caption", &button.transform(), At({0, layout.sizeDelta.y / 2 + 38}, {250, 58}), std::move(caption),
+         colors::kShade, 32);
+  return button;
 }
 
 BeginCountdownPanel& BuildBeginCountdownPanel(engine::Transform& root, const GameContent& content) {
@@ -55,7 +56,7 @@ BeginCountdownPanel& BuildBeginCountdownPanel(engine::Transform& root, const Gam
   Banner("ReadyBanner", &rect.transform(), At({0, 330}, {820, 150}, {0.5f, 0}), "GET READY TO HIDE!", colors::kBlue,
          64);
   engine::Button& playHunter = AdOffer("PlayHunterButton", &rect.transform(), At({-140, 560}, {210, 210}, {1, 0}),
-                                       "PLAY HUNTER", colors::kRed, "HunterMode");
+                                       "PLAY HUNTER", "HunterMode");
   Hidden(playHunter);
 
   rect.gameObject().AddComponent<engine::Animator>(controller);
@@ -77,13 +78,13 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
   hud._clock = clock.gameObject();
   hud._clockText = Label("ClockText", &clock.transform(), Fill(), "00:30", 72);
   hud._pausedClock =
-      Hidden(Decor("PausedClock", &clock.transform(), At({200, 0}, {90, 90}), "PausedClock", colors::kBlue));
+      Hidden(Decor("PausedClock", &clock.transform(), At({200, 0}, {90, 90}), "PausedClock"));
   // With the clock: gone when the countdown is.
   hud._stopCountdownButton = AdOffer("StopCountdownButton", &clock.transform(), At({-400, 440}, {210, 210}),
-                                     "STOP TIMER", colors::kBlue, "StopCountdown");
+                                     "STOP TIMER", "StopCountdown");
 
-  hud._beSpecialItem = AdOffer("BeSpecialItem", panel, At({-140, 560}, {210, 210}, {1, 0}), "BE SPECIAL",
-                               colors::kYellow, "SpecialItem");
+  hud._beSpecialItem =
+      AdOffer("BeSpecialItem", panel, At({-140, 560}, {210, 210}, {1, 0}), "BE SPECIAL", "SpecialItem");
   Hidden(*hud._beSpecialItem);
 
   engine::Image& youAre =
@@ -113,9 +114,9 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
   group("RunnerWin", colors::kGreen, won);  // by match value: 100, 70 or 50, 30 or 0
   group("RunnerLose", colors::kRed, lost);
 
-  // Last: above the dark background.
-  engine::Button& hide =
-      Button("HideButton", panel, At({-190, -330}, {260, 260}, {1, 1}), "HIDE", colors::kGreen, "HideButton");
+  // Last: above the dark background. The caption sits under the picture's eye.
+  engine::Button& hide = Button("HideButton", panel, At({-190, -330}, {260, 260}, {1, 1}), "", colors::kWhite, "HideButton");
+  Label("Text", &hide.transform(), At({0, 58}, {220, 80}), "HIDE", 64, colors::kWhite);
   hud._handTutorialForHideButton =
       Hidden(Decor("HandTutorialForHideButton", &hide.transform(), At({-110, 120}, {150, 150}), "Hand"));
   hud._hideButton = hide;

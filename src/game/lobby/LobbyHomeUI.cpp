@@ -100,12 +100,12 @@ LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& conte
   home._playRunnerModeButton =
       Button("PlayRunnerModeButton", panel, At({0, kModesY}, {560, 170}, {0.5f, 1}), "PLAY", colors::kGreen);
   home._playHunterModeButton =
-      Button("PlayHunterModeButton", panel, At({-410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kRed, "HunterMode");
+      Button("PlayHunterModeButton", panel, At({-410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kWhite, "HunterMode");
   Label("Caption", &home._playHunterModeButton->transform(), At({0, 110}, {240, 50}), "HUNTER", 34, colors::kInk);
   home._adsColorButton = "ColorModeAds";
   home._nonAdsColorButton = "ColorMode";
   home._playColorRunnerModeButton =
-      Button("PlayColorRunnerModeButton", panel, At({410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kBlue, "ColorMode");
+      Button("PlayColorRunnerModeButton", panel, At({410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kWhite, "ColorMode");
   Label("Caption", &home._playColorRunnerModeButton->transform(), At({0, 110}, {240, 50}), "COLOURS", 34, colors::kInk);
   home.handTutorial = Hidden(Decor("HandTutorial", panel, At({150, kModesY + 80}, {150, 150}, {0.5f, 1}), "Hand"));
   return home;

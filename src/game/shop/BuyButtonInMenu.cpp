@@ -170,6 +170,8 @@ void BuyButtonInMenu::Present() {
 void BuyButtonInMenu::ShowPicture(int index) {
   if (!ListImageBuyButton) throw std::logic_error("BuyButtonInMenu: no button pictures (ListImageBuyButton)");
   _buttonImage->SetSprite(ListImageBuyButton->listImage.at(static_cast<std::size_t>(index)));
+  // The buy pictures leave the words to the price.
+  _statusText->SetText(index == EQUIP_PICTURE ? "EQUIP" : index == EQUIPPED_PICTURE ? "EQUIPPED" : "");
 }
 
 void BuyButtonInMenu::ShowPrice(bool shown) {

@@ -1,13 +1,14 @@
 #pragma once
 // BuyButtonInMenu: the shop's action button under the skin carousels. For the
 // skin at CurrentIndex among the skins of the type shown it offers, through
-// its picture (ListImageBuyButton by index):
+// its picture (ListImageBuyButton by index) and the status label written with
+// the picture:
 //
-//   status    picture                 button    price + coin   ads button
-//   Equip     1 equip                 enabled   hidden         hidden
-//   Equipped  2 equipped              disabled  hidden         hidden
-//   Buy       0 buy (coins suffice)   enabled   shown          shown
-//   Buy       4 buy (too few coins)   disabled  shown          shown
+//   status    picture                 label       button    price + coin   ads button
+//   Equip     1 equip                 "EQUIP"     enabled   hidden         hidden
+//   Equipped  2 equipped              "EQUIPPED"  disabled  hidden         hidden
+//   Buy       0 buy (coins suffice)   none        enabled   shown          shown
+//   Buy       4 buy (too few coins)   none        disabled  shown          shown
 //
 // LoadButtonsBySkinType reads every skin's status from the inventory (the
 // carousel calls it on each page change); a press changes the current status
@@ -44,6 +45,7 @@ class BuyButtonInMenu final : public engine::Behaviour {
   int PriceOfCharacter = 0;  // whole coins
   const ListImage* ListImageBuyButton = nullptr;
   engine::Ref<engine::Text> _priceText;
+  engine::Ref<engine::Text> _statusText;
   engine::Ref<engine::GameObject> _coinIcon;
   engine::Ref<engine::GameObject> _adsButton;
   std::vector<Skin*> skins;  // of the type shown, in inventory order
@@ -66,6 +68,7 @@ class BuyButtonInMenu final : public engine::Behaviour {
   void ReadPrice();
   // Shows the current status as in the table above.
   void Present();
+  // The picture and the status label that goes with it.
   void ShowPicture(int index);
   void ShowPrice(bool shown);
   void Equip();

@@ -83,13 +83,16 @@ SkinCarousel BuildCarousel(engine::Transform& panel, engine::RectTransform& back
   return {object, background, scroll};
 }
 
+// The pictures carry the colours; the mark on the left and the text beside it
+// change with the skin's status.
 BuyButtonInMenu& BuildBuyButton(engine::Transform& panel, const ListImage& pictures) {
-  engine::Button& button = Button("BuyButton", &panel, At({0, kButtonsY}, {480, 170}, kTop), "", colors::kGreen,
+  engine::Button& button = Button("BuyButton", &panel, At({0, kButtonsY}, {480, 170}, kTop), "", colors::kWhite,
                                   pictures.listImage[BuyButtonInMenu::BUY_PICTURE]);
   auto& buy = button.gameObject().AddComponent<BuyButtonInMenu>();
   buy.ListImageBuyButton = &pictures;
   buy._coinIcon = Decor("CoinIcon", &button.transform(), At({-135, 0}, {96, 96}), "Coin").gameObject();
   buy._priceText = Label("PriceText", &button.transform(), At({40, 0}, {240, 110}), "0", 72, colors::kWhite);
+  buy._statusText = Label("StatusText", &button.transform(), At({45, 0}, {340, 110}), "", 48, colors::kWhite);
   button.onClick += [bound = engine::Ref<BuyButtonInMenu>(buy)] {
     if (bound) bound->OnPressBuyButton();
   };
@@ -98,7 +101,7 @@ BuyButtonInMenu& BuildBuyButton(engine::Transform& panel, const ListImage& pictu
 
 engine::Button& BuildAdsButton(engine::Transform& panel, const ListImage& pictures, BuyButtonInMenu& buy) {
   const glm::vec2 size{190, 170};
-  engine::Button& button = Button("AdsButton", &panel, At({380, kButtonsY}, size, kTop), "", colors::kOrange,
+  engine::Button& button = Button("AdsButton", &panel, At({380, kButtonsY}, size, kTop), "", colors::kWhite,
                                   pictures.listImage[BuyButtonInMenu::ADS_PICTURE]);
   Decor("AdIcon", &button.transform(), At({0, -30}, {70, 70}), "AdIcon");
   Label("Text", &button.transform(), At({0, 42}, {size.x - 16, 60}), std::string(services::Constants::FREE_PRICE_TEXT),

@@ -13,8 +13,9 @@
 // BuildShopUI(panel, content, preview), children of panel in drawing order:
 //   "RotatePreviewArea"     y 260..1020: a clear touch area whose drags turn the preview
 //   "NamePlate"             y 1000: "NameOfCharacterCard", the current skin's name
-//   "BuyButton"             y 1430: the action button (BuyButtonInMenu) with "CoinIcon" and
-//                           "PriceText"; its pictures are the content's ListImageBuyButton
+//   "BuyButton"             y 1430: the action button (BuyButtonInMenu) with "CoinIcon",
+//                           "PriceText" and "StatusText"; its pictures are the content's
+//                           ListImageBuyButton
 //   "AdsButton"             beside it: the skin for a rewarded video, with the ad mark "AdIcon"
 //   "CarouselBackground"    y 1020..1340: "BackgroundViewHunter", "BackgroundViewRunner"
 //                           (the lobby raises the chosen one to the end of these two)

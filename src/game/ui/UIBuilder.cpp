@@ -49,7 +49,7 @@ engine::Slider& Slider(std::string name, engine::Transform* parent, const engine
   engine::Image& fill = Image("Fill", &rect.transform(), Fill(), "SliderFill", colors::kGreen);
   fill.SetRaycastTarget(false);
   engine::Image& handle = Image("Handle", &rect.transform(), At({0, 0}, {layout.sizeDelta.y * 1.4f, layout.sizeDelta.y * 1.4f}, {0, 0.5f}),
-                                "Circle", colors::kWhite);
+                                "SliderHandle", colors::kWhite);
   handle.SetRaycastTarget(false);
   slider.SetFillRect(fill.rectTransform());
   slider.SetHandleRect(handle.rectTransform());

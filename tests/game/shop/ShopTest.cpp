@@ -56,6 +56,7 @@ struct Shop : testing::Test, test::ShopLobby {
   game::BuyButtonInMenu& buy() { return ui->buyButton; }
   engine::Button& actionButton() { return *buy().GetComponent<engine::Button>(); }
   std::string picture() { return buy().GetComponent<engine::Image>()->sprite(); }
+  std::string label() { return buy()._statusText->text(); }
   ButtonStatus status() { return buy().statuses().at(static_cast<std::size_t>(buy().CurrentIndex)); }
   bool priceShown() { return buy()._priceText->gameObject().activeSelf() && buy()._coinIcon->activeSelf(); }
   bool adsShown() { return buy()._adsButton->activeSelf(); }
@@ -96,6 +97,7 @@ TEST_F(Shop, TheCarouselOpensOnTheWornSkinBrightAndFramedWithItsNeighboursFaded)
   EXPECT_NE(previewed("Body/Head/Cap"), nullptr) << "the classic runner's cap";
   EXPECT_EQ(status(), ButtonStatus::Equipped);
   EXPECT_EQ(picture(), "Button_Equipped");
+  EXPECT_EQ(label(), "EQUIPPED");
   EXPECT_FALSE(actionButton().interactable());
   EXPECT_FALSE(ui->hunter.scrollView.activeSelf());
 
@@ -123,6 +125,7 @@ TEST_F(Shop, BuyingPaysOnceAndOwnsTheSkinWhichTheSecondPressEquips) {
   Skin& ninja = runnerSkin(kNinja);
   ASSERT_EQ(status(), ButtonStatus::Buy);
   EXPECT_EQ(picture(), "Button_Buy");
+  EXPECT_EQ(label(), "") << "the price says it";
   EXPECT_TRUE(actionButton().interactable());
   EXPECT_EQ(buy()._priceText->text(), "500");
   EXPECT_TRUE(priceShown());
@@ -137,6 +140,7 @@ TEST_F(Shop, BuyingPaysOnceAndOwnsTheSkinWhichTheSecondPressEquips) {
   EXPECT_TRUE(engine::Prefs::HasKey(reward(0).isCollectedKey()));
   EXPECT_EQ(status(), ButtonStatus::Equip);
   EXPECT_EQ(picture(), "Button_Equip");
+  EXPECT_EQ(label(), "EQUIP");
   EXPECT_FALSE(priceShown());
   EXPECT_FALSE(adsShown());
   EXPECT_FALSE(ninja.IsSelected()) << "bought, not worn";
@@ -150,6 +154,7 @@ TEST_F(Shop, BuyingPaysOnceAndOwnsTheSkinWhichTheSecondPressEquips) {
     EXPECT_TRUE(ninja.IsSelected());
     EXPECT_FALSE(runnerSkin(0).IsSelected());
     EXPECT_EQ(picture(), "Button_Equipped");
+    EXPECT_EQ(label(), "EQUIPPED");
     EXPECT_EQ(status(), ButtonStatus::Equip) << "until the page changes";
   }
   GoToPage(0);
@@ -176,6 +181,7 @@ TEST_P(ShopBuyRow, ShowsThePriceAndTakesItOnlyWhenTheCoinsCoverIt) {
   GoToPage(kChef);
   ASSERT_EQ(status(), ButtonStatus::Buy);
   EXPECT_EQ(picture(), row.picture);
+  EXPECT_EQ(label(), "");
   EXPECT_EQ(actionButton().interactable(), row.enabled);
   EXPECT_EQ(buy()._priceText->text(), std::to_string(static_cast<int>(row.price)));
   EXPECT_TRUE(priceShown());
