@@ -89,13 +89,22 @@ SpriteImage Knob() {
   return canvas.Finish();
 }
 
+// The win panel's reward needle, pointing up from its hub at the bottom: a
+// blade that narrows to a rounded tip, stretched to the needle's length.
+SpriteImage Needle() {
+  SpriteCanvas canvas(32, 256);
+  canvas.Fill(engine::Grow(SpriteCanvas::PolygonShape({{16, 8}, {26, 248}, {6, 248}}), 4), Grey(1));
+  canvas.Fill(SpriteCanvas::LineShape({16, 24}, {16, 200}, 3), Grey(0.8f));
+  return canvas.Finish();
+}
+
 }  // namespace
 
 Painters FrameSprites() {
   return {
       {"RoundedPanel", RoundedPanel}, {"RoundedButton", RoundedButton}, {"SliderTrack", SliderTrack},
       {"SliderFill", SliderFill},     {"SliderHandle", Knob},           {"CardBorder", CardBorder},
-      {"JoystickRing", JoystickRing}, {"JoystickHandle", Knob},
+      {"JoystickRing", JoystickRing}, {"JoystickHandle", Knob},         {"Needle", Needle},
   };
 }
 
