@@ -118,8 +118,8 @@ engine::Button& BuildAdsButton(engine::Transform& panel, const ListImage& pictur
 PreviewStage BuildPreviewStage() {
   auto& cameraObject = engine::GameObject::Create("LobbyCamera");
   cameraObject.SetTag("MainCamera");
-  cameraObject.transform().SetPosition({0, 2.2f, 11.5f});
-  cameraObject.transform().LookAt(glm::vec3{0, 0.05f, 0});
+  cameraObject.transform().SetPosition({0, 2.2f, 12.5f});
+  cameraObject.transform().LookAt(glm::vec3{0, -0.12f, 0});  // the character stands above the name plate
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.SetFieldOfView(30);
   camera.SetBackgroundColor({0.56f, 0.78f, 0.96f, 1});
