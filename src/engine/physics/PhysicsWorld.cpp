@@ -181,6 +181,7 @@ void PhysicsWorld::Refresh(Rigidbody& body) {
 // ---- placement -------------------------------------------------------------------
 
 void PhysicsWorld::Place(Collider& c) {
+  ++m_shapeVersion;
   Rigidbody* body = c.attachedRigidbody();
   const glm::vec3 scale = glm::abs(c.transform().lossyScale());
   if (!c.m_shape || scale != c.m_shapeScale) {
@@ -234,6 +235,7 @@ void PhysicsWorld::Unplace(Collider& c) {
   if (c.m_body) std::erase(c.m_body->m_colliders, &c);
   c.m_body = nullptr;
   c.m_placement = Collider::Placement::None;
+  ++m_shapeVersion;
 }
 
 void PhysicsWorld::MoveStandalone(Collider& c) {
@@ -257,6 +259,7 @@ void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
 // their volume-weighted centre; then its mass properties; then puts it at its
 // transform.
 void PhysicsWorld::Rebuild(Rigidbody& body) {
+  ++m_shapeVersion;
   btCompoundShape& compound = *body.m_shape;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   const Pose toBodyFrame = PoseOf(body.transform()).Inverse();
@@ -430,33 +433,82 @@ void PhysicsWorld::Step(float deltaTime) {
 
 // ---- triggers --------------------------------------------------------------------
 
+// The colliders one contact test of a trigger against one object reported
+// (several for a body of several colliders). The test is a pure function of
+// the two shapes and poses, so it is kept while neither moves and no shape
+// changes: sensors stand still, and so do hidden runners for most of a round.
+struct PhysicsWorld::TriggerTest {
+  const btCollisionObject* trigger;
+  const btCollisionObject* other;
+  btTransform triggerPose, otherPose;
+  uint64_t shapeVersion;
+  std::vector<Collider*> touching;
+
+  bool operator<(const TriggerTest& t) const { return std::tie(trigger, other) < std::tie(t.trigger, t.other); }
+};
+
 void PhysicsWorld::FindTriggerPairs() {
-  struct Collector : GroupContactCallback {
-    Collector(Collider& trigger, std::vector<Pair>& out)
-        : GroupContactCallback(trigger.m_body ? kSolidGroups | kTriggerGroups
-                                              : kDynamicGroup | kKinematicGroup | kBodyTriggerGroup),
-          trigger(trigger),
-          out(out) {}
+  // The objects whose broadphase boxes meet a trigger's box, as a contact
+  // test of the trigger would try them.
+  struct Candidates : btBroadphaseAabbCallback {
+    Candidates(const btCollisionObject& trigger, int groups, std::vector<btCollisionObject*>& out)
+        : trigger(trigger), groups(groups), out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (object != &trigger && (proxy->m_collisionFilterGroup & groups)) out.push_back(object);
+      return true;
+    }
+    const btCollisionObject& trigger;
+    int groups;
+    std::vector<btCollisionObject*>& out;
+  };
+  struct Recorder : btCollisionWorld::ContactResultCallback {
+    Recorder(const btCollisionObject& trigger, std::vector<Collider*>& out) : trigger(trigger), out(out) {}
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-      Collider* other = Other(trigger.m_object.get(), a, b);
-      if (!other || other == &trigger || Excluded(*other)) return 0;
-      if (!trigger.m_body && !other->m_body) return 0;
-      if (trigger.m_body && trigger.m_body == other->m_body) return 0;
-      Collider* first = trigger.m_order < other->m_order ? &trigger : other;
-      Collider* second = first == &trigger ? other : &trigger;
-      out.push_back({first->m_order, second->m_order, first, second});
+      if (Collider* other = GroupContactCallback::Other(&trigger, a, b)) out.push_back(other);
       return 0;
     }
-    Collider& trigger;
-    std::vector<Pair>& out;
+    const btCollisionObject& trigger;
+    std::vector<Collider*>& out;
   };
+
   m_current.clear();
+  m_nextTests.clear();
+  std::vector<btCollisionObject*> candidates;
   for (Collider* c : m_colliders) {
     if (!c->m_isTrigger || c->m_placement != Collider::Placement::Standalone || Excluded(*c)) continue;
-    Collector collector(*c, m_current);
-    m_bullet->world.contactTest(c->m_object.get(), collector);
+    btCollisionObject& trigger = *c->m_object;
+    const int groups = c->m_body ? kSolidGroups | kTriggerGroups : kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
+    btVector3 min, max;
+    trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), min, max);
+    candidates.clear();
+    Candidates collect(trigger, groups, candidates);
+    m_bullet->broadphase.aabbTest(min, max, collect);
+    for (btCollisionObject* object : candidates) {
+      TriggerTest key{&trigger, object, trigger.getWorldTransform(), object->getWorldTransform(), m_shapeVersion, {}};
+      const auto kept = std::lower_bound(m_tests.begin(), m_tests.end(), key);
+      if (kept != m_tests.end() && kept->trigger == &trigger && kept->other == object &&
+          kept->shapeVersion == m_shapeVersion && kept->triggerPose == key.triggerPose &&
+          kept->otherPose == key.otherPose) {
+        key.touching = std::move(kept->touching);
+      } else {
+        Recorder recorder(trigger, key.touching);
+        m_bullet->world.contactPairTest(&trigger, object, recorder);
+      }
+      for (Collider* other : key.touching) {
+        if (other == c || Excluded(*other)) continue;
+        if (!c->m_body && !other->m_body) continue;
+        if (c->m_body && c->m_body == other->m_body) continue;
+        Collider* first = c->m_order < other->m_order ? c : other;
+        Collider* second = first == c ? other : c;
+        m_current.push_back({first->m_order, second->m_order, first, second});
+      }
+      m_nextTests.push_back(std::move(key));
+    }
   }
+  std::sort(m_nextTests.begin(), m_nextTests.end());
+  std::swap(m_tests, m_nextTests);
   std::sort(m_current.begin(), m_current.end());
   m_current.erase(std::unique(m_current.begin(), m_current.end()), m_current.end());
 }
