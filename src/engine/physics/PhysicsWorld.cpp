@@ -643,19 +643,36 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
 
+  // Bullet reports contacts a little short of touching (up to the shapes'
+  // margins, which for a sphere is its whole radius), so each one is kept only
+  // when it measures no gap. The narrow phase is skipped for objects whose
+  // boxes lie beyond the radius or, for a single collider, off the layers.
   struct Collector : GroupContactCallback {
-    Collector(int groups, const btCollisionObject& probe, uint32_t layerMask, std::vector<Collider*>& found)
-        : GroupContactCallback(groups), probe(probe), layerMask(layerMask), found(found) {}
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+    Collector(int groups, const btCollisionObject& probe, glm::vec3 center, float radius, uint32_t layerMask,
+              std::vector<Collider*>& found)
+        : GroupContactCallback(groups), probe(probe), center(center), radius(radius), layerMask(layerMask),
+          found(found) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!GroupContactCallback::needsCollision(proxy)) return false;
+      const glm::vec3 nearest = glm::clamp(center, ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax));
+      if (glm::distance(nearest, center) > radius) return false;
+      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const Collider* c = ColliderOf(object->getCollisionShape());
+      return !c || InLayers(*c, layerMask);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
       Collider* c = Other(&probe, a, b);
-      if (c && !Excluded(*c) && InLayers(*c, layerMask)) found.push_back(c);
+      if (c && point.getDistance() <= 0 && !Excluded(*c) && InLayers(*c, layerMask)) found.push_back(c);
       return 0;
     }
     const btCollisionObject& probe;
+    glm::vec3 center;
+    float radius;
     uint32_t layerMask;
     std::vector<Collider*>& found;
-  } collector(kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0), probe, layerMask, found);
+  } collector(kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0), probe, center, sphere.getRadius(),
+              layerMask, found);
   m_bullet->world.contactTest(&probe, collector);
 
   std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->m_order < b->m_order; });
