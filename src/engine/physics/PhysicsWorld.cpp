@@ -69,18 +69,26 @@ struct Waker : btBroadphaseAabbCallback {
   }
 };
 
-// Contact test callbacks select the objects by broadphase group only.
-struct GroupContactCallback : btCollisionWorld::ContactResultCallback {
-  explicit GroupContactCallback(int groups) { m_collisionFilterMask = groups; }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0;
+// The collider on the other side of a contact of `self`.
+Collider* OtherCollider(const btCollisionObject* self, const btCollisionObjectWrapper* a,
+                        const btCollisionObjectWrapper* b) {
+  const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
+  return ColliderOf(other->getCollisionShape());
+}
+
+// The objects of the given broadphase groups whose boxes meet a box, as a
+// contact test of `self` would try them.
+struct Candidates : btBroadphaseAabbCallback {
+  Candidates(const btCollisionObject& self, int groups, std::vector<btCollisionObject*>& out)
+      : self(self), groups(groups), out(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (object != &self && (proxy->m_collisionFilterGroup & groups)) out.push_back(object);
+    return true;
   }
-  // The collider on the other side of a contact of `self`.
-  static Collider* Other(const btCollisionObject* self, const btCollisionObjectWrapper* a,
-                         const btCollisionObjectWrapper* b) {
-    const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
-    return ColliderOf(other->getCollisionShape());
-  }
+  const btCollisionObject& self;
+  int groups;
+  std::vector<btCollisionObject*>& out;
 };
 
 }  // namespace
@@ -448,30 +456,25 @@ struct PhysicsWorld::TriggerTest {
 };
 
 void PhysicsWorld::FindTriggerPairs() {
-  // The objects whose broadphase boxes meet a trigger's box, as a contact
-  // test of the trigger would try them.
-  struct Candidates : btBroadphaseAabbCallback {
-    Candidates(const btCollisionObject& trigger, int groups, std::vector<btCollisionObject*>& out)
-        : trigger(trigger), groups(groups), out(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      if (object != &trigger && (proxy->m_collisionFilterGroup & groups)) out.push_back(object);
-      return true;
-    }
-    const btCollisionObject& trigger;
-    int groups;
-    std::vector<btCollisionObject*>& out;
-  };
   struct Recorder : btCollisionWorld::ContactResultCallback {
     Recorder(const btCollisionObject& trigger, std::vector<Collider*>& out) : trigger(trigger), out(out) {}
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-      if (Collider* other = GroupContactCallback::Other(&trigger, a, b)) out.push_back(other);
+      if (Collider* other = OtherCollider(&trigger, a, b)) out.push_back(other);
       return 0;
     }
     const btCollisionObject& trigger;
     std::vector<Collider*>& out;
   };
+
+  // A static trigger pairs only with bodies and the triggers on them, so it
+  // tries those few directly, with the box test the broadphase would apply
+  // to their leaves; a trigger on a body asks the broadphase.
+  std::vector<btCollisionObject*> movers;
+  for (Rigidbody* body : m_bodies) movers.push_back(body->m_body.get());
+  for (Collider* c : m_colliders)
+    if (c->m_isTrigger && c->m_placement == Collider::Placement::Standalone && c->m_body)
+      movers.push_back(c->m_object.get());
 
   m_current.clear();
   m_nextTests.clear();
@@ -479,12 +482,18 @@ void PhysicsWorld::FindTriggerPairs() {
   for (Collider* c : m_colliders) {
     if (!c->m_isTrigger || c->m_placement != Collider::Placement::Standalone || Excluded(*c)) continue;
     btCollisionObject& trigger = *c->m_object;
-    const int groups = c->m_body ? kSolidGroups | kTriggerGroups : kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
     btVector3 min, max;
     trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), min, max);
     candidates.clear();
-    Candidates collect(trigger, groups, candidates);
-    m_bullet->broadphase.aabbTest(min, max, collect);
+    if (c->m_body) {
+      Candidates collect(trigger, kSolidGroups | kTriggerGroups, candidates);
+      m_bullet->broadphase.aabbTest(min, max, collect);
+    } else {
+      const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+      for (btCollisionObject* mover : movers)
+        if (Intersect(static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle())->leaf->volume, box))
+          candidates.push_back(mover);
+    }
     for (btCollisionObject* object : candidates) {
       TriggerTest key{&trigger, object, trigger.getWorldTransform(), object->getWorldTransform(), m_shapeVersion, {}};
       const auto kept = std::lower_bound(m_tests.begin(), m_tests.end(), key);
@@ -645,35 +654,42 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
 
   // Bullet reports contacts a little short of touching (up to the shapes'
   // margins, which for a sphere is its whole radius), so each one is kept only
-  // when it measures no gap. The narrow phase is skipped for objects whose
-  // boxes lie beyond the radius or, for a single collider, off the layers.
-  struct Collector : GroupContactCallback {
-    Collector(int groups, const btCollisionObject& probe, glm::vec3 center, float radius, uint32_t layerMask,
-              std::vector<Collider*>& found)
-        : GroupContactCallback(groups), probe(probe), center(center), radius(radius), layerMask(layerMask),
-          found(found) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      if (!GroupContactCallback::needsCollision(proxy)) return false;
-      const glm::vec3 nearest = glm::clamp(center, ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax));
-      if (glm::distance(nearest, center) > radius) return false;
-      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      const Collider* c = ColliderOf(object->getCollisionShape());
-      return !c || InLayers(*c, layerMask);
-    }
+  // when it measures no gap.
+  struct Collector : btCollisionWorld::ContactResultCallback {
+    Collector(const btCollisionObject& probe, uint32_t layerMask, std::vector<Collider*>& found)
+        : probe(probe), layerMask(layerMask), found(found) {}
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-      Collider* c = Other(&probe, a, b);
+      Collider* c = OtherCollider(&probe, a, b);
       if (c && point.getDistance() <= 0 && !Excluded(*c) && InLayers(*c, layerMask)) found.push_back(c);
       return 0;
     }
     const btCollisionObject& probe;
-    glm::vec3 center;
-    float radius;
     uint32_t layerMask;
     std::vector<Collider*>& found;
-  } collector(kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0), probe, center, sphere.getRadius(),
-              layerMask, found);
-  m_bullet->world.contactTest(&probe, collector);
+  } collector(probe, layerMask, found);
+
+  // The narrow phase only runs for objects the sphere's surface may cut: a
+  // box beyond the radius is out, and a single collider whose box lies
+  // inside the sphere is in.
+  const float r = sphere.getRadius();
+  btVector3 min, max;
+  sphere.getAabb(probe.getWorldTransform(), min, max);
+  std::vector<btCollisionObject*> candidates;
+  Candidates collect(probe, kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0), candidates);
+  m_bullet->broadphase.aabbTest(min, max, collect);
+  for (btCollisionObject* object : candidates) {
+    const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+    const glm::vec3 boxMin = ToGlm(proxy.m_aabbMin), boxMax = ToGlm(proxy.m_aabbMax);
+    if (glm::distance(glm::clamp(center, boxMin, boxMax), center) > r) continue;
+    Collider* single = ColliderOf(object->getCollisionShape());
+    if (single && (Excluded(*single) || !InLayers(*single, layerMask))) continue;
+    const glm::vec3 farthest = glm::max(glm::abs(boxMin - center), glm::abs(boxMax - center));
+    if (single && glm::length(farthest) <= r)
+      found.push_back(single);
+    else
+      m_bullet->world.contactPairTest(&probe, object, collector);
+  }
 
   std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->m_order < b->m_order; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
