@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/render/Camera.h"
 
 namespace game {
 
 void UILookatCamera::LateUpdate() {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
-  const engine::Transform& view = camera->transform();
+  if (!_camera || !_camera->isActiveAndEnabled() || !_camera->gameObject().CompareTag("MainCamera"))
+    _camera = engine::Camera::main();
+  if (!_camera) return;
+  const engine::Transform& view = _camera->transform();
   transform().SetRotation(engine::math::LookRotation(view.forward(), view.up()));
 }
 

@@ -35,6 +35,15 @@ TEST(UILookatCamera, TurnsWithTheMainCamera) {
   Frames(runtime, 1);
   EXPECT_LT(glm::distance(label.transform().forward(), camera.transform().forward()), 1e-5f);
   EXPECT_LT(glm::distance(label.transform().up(), camera.transform().up()), 1e-5f);
+
+  // Another camera takes over.
+  camera.SetActive(false);
+  auto& next = GameObject::Create("Next Camera");
+  next.SetTag("MainCamera");
+  next.AddComponent<engine::Camera>();
+  next.transform().SetRotation(engine::math::Euler({10, 200, 0}));
+  Frames(runtime, 1);
+  EXPECT_LT(glm::distance(label.transform().forward(), next.transform().forward()), 1e-5f);
 }
 
 TEST(FadeAnimation, PulsesItsOwnMaterialForever) {

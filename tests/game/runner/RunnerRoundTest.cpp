@@ -15,11 +15,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/effects/ArrowAnimation.h"
 #include "game/loading/LoadingManager.h"
 #include "game/manager/GameManager.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "game/scenes/GameScenes.h"
 #include "sdk/ads/HouseAdNetwork.h"
+#include "services/constants/Constants.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -135,6 +137,15 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
   EXPECT_EQ(candidates.back().matchValue, round->RunnerPlayer().MatchValue);
 
   ASSERT_TRUE(RunUntil([&] { return !round->Hunter()->huntItems().empty(); }, 3)) << "the hunter comes in";
+  // Meanwhile the player's arrow has come up over its disguise.
+  const engine::GameObject& arrow =
+      round->Player().transform().GetChild(services::Constants::MODEL_ARROW_INDEX).gameObject();
+  const auto* floating = arrow.GetComponent<game::ArrowAnimation>();
+  ASSERT_TRUE(arrow.activeSelf());
+  ASSERT_NE(floating, nullptr);
+  EXPECT_GT(floating->_height, 0);
+  EXPECT_GE(arrow.transform().localPosition().y, floating->_height + 2 - 1e-3f);
+  EXPECT_LE(arrow.transform().localPosition().y, floating->_height + 3 + 1e-3f);
   EXPECT_EQ(round->Hunter()->SmartLevel, c.hunter);
   const Runners list = round->Hunter()->huntItems();
   const auto [certain, higher] = Split(c.hunter);
