@@ -469,43 +469,52 @@ void PhysicsWorld::FindTriggerPairs() {
 
   // A static trigger pairs only with bodies and the triggers on them, so it
   // tries those few directly, with the box test the broadphase would apply
-  // to their leaves; a trigger on a body asks the broadphase.
-  std::vector<btCollisionObject*> movers;
-  for (Rigidbody* body : m_bodies) movers.push_back(body->m_body.get());
+  // to their leaves; a trigger on a body asks the broadphase, and skips its
+  // own body, which never pairs with it.
+  m_movers.clear();
+  for (Rigidbody* body : m_bodies) m_movers.push_back(body->m_body.get());
   for (Collider* c : m_colliders)
     if (c->m_isTrigger && c->m_placement == Collider::Placement::Standalone && c->m_body)
-      movers.push_back(c->m_object.get());
+      m_movers.push_back(c->m_object.get());
 
   m_current.clear();
   m_nextTests.clear();
-  std::vector<btCollisionObject*> candidates;
   for (Collider* c : m_colliders) {
     if (!c->m_isTrigger || c->m_placement != Collider::Placement::Standalone || Excluded(*c)) continue;
     btCollisionObject& trigger = *c->m_object;
     btVector3 min, max;
     trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), min, max);
-    candidates.clear();
+    m_candidates.clear();
     if (c->m_body) {
-      Candidates collect(trigger, kSolidGroups | kTriggerGroups, candidates);
+      Candidates collect(trigger, kSolidGroups | kTriggerGroups, m_candidates);
       m_bullet->broadphase.aabbTest(min, max, collect);
+      std::erase_if(m_candidates, [&](const btCollisionObject* object) {
+        const Collider* standalone = ColliderOf(object->getCollisionShape());
+        return object == c->m_body->m_body.get() || (standalone && standalone->m_body == c->m_body);
+      });
     } else {
       const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-      for (btCollisionObject* mover : movers)
+      for (btCollisionObject* mover : m_movers)
         if (Intersect(static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle())->leaf->volume, box))
-          candidates.push_back(mover);
+          m_candidates.push_back(mover);
     }
-    for (btCollisionObject* object : candidates) {
-      TriggerTest key{&trigger, object, trigger.getWorldTransform(), object->getWorldTransform(), m_shapeVersion, {}};
-      const auto kept = std::lower_bound(m_tests.begin(), m_tests.end(), key);
+    for (btCollisionObject* object : m_candidates) {
+      TriggerTest& test = m_nextTests.emplace_back();
+      test.trigger = &trigger;
+      test.other = object;
+      const auto kept = std::lower_bound(m_tests.begin(), m_tests.end(), test);
       if (kept != m_tests.end() && kept->trigger == &trigger && kept->other == object &&
-          kept->shapeVersion == m_shapeVersion && kept->triggerPose == key.triggerPose &&
-          kept->otherPose == key.otherPose) {
-        key.touching = std::move(kept->touching);
+          kept->shapeVersion == m_shapeVersion && kept->triggerPose == trigger.getWorldTransform() &&
+          kept->otherPose == object->getWorldTransform()) {
+        test = std::move(*kept);
       } else {
-        Recorder recorder(trigger, key.touching);
+        test.triggerPose = trigger.getWorldTransform();
+        test.otherPose = object->getWorldTransform();
+        test.shapeVersion = m_shapeVersion;
+        Recorder recorder(trigger, test.touching);
         m_bullet->world.contactPairTest(&trigger, object, recorder);
       }
-      for (Collider* other : key.touching) {
+      for (Collider* other : test.touching) {
         if (other == c || Excluded(*other)) continue;
         if (!c->m_body && !other->m_body) continue;
         if (c->m_body && c->m_body == other->m_body) continue;
@@ -513,7 +522,6 @@ void PhysicsWorld::FindTriggerPairs() {
         Collider* second = first == c ? other : c;
         m_current.push_back({first->m_order, second->m_order, first, second});
       }
-      m_nextTests.push_back(std::move(key));
     }
   }
   std::sort(m_nextTests.begin(), m_nextTests.end());

@@ -113,6 +113,7 @@ class PhysicsWorld {
   // (bumped whenever a collider or a body's shape is placed, removed or rebuilt).
   std::vector<TriggerTest> m_tests, m_nextTests;
   uint64_t m_shapeVersion = 0;
+  std::vector<btCollisionObject*> m_movers, m_candidates;  // scratch for the trigger tests
   std::vector<RaycastHit> m_rayHits;  // scratch for ray queries
 };
 
