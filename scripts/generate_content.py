@@ -799,9 +799,10 @@ def runner(name, body, head, limbs, accessories):
                 children=[
                     {**character_model(name, body, head, limbs, accessories),
                      "components": [{"type": "Animator", "controller": "Runner", "rig": RIG}]},
-                    node("NameLabel", (0, 1.95, 0), children=[
+                    node("NameLabel", (0, 1.95, 0), components=[{"type": "UILookatCamera"}], children=[
                         node("NameText", components=[{"type": "Text", "fontSize": 28, "color": "#FFF6E6"}])]),
-                    node("Arrow", (0, 2.3, 0), (180, 0, 0), active=False,
+                    # At the runner's feet: its animation lifts it over what it marks.
+                    node("Arrow", (0, 0, 0), (180, 0, 0), active=False, components=[{"type": "ArrowAnimation"}],
                          shape=shape("cone", (0.35, 0.4, 0.35), "Honey")),
                 ])
 

@@ -91,7 +91,7 @@ GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
 }
 
 void Runtime::RegisterBehaviour(Behaviour& behaviour) {
-  m_behaviours.push_back(&behaviour);
+  m_updating.push_back(&behaviour);
   m_pendingStart.emplace_back(&behaviour);
 }
 
@@ -201,8 +201,8 @@ void Runtime::DestroyNow(GameObject& object) {
     GameObject* o = *it;
     for (auto& c : o->m_components) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        std::replace(m_behaviours.begin(), m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
-        m_behavioursHaveHoles = true;
+        std::replace(m_updating.begin(), m_updating.end(), b, static_cast<Behaviour*>(nullptr));
+        m_updatingToCompact = true;
       }
     }
     // Swap-remove from the object list.
@@ -224,8 +224,8 @@ void Runtime::DestroyComponentNow(Component& component) {
     }
     b->StopAllRoutines();
     if (b->m_awake) Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
-    std::replace(m_behaviours.begin(), m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
-    m_behavioursHaveHoles = true;
+    std::replace(m_updating.begin(), m_updating.end(), b, static_cast<Behaviour*>(nullptr));
+    m_updatingToCompact = true;
   }
   std::erase_if(owner.m_components, [&](const auto& c) { return c.get() == &component; });
 }
@@ -248,10 +248,13 @@ void Runtime::FlushDestroyed() {
     for (auto& ref : objects)
       if (GameObject* o = ref.get()) DestroyNow(*o);
   }
-  if (m_behavioursHaveHoles) {
-    std::erase(m_behaviours, nullptr);
-    m_behavioursHaveHoles = false;
-  }
+  CompactBehaviours();
+}
+
+void Runtime::CompactBehaviours() {
+  if (!m_updatingToCompact) return;
+  std::erase_if(m_updating, [](const Behaviour* b) { return !b || b->m_phases == 0; });
+  m_updatingToCompact = false;
 }
 
 // ---- scenes ------------------------------------------------------------------
@@ -291,10 +294,7 @@ void Runtime::ActivateScene(const std::string& name) {
   m_scenes.clear();
   m_scenes.push_back(std::make_unique<Scene>(name, m_nextSceneHandle++));
   m_activeScene = m_scenes.back().get();
-  if (m_behavioursHaveHoles) {
-    std::erase(m_behaviours, nullptr);
-    m_behavioursHaveHoles = false;
-  }
+  CompactBehaviours();
   Guarded("building scene '" + name + "'", nullptr, [&] { m_builders.at(name)(*m_activeScene); });
 }
 
@@ -334,8 +334,8 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunBehaviours(uint8_t phase) {
-  for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-    Behaviour* b = m_behaviours[i];
+  for (std::size_t i = 0; i < m_updating.size(); ++i) {
+    Behaviour* b = m_updating[i];
     if (!b || !(b->m_phases & phase) || !b->m_started || b->IsMarkedForDestroy() || !b->m_enabled ||
         !b->gameObject().activeInHierarchy())
       continue;
@@ -344,6 +344,8 @@ void Runtime::RunBehaviours(uint8_t phase) {
       case Behaviour::kUpdatePhase: Guarded("Update", b, [&] { b->Update(); }); break;
       default: Guarded("LateUpdate", b, [&] { b->LateUpdate(); }); break;
     }
+    // Still there (not destroyed by its own call) and out of phases.
+    if (i < m_updating.size() && m_updating[i] == b && b->m_phases == 0) m_updatingToCompact = true;
   }
 }
 

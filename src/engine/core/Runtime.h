@@ -165,6 +165,7 @@ class Runtime {
   void ActivateScene(const std::string& name);
   void RunStarts();
   void RunBehaviours(uint8_t phase);
+  void CompactBehaviours();
   void RunHooks(FramePhase phase);
   void StartRoutine(std::shared_ptr<RoutineState> state);
   void ResumeRoutines(WaitKind kind);
@@ -173,7 +174,11 @@ class Runtime {
 
   RuntimeOptions m_options;
   std::vector<std::unique_ptr<GameObject>> m_objects;
-  std::vector<Behaviour*> m_behaviours;  // creation order; holes (nullptr) compacted at the flush
+  // The behaviours that may still have a FixedUpdate, Update or LateUpdate of
+  // their own, in creation order. Destroyed ones (left as nullptr) and those
+  // whose base methods have all run, clearing their phases, leave at the
+  // flush, so that the frame's phases do not walk every renderer and collider.
+  std::vector<Behaviour*> m_updating;
   std::vector<Ref<Behaviour>> m_pendingStart;
   std::vector<Ref<GameObject>> m_destroyQueue;
   std::vector<Ref<Component>> m_componentDestroyQueue;
@@ -198,7 +203,7 @@ class Runtime {
   uint64_t m_frameCount = 0, m_fixedSteps = 0;
   bool m_inFixedStep = false;
   int m_targetFrameRate = -1;
-  bool m_behavioursHaveHoles = false;
+  bool m_updatingToCompact = false;
 };
 
 template <class T>

@@ -69,18 +69,26 @@ struct Waker : btBroadphaseAabbCallback {
   }
 };
 
-// Contact test callbacks select the objects by broadphase group only.
-struct GroupContactCallback : btCollisionWorld::ContactResultCallback {
-  explicit GroupContactCallback(int groups) { m_collisionFilterMask = groups; }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0;
+// The collider on the other side of a contact of `self`.
+Collider* OtherCollider(const btCollisionObject* self, const btCollisionObjectWrapper* a,
+                        const btCollisionObjectWrapper* b) {
+  const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
+  return ColliderOf(other->getCollisionShape());
+}
+
+// The objects of the given broadphase groups whose boxes meet a box, as a
+// contact test of `self` would try them.
+struct Candidates : btBroadphaseAabbCallback {
+  Candidates(const btCollisionObject& self, int groups, std::vector<btCollisionObject*>& out)
+      : self(self), groups(groups), out(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (object != &self && (proxy->m_collisionFilterGroup & groups)) out.push_back(object);
+    return true;
   }
-  // The collider on the other side of a contact of `self`.
-  static Collider* Other(const btCollisionObject* self, const btCollisionObjectWrapper* a,
-                         const btCollisionObjectWrapper* b) {
-    const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
-    return ColliderOf(other->getCollisionShape());
-  }
+  const btCollisionObject& self;
+  int groups;
+  std::vector<btCollisionObject*>& out;
 };
 
 }  // namespace
@@ -181,6 +189,7 @@ void PhysicsWorld::Refresh(Rigidbody& body) {
 // ---- placement -------------------------------------------------------------------
 
 void PhysicsWorld::Place(Collider& c) {
+  ++m_shapeVersion;
   Rigidbody* body = c.attachedRigidbody();
   const glm::vec3 scale = glm::abs(c.transform().lossyScale());
   if (!c.m_shape || scale != c.m_shapeScale) {
@@ -234,6 +243,7 @@ void PhysicsWorld::Unplace(Collider& c) {
   if (c.m_body) std::erase(c.m_body->m_colliders, &c);
   c.m_body = nullptr;
   c.m_placement = Collider::Placement::None;
+  ++m_shapeVersion;
 }
 
 void PhysicsWorld::MoveStandalone(Collider& c) {
@@ -257,6 +267,7 @@ void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
 // their volume-weighted centre; then its mass properties; then puts it at its
 // transform.
 void PhysicsWorld::Rebuild(Rigidbody& body) {
+  ++m_shapeVersion;
   btCompoundShape& compound = *body.m_shape;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   const Pose toBodyFrame = PoseOf(body.transform()).Inverse();
@@ -430,33 +441,91 @@ void PhysicsWorld::Step(float deltaTime) {
 
 // ---- triggers --------------------------------------------------------------------
 
+// The colliders one contact test of a trigger against one object reported
+// (several for a body of several colliders). The test is a pure function of
+// the two shapes and poses, so it is kept while neither moves and no shape
+// changes: sensors stand still, and so do hidden runners for most of a round.
+struct PhysicsWorld::TriggerTest {
+  const btCollisionObject* trigger;
+  const btCollisionObject* other;
+  btTransform triggerPose, otherPose;
+  uint64_t shapeVersion;
+  std::vector<Collider*> touching;
+
+  bool operator<(const TriggerTest& t) const { return std::tie(trigger, other) < std::tie(t.trigger, t.other); }
+};
+
 void PhysicsWorld::FindTriggerPairs() {
-  struct Collector : GroupContactCallback {
-    Collector(Collider& trigger, std::vector<Pair>& out)
-        : GroupContactCallback(trigger.m_body ? kSolidGroups | kTriggerGroups
-                                              : kDynamicGroup | kKinematicGroup | kBodyTriggerGroup),
-          trigger(trigger),
-          out(out) {}
+  struct Recorder : btCollisionWorld::ContactResultCallback {
+    Recorder(const btCollisionObject& trigger, std::vector<Collider*>& out) : trigger(trigger), out(out) {}
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-      Collider* other = Other(trigger.m_object.get(), a, b);
-      if (!other || other == &trigger || Excluded(*other)) return 0;
-      if (!trigger.m_body && !other->m_body) return 0;
-      if (trigger.m_body && trigger.m_body == other->m_body) return 0;
-      Collider* first = trigger.m_order < other->m_order ? &trigger : other;
-      Collider* second = first == &trigger ? other : &trigger;
-      out.push_back({first->m_order, second->m_order, first, second});
+      if (Collider* other = OtherCollider(&trigger, a, b)) out.push_back(other);
       return 0;
     }
-    Collider& trigger;
-    std::vector<Pair>& out;
+    const btCollisionObject& trigger;
+    std::vector<Collider*>& out;
   };
+
+  // A static trigger pairs only with bodies and the triggers on them, so it
+  // tries those few directly, with the box test the broadphase would apply
+  // to their leaves; a trigger on a body asks the broadphase, and skips its
+  // own body, which never pairs with it.
+  m_movers.clear();
+  for (Rigidbody* body : m_bodies) m_movers.push_back(body->m_body.get());
+  for (Collider* c : m_colliders)
+    if (c->m_isTrigger && c->m_placement == Collider::Placement::Standalone && c->m_body)
+      m_movers.push_back(c->m_object.get());
+
   m_current.clear();
+  m_nextTests.clear();
   for (Collider* c : m_colliders) {
     if (!c->m_isTrigger || c->m_placement != Collider::Placement::Standalone || Excluded(*c)) continue;
-    Collector collector(*c, m_current);
-    m_bullet->world.contactTest(c->m_object.get(), collector);
+    btCollisionObject& trigger = *c->m_object;
+    btVector3 min, max;
+    trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), min, max);
+    m_candidates.clear();
+    if (c->m_body) {
+      Candidates collect(trigger, kSolidGroups | kTriggerGroups, m_candidates);
+      m_bullet->broadphase.aabbTest(min, max, collect);
+      std::erase_if(m_candidates, [&](const btCollisionObject* object) {
+        const Collider* standalone = ColliderOf(object->getCollisionShape());
+        return object == c->m_body->m_body.get() || (standalone && standalone->m_body == c->m_body);
+      });
+    } else {
+      const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+      for (btCollisionObject* mover : m_movers)
+        if (Intersect(static_cast<const btDbvtProxy*>(mover->getBroadphaseHandle())->leaf->volume, box))
+          m_candidates.push_back(mover);
+    }
+    for (btCollisionObject* object : m_candidates) {
+      TriggerTest& test = m_nextTests.emplace_back();
+      test.trigger = &trigger;
+      test.other = object;
+      const auto kept = std::lower_bound(m_tests.begin(), m_tests.end(), test);
+      if (kept != m_tests.end() && kept->trigger == &trigger && kept->other == object &&
+          kept->shapeVersion == m_shapeVersion && kept->triggerPose == trigger.getWorldTransform() &&
+          kept->otherPose == object->getWorldTransform()) {
+        test = std::move(*kept);
+      } else {
+        test.triggerPose = trigger.getWorldTransform();
+        test.otherPose = object->getWorldTransform();
+        test.shapeVersion = m_shapeVersion;
+        Recorder recorder(trigger, test.touching);
+        m_bullet->world.contactPairTest(&trigger, object, recorder);
+      }
+      for (Collider* other : test.touching) {
+        if (other == c || Excluded(*other)) continue;
+        if (!c->m_body && !other->m_body) continue;
+        if (c->m_body && c->m_body == other->m_body) continue;
+        Collider* first = c->m_order < other->m_order ? c : other;
+        Collider* second = first == c ? other : c;
+        m_current.push_back({first->m_order, second->m_order, first, second});
+      }
+    }
   }
+  std::sort(m_nextTests.begin(), m_nextTests.end());
+  std::swap(m_tests, m_nextTests);
   std::sort(m_current.begin(), m_current.end());
   m_current.erase(std::unique(m_current.begin(), m_current.end()), m_current.end());
 }
@@ -591,20 +660,44 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
 
-  struct Collector : GroupContactCallback {
-    Collector(int groups, const btCollisionObject& probe, uint32_t layerMask, std::vector<Collider*>& found)
-        : GroupContactCallback(groups), probe(probe), layerMask(layerMask), found(found) {}
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+  // Bullet reports contacts a little short of touching (up to the shapes'
+  // margins, which for a sphere is its whole radius), so each one is kept only
+  // when it measures no gap.
+  struct Collector : btCollisionWorld::ContactResultCallback {
+    Collector(const btCollisionObject& probe, uint32_t layerMask, std::vector<Collider*>& found)
+        : probe(probe), layerMask(layerMask), found(found) {}
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-      Collider* c = Other(&probe, a, b);
-      if (c && !Excluded(*c) && InLayers(*c, layerMask)) found.push_back(c);
+      Collider* c = OtherCollider(&probe, a, b);
+      if (c && point.getDistance() <= 0 && !Excluded(*c) && InLayers(*c, layerMask)) found.push_back(c);
       return 0;
     }
     const btCollisionObject& probe;
     uint32_t layerMask;
     std::vector<Collider*>& found;
-  } collector(kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0), probe, layerMask, found);
-  m_bullet->world.contactTest(&probe, collector);
+  } collector(probe, layerMask, found);
+
+  // The narrow phase only runs for objects the sphere's surface may cut: a
+  // box beyond the radius is out, and a single collider whose box lies
+  // inside the sphere is in.
+  const float r = sphere.getRadius();
+  btVector3 min, max;
+  sphere.getAabb(probe.getWorldTransform(), min, max);
+  std::vector<btCollisionObject*> candidates;
+  Candidates collect(probe, kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0), candidates);
+  m_bullet->broadphase.aabbTest(min, max, collect);
+  for (btCollisionObject* object : candidates) {
+    const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+    const glm::vec3 boxMin = ToGlm(proxy.m_aabbMin), boxMax = ToGlm(proxy.m_aabbMax);
+    if (glm::distance(glm::clamp(center, boxMin, boxMax), center) > r) continue;
+    Collider* single = ColliderOf(object->getCollisionShape());
+    if (single && (Excluded(*single) || !InLayers(*single, layerMask))) continue;
+    const glm::vec3 farthest = glm::max(glm::abs(boxMin - center), glm::abs(boxMax - center));
+    if (single && glm::length(farthest) <= r)
+      found.push_back(single);
+    else
+      m_bullet->world.contactPairTest(&probe, object, collector);
+  }
 
   std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->m_order < b->m_order; });
   found.erase(std::unique(found.begin(), found.end()), found.end());

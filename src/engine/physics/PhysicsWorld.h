@@ -71,6 +71,7 @@ class PhysicsWorld {
   friend class Rigidbody;
   struct Bullet;
   struct Pair;
+  struct TriggerTest;
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
@@ -107,6 +108,12 @@ class PhysicsWorld {
   uint64_t m_nextOrder = 1;
   std::vector<Pair> m_overlaps;  // trigger pairs after the last step, sorted
   std::vector<Pair> m_current;   // scratch for the step's pairs
+  // The last step's trigger contact tests, sorted, and scratch for the next;
+  // a test is reused while its objects keep their poses and the shape version
+  // (bumped whenever a collider or a body's shape is placed, removed or rebuilt).
+  std::vector<TriggerTest> m_tests, m_nextTests;
+  uint64_t m_shapeVersion = 0;
+  std::vector<btCollisionObject*> m_movers, m_candidates;  // scratch for the trigger tests
   std::vector<RaycastHit> m_rayHits;  // scratch for ray queries
 };
 

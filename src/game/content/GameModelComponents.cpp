@@ -2,8 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/SpringProperties.h"
+#include "game/effects/ArrowAnimation.h"
+#include "game/effects/UILookatCamera.h"
 
 namespace game {
+namespace {
+
+// A behaviour with nothing to set.
+template <class T>
+void AddPlain(engine::ModelComponentKinds& kinds, const char* type) {
+  kinds.Add(type, [](const engine::ContentNode& node, const engine::ModelReadContext&) {
+    node.ExpectFields({"type", "enabled"});
+    return [](engine::GameObject& object) -> engine::Behaviour& { return object.AddComponent<T>(); };
+  });
+}
+
+}  // namespace
 
 engine::ModelComponentKinds GameModelComponents() {
   engine::ModelComponentKinds kinds = engine::ModelComponentKinds::Engine();
@@ -17,6 +31,8 @@ engine::ModelComponentKinds GameModelComponents() {
       return object.AddComponent<SpringProperties>(gravity, speed);
     };
   });
+  AddPlain<ArrowAnimation>(kinds, "ArrowAnimation");
+  AddPlain<UILookatCamera>(kinds, "UILookatCamera");
   return kinds;
 }
 

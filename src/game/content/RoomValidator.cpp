@@ -1,11 +1,13 @@
 #include "game/content/RoomValidator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "game/content/SpringProperties.h"
 #include "game/utils/Parabola.h"
@@ -53,6 +55,7 @@ struct Obstacle {
   glm::vec3 a{0}, b{0};         // capsule segment
   float radius = 0;             // sphere and capsule
   float top = 0;
+  engine::Bounds bounds;        // world box around the collider
 
   float Distance(glm::vec3 p) const {
     switch (kind) {
@@ -85,12 +88,15 @@ std::optional<Obstacle> ColliderOf(const engine::ModelComponent& component, cons
     o.rotation = pose.rotation;
     o.halfExtents = scale * Vec3Or(c, "size", glm::vec3(1)) * 0.5f;
     const glm::mat3 r = glm::mat3_cast(o.rotation);
+    const glm::mat3 absolute(glm::abs(r[0]), glm::abs(r[1]), glm::abs(r[2]));
+    o.bounds = {center, absolute * o.halfExtents};
     o.top = center.y + std::abs(r[0].y) * o.halfExtents.x + std::abs(r[1].y) * o.halfExtents.y +
             std::abs(r[2].y) * o.halfExtents.z;
   } else if (component.type == "SphereCollider") {
     o.kind = Obstacle::Kind::Sphere;
     o.center = center;
     o.radius = c.FloatOr("radius", 0.5f) * std::max({scale.x, scale.y, scale.z});
+    o.bounds = {center, glm::vec3(o.radius)};
     o.top = center.y + o.radius;
   } else if (component.type == "CapsuleCollider") {
     const std::string direction = c.StringOr("direction", "Y");
@@ -105,6 +111,7 @@ std::optional<Obstacle> ColliderOf(const engine::ModelComponent& component, cons
     const float half = std::max(0.f, c.FloatOr("height", 2) * scale[axis] / 2 - o.radius);
     o.a = center - pose.rotation * localAxis * half;
     o.b = center + pose.rotation * localAxis * half;
+    o.bounds = engine::Bounds::FromMinMax(glm::min(o.a, o.b) - o.radius, glm::max(o.a, o.b) + o.radius);
     o.top = std::max(o.a.y, o.b.y) + o.radius;
   } else {
     return std::nullopt;
@@ -240,22 +247,45 @@ class RoomCheck {
   void CheckLeg(glm::vec3 from, glm::vec3 to, const engine::ContentNode& point, const std::string& leg) const {
     const float length = glm::length(to - from);
     const int steps = std::max(1, static_cast<int>(std::ceil(length / kSampleStep)));
+    const std::vector<const Obstacle*> near = Near(from, to);
     for (int i = 0; i <= steps; ++i) {
       const glm::vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-      if (const Obstacle* hit = Blocking(at))
+      if (const Obstacle* hit = Blocking(at, near))
         point.Fail("a road a runner of radius " + std::to_string(m_runner.radius).substr(0, 4) +
                    " can walk, but " + leg + " to this point it runs into \"" + hit->node + "\" at " + Format(at));
     }
   }
 
-  // The first obstacle a runner standing at the point overlaps, if any.
-  const Obstacle* Blocking(glm::vec3 feet) const {
+  // The heights above the feet at which a standing runner is measured.
+  std::array<float, 3> Heights() const {
     const float r = m_runner.radius;
-    const float heights[] = {std::max(r, kKneeHeight), m_runner.height / 2, m_runner.height - r};
-    for (const Obstacle& obstacle : m_obstacles) {
-      if (obstacle.top <= feet.y + kKneeHeight) continue;
-      for (float h : heights)
-        if (obstacle.Distance(feet + glm::vec3(0, h, 0)) < r) return &obstacle;
+    return {std::max(r, kKneeHeight), m_runner.height / 2, m_runner.height - r};
+  }
+
+  // The obstacles, in room order, whose boxes come within the runner's reach
+  // of a straight walk between two places: only they can block it.
+  std::vector<const Obstacle*> Near(glm::vec3 from, glm::vec3 to) const {
+    const std::array<float, 3> heights = Heights();
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    const float reach = m_runner.radius + 1e-3f;  // a hair more, for rounding
+    const glm::vec3 min = glm::min(from, to) + glm::vec3(-reach, *low - reach, -reach);
+    const glm::vec3 max = glm::max(from, to) + glm::vec3(reach, *high + reach, reach);
+    std::vector<const Obstacle*> near;
+    for (const Obstacle& obstacle : m_obstacles)
+      if (glm::all(glm::lessThanEqual(obstacle.bounds.min(), max)) &&
+          glm::all(glm::lessThanEqual(min, obstacle.bounds.max())))
+        near.push_back(&obstacle);
+    return near;
+  }
+
+  // The first obstacle a runner standing at the point overlaps, if any.
+  const Obstacle* Blocking(glm::vec3 feet) const { return Blocking(feet, Near(feet, feet)); }
+  const Obstacle* Blocking(glm::vec3 feet, const std::vector<const Obstacle*>& candidates) const {
+    const float r = m_runner.radius;
+    for (const Obstacle* obstacle : candidates) {
+      if (obstacle->top <= feet.y + kKneeHeight) continue;
+      for (float h : Heights())
+        if (obstacle->Distance(feet + glm::vec3(0, h, 0)) < r) return obstacle;
     }
     return nullptr;
   }

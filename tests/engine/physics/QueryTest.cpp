@@ -148,4 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                     OverlapCase{"MaskLeavesOutALayer", 3.0f, kAllButOther, kUseGlobal, {"One", "Two", "Trigger", "Part"}}),
     [](const auto& info) { return info.param.name; });
 
+// A large sphere, as the tutorial's jump hint uses: off its diagonals the
+// boxes of colliders meet the sphere's box well beyond the radius; only those
+// the sphere really reaches count.
+TEST(OverlapSphere, ALargeSphereReachesNoFurtherThanItsRadius) {
+  engine::Runtime runtime;
+  const float radius = 7.8f;
+  const float d = 7.7f / std::sqrt(2.f);
+  test::Box("InsideOnTheDiagonal", {0, d + 0.1f, d + 0.1f}, glm::vec3(0.2f));    // near corner 7.7 away
+  test::Box("BeyondOnTheDiagonal", {0, -5.9f, 5.9f}, glm::vec3(0.2f));           // 8.2 away
+  test::Box("BeyondInACorner", {-6.5f, 0, -6.5f}, glm::vec3(1));                 // 8.5 away
+  test::Ball("BeyondAlongAnAxis", {0, 0, -8.1f}, 0.25f).SetUseGravity(false);   // 0.05 beyond
+  Names names;
+  for (Collider* c : Physics::OverlapSphere({0, 0, 0}, radius)) names.push_back(c->gameObject().name());
+  EXPECT_EQ(names, Names{"InsideOnTheDiagonal"});
+}
+
 }  // namespace

@@ -129,4 +129,31 @@ TEST(Triggers, ColliderLeavingWhileInsideEndsThePairWithoutExit) {
   EXPECT_EQ(log, expected) << "a destroyed body leaves no exit behind";
 }
 
+// Nothing moves, but shapes change: the pad grows over a body whose box
+// already meets its own, shrinks away again, then the body grows into it.
+TEST(Triggers, ShapesChangingUnderStillObjectsEnterAndExit) {
+  Log log;
+  engine::Runtime runtime;
+  GameObject& pad = test::Box("Pad", {0, 0, 0}, glm::vec3(1));
+  auto& box = *pad.GetComponent<engine::BoxCollider>();
+  box.SetIsTrigger(true);
+  pad.AddComponent<TriggerLog>(log, "pad");
+  // Off the pad's corner: the boxes overlap, the ball stays 0.17 clear.
+  Rigidbody& mover = Mover(log, {0.74f, 0.74f, 0.74f}, true);
+  test::RunSteps(5);
+  EXPECT_TRUE(log.empty());
+
+  box.SetSize(glm::vec3(1.4f));
+  test::RunSteps(3);
+  EXPECT_EQ(log, (Log{"pad:enter:Mover", "mover:enter:Pad"}));
+  box.SetSize(glm::vec3(1));
+  test::RunSteps(3);
+  EXPECT_EQ(log, (Log{"pad:enter:Mover", "mover:enter:Pad", "pad:exit:Mover", "mover:exit:Pad"}));
+
+  log.clear();
+  mover.GetComponent<engine::SphereCollider>()->SetRadius(0.5f);
+  test::RunSteps(3);
+  EXPECT_EQ(log, (Log{"pad:enter:Mover", "mover:enter:Pad"})) << "the grown ball reaches in";
+}
+
 }  // namespace
