@@ -356,11 +356,16 @@ def item(name, position, parts, collider_size, collider_center, rotation=(0, 0, 
 def spring_model(name, landing, speed):
     return node(name, components=[{"type": "SpringProperties", "jumpSpeed": speed, "jumpGravity": 13}], children=[
         node("LandingPoint", landing),
-        node("Pad", components=[{"type": "Animator", "controller": "Spring", "rig": ["Top", "Coil"]}], children=[
-            part("Base", "cylinder", (0.8, 0.06, 0.8), "Metal", (0, 0.03, 0)),
-            part("Coil", "cylinder", (0.5, 0.14, 0.5), "Steel", (0, 0.12, 0)),
-            part("Top", "cylinder", (0.75, 0.06, 0.75), "Fabric", (0, 0.22, 0)),
-            node("Trigger", (0, 0.15, 0), tag="Spring", components=[box_collider((0.8, 0.3, 0.8), isTrigger=True)])]),
+        # The pad's trigger carries its bounce: the animator and SpringAnimation
+        # sit with the collider the player touches.
+        node("Pad", children=[
+            node("Trigger", tag="Spring", components=[
+                box_collider((0.8, 0.3, 0.8), (0, 0.15, 0), isTrigger=True),
+                {"type": "Animator", "controller": "Spring", "rig": ["Top", "Coil"]},
+                {"type": "SpringAnimation"}], children=[
+                part("Base", "cylinder", (0.8, 0.06, 0.8), "Metal", (0, 0.03, 0)),
+                part("Coil", "cylinder", (0.5, 0.14, 0.5), "Steel", (0, 0.12, 0)),
+                part("Top", "cylinder", (0.75, 0.06, 0.75), "Fabric", (0, 0.22, 0))])]),
     ])
 
 

@@ -4,6 +4,7 @@
 #include "game/content/SpringProperties.h"
 #include "game/effects/ArrowAnimation.h"
 #include "game/effects/UILookatCamera.h"
+#include "game/springs/SpringAnimation.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,7 @@ engine::ModelComponentKinds GameModelComponents() {
   });
   AddPlain<ArrowAnimation>(kinds, "ArrowAnimation");
   AddPlain<UILookatCamera>(kinds, "UILookatCamera");
+  AddPlain<SpringAnimation>(kinds, "SpringAnimation");
   return kinds;
 }
 

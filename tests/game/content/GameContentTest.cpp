@@ -11,8 +11,9 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
-#include "services/constants/Constants.h"
 #include "game/content/SpringProperties.h"
+#include "game/springs/SpringAnimation.h"
+#include "services/constants/Constants.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -68,7 +69,11 @@ TEST(GameContent, TheRoomsAndTheirModelsAreComplete) {
   }
   engine::GameObject& spring = engine::Instantiate(models.Get(room.springs[0].model));
   EXPECT_NE(spring.GetComponent<game::SpringProperties>(), nullptr);
-  EXPECT_TRUE(spring.transform().GetChild(1).GetChild(3).gameObject().CompareTag("Spring"));
+  // The pad's trigger bounces the pad when the player lands on it.
+  engine::GameObject& trigger = spring.transform().GetChild(1).GetChild(0).gameObject();
+  EXPECT_TRUE(trigger.CompareTag("Spring"));
+  EXPECT_NE(trigger.GetComponent<engine::Animator>(), nullptr);
+  EXPECT_NE(trigger.GetComponent<game::SpringAnimation>(), nullptr);
 }
 
 // Each room's furniture feeds the navigation mesh: the hunter walks from its
