@@ -1,6 +1,7 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -26,6 +27,22 @@ float Fraction(float x) {
   return x - (whole > x ? whole - 1 : whole);
 }
 
+// sin(2 pi cycles) for cycles in 0..1, from a table (within 4e-7): sines run
+// per sample, twice in a bell's frequency modulation, and std::sin costs more
+// than the rest of a sample.
+float SineOfCycles(float cycles) {
+  constexpr std::size_t kSize = 4096;
+  static const std::array<float, kSize + 1> table = [] {
+    std::array<float, kSize + 1> sines{};
+    for (std::size_t i = 0; i <= kSize; ++i) sines[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kSize));
+    return sines;
+  }();
+  const float at = cycles * kSize;
+  const auto index = std::min(static_cast<std::size_t>(at), kSize - 1);
+  const float fraction = at - static_cast<float>(index);
+  return table[index] + fraction * (table[index + 1] - table[index]);
+}
+
 // The step a naive square or saw takes at a wrap, smoothed over one sample either side.
 float PolyBlep(float phase, float increment) {
   if (phase < increment) {
@@ -43,7 +60,7 @@ float PolyBlep(float phase, float increment) {
 float Oscillate(Wave wave, float phase, float increment, float duty) {
   switch (wave) {
     case Wave::Sine:
-      return std::sin(kTwoPi * phase);
+      return SineOfCycles(phase);
     case Wave::Triangle:
       return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f);
     case Wave::Saw: {
@@ -197,7 +214,7 @@ std::vector<float> RenderNote(const SoundLayer& layer, const SynthNote& note, do
     } else {
       float shifted = phase;
       if (layer.fm) {
-        shifted = Fraction(phase + layer.fm->index * level * std::sin(kTwoPi * modulatorPhase) / kTwoPi);
+        shifted = Fraction(phase + layer.fm->index * level * SineOfCycles(modulatorPhase) / kTwoPi);
         modulatorPhase = Fraction(modulatorPhase + increment * layer.fm->ratio);
       }
       value = Oscillate(layer.wave, shifted, increment, layer.duty);
