@@ -207,6 +207,11 @@ bool AudioMixer::AddClip(Voice& voice, float gain, double step, bool loop, std::
 }
 
 void AudioMixer::Limit(std::span<float> out) {
+  // At rest, with nothing in the block above kLimit, the limiter leaves the sum
+  // as it is (what its peak then holds makes no difference until a sample
+  // outruns kLimit): the usual case, a quiet mix or silence, costs one pass.
+  const auto underLimit = [](float sample) { return std::abs(sample) <= kLimit; };
+  if (m_limiterGain == 1 && m_limiterPeak <= kLimit && std::all_of(out.begin(), out.end(), underLimit)) return;
   const auto rate = static_cast<float>(sampleRate());
   const float peakFall = std::exp(-1.0f / (kLimiterRelease * rate));
   const float gainStep = 1 - std::exp(-1.0f / (kLimiterSmoothing * rate));
@@ -216,6 +221,8 @@ void AudioMixer::Limit(std::span<float> out) {
     m_limiterGain += (wanted - m_limiterGain) * gainStep;
     sample = SoftClip(sample * m_limiterGain);
   }
+  // Its approach to unity would end a float's step short of it, and never be at rest again.
+  if (m_limiterPeak <= kLimit && m_limiterGain > 0.99999f) m_limiterGain = 1;
 }
 
 }  // namespace engine

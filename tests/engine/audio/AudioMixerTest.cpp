@@ -221,10 +221,22 @@ TEST(AudioMixer, LoopsGoOnAndOneShotsEndAtTheirLength) {
 }
 
 TEST(AudioMixer, LoudSumIsLimitedBelowFullScale) {
+  // A tone alone for 1.5 s, in a mix that is never loud.
+  std::vector<float> alone;
+  {
+    Headless quiet;
+    AudioSource& tone = quiet.Source("Tone", "FX");
+    tone.SetLoop(true);
+    tone.Play();
+    quiet.RunFor(1.5);
+    alone = quiet.device->Recent(kFrame);
+  }
+
   Headless game;
   game.mixer.SetFloat("FXSettings", 20);
+  std::vector<AudioSource*> tones;
   for (int i = 0; i < 16; ++i) {
-    AudioSource& tone = game.Source("Tone", "FX");
+    AudioSource& tone = *tones.emplace_back(&game.Source("Tone", "FX"));
     tone.SetLoop(true);
     tone.Play();  // all in phase: a sum 160 times full scale
   }
@@ -236,6 +248,12 @@ TEST(AudioMixer, LoudSumIsLimitedBelowFullScale) {
   EXPECT_GT(game.device->RecentRms(0.5), 0.4f) << "still loud";
   const auto flat = std::count_if(heard.begin(), heard.end(), [&](float s) { return std::abs(s) > 0.999f * peak; });
   EXPECT_LT(flat, static_cast<long>(heard.size() / 10)) << "turned down, not clipped flat";
+
+  // Once the sum is quiet again the limiter lets go: one tone is heard as it is alone.
+  for (std::size_t i = 1; i < tones.size(); ++i) tones[i]->Stop();
+  game.mixer.SetFloat("FXSettings", 0);
+  game.RunFor(1);
+  EXPECT_EQ(game.device->Recent(kFrame), alone);
 }
 
 }  // namespace
