@@ -172,7 +172,8 @@ std::vector<float> RenderNote(const SoundLayer& layer, const SynthNote& note, do
   const bool sweep = layer.filter && layer.filter->cutoffEnd != layer.filter->cutoff;
 
   // Pitch, cutoff and tremolo move at a control rate (every kControlFrames;
-  // the tremolo in straight lines between), the rest per sample.
+  // the tremolo in straight lines between), and the note ends there once it
+  // has fallen silent; the rest runs per sample.
   constexpr std::size_t kControlFrames = 16;
   const auto secondsPerFrame = static_cast<float>(1 / sampleRate);
   const auto Swell = [&](double t) {  // the tremolo's gain t seconds into the note
@@ -184,8 +185,9 @@ std::vector<float> RenderNote(const SoundLayer& layer, const SynthNote& note, do
   float swell = 1, swellStep = 0;
   std::vector<float> out;
   out.reserve(count);
-  for (std::size_t i = 0; i < count && !envelope.Silent(i); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (i % kControlFrames == 0) {
+      if (envelope.Silent(i)) break;
       const double t = static_cast<double>(i) / sampleRate;
       float semitones = 0;
       if (layer.glide) semitones += layer.glide->semitones * static_cast<float>(std::min(t / layer.glide->time, 1.0));
