@@ -1,6 +1,7 @@
 #include "engine/audio/ClipLibrary.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "engine/assets/ContentNode.h"
@@ -69,7 +70,11 @@ bool ClipLibrary::IsSynthesised(std::string_view name) const {
 }
 
 void ClipLibrary::SynthesiseAll() const {
-  for (const auto& [name, entry] : m_clips) Find(name);
+  // Side by side: a window waits for the lobby tune alone before its first frame.
+  std::vector<std::future<const AudioClip*>> clips;
+  for (const auto& [name, entry] : m_clips)
+    clips.push_back(std::async(std::launch::async, [this, &name] { return Find(name); }));
+  for (auto& clip : clips) clip.get();
 }
 
 std::vector<std::string> ClipLibrary::names() const {

@@ -1,9 +1,10 @@
 #pragma once
 // ClipLibrary: the game's clips by name. Load reads every recipe of a folder
 // (<clip name>.json) at once, so a faulty recipe stops the start, but makes no
-// sound yet: a clip is synthesised the first time it is asked for (Find), and
-// SynthesiseAll makes them all ahead (a window, so that no first play stalls
-// a frame). Formats and lengths come from the recipes, without synthesis.
+// sound yet: a clip is synthesised the first time it is asked for (Find), on
+// the calling thread, and SynthesiseAll makes them all ahead, side by side on
+// threads of their own (a window, so that no first play stalls a frame).
+// Formats and lengths come from the recipes, without synthesis.
 //
 // A library holds its clips at the rate it was loaded for: the rate of the
 // device they are heard through, so that the mixer plays them sample for
