@@ -27,7 +27,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   wanted.samples = 1024;
   wanted.callback = nullptr;  // frames are queued from the main thread
   SDL_AudioSpec obtained{};
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device == 0) {
     Log::Warning(std::string("no audio output (") + SDL_GetError() + "); the game plays in silence");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
