@@ -1,6 +1,6 @@
-// Whole-process costs of the headless game: booting to the lobby home (wall
-// time, CPU time and peak memory), and one autoplay runner round (CPU time and
-// game seconds per CPU second).
+// Whole-process costs of the headless game: booting and quitting at once, and
+// booting to the lobby home (wall time, CPU time and peak memory), and one
+// autoplay runner round (CPU time and game seconds per CPU second).
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -68,11 +68,11 @@ Run PlayScript(const std::string& script) {
   return run;
 }
 
-void BootToLobby(benchmark::State& state) {
+void Boot(benchmark::State& state, const std::string& script) {
   long peakKb = 0;
   double cpuSeconds = 0;
   for (auto _ : state) {
-    const Run run = PlayScript(HIDEAWAY_BOOT_SCRIPT);
+    const Run run = PlayScript(script);
     if (!run.ok) {
       state.SkipWithError("the boot script failed");
       break;
@@ -86,6 +86,10 @@ void BootToLobby(benchmark::State& state) {
   state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
+void BootOnly(benchmark::State& state) { Boot(state, HIDEAWAY_BOOT_ONLY_SCRIPT); }
+BENCHMARK(BootOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BootToLobby(benchmark::State& state) { Boot(state, HIDEAWAY_BOOT_SCRIPT); }
 BENCHMARK(BootToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One autoplay runner round after the boot: the process's CPU time, and how

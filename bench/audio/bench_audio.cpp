@@ -1,7 +1,10 @@
 // Mixing cost: one second of audio with 8 sources playing (the lobby tune and
-// seven effects looping, two of them pitched), mixed in frames of 1/60 s as the
-// frame hook does. Target: under 2 ms of CPU per second of audio.
-// Also the start-up cost of synthesising every shipped clip.
+// seven effects looping, two of them pitched), mixed by the frame hook in
+// frames of 1/60 s into the silent device, at the listening rate and at the
+// headless one. Target: under 2 ms of CPU per second of audio.
+// Also the start-up cost of synthesising every shipped clip, and the lobby
+// tune alone (what a headless boot pays), at both rates: CPU time of the
+// whole process, the synthesiser's threads included.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -20,36 +24,57 @@ namespace {
 const std::filesystem::path kSounds = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds";
 
 void MixOneSecondWithEightSources(benchmark::State& state) {
+  const auto rate = static_cast<int>(state.range(0));
   engine::Runtime runtime;
   auto& mixer = runtime.Subsystem<engine::AudioMixer>();
   mixer.AddGroup("Music", "MusicSettings");
   mixer.AddGroup("FX", "FXSettings");
-  mixer.SetClips(
-      std::make_shared<engine::ClipLibrary>(engine::ClipLibrary::Load(kSounds, engine::AudioMixer::kSampleRate)));
-  const std::vector<std::string> clips{"LobbyHomeBGM", "Footstep",  "RoundWin",  "Transform",
+  const auto clips = std::make_shared<const engine::ClipLibrary>(engine::ClipLibrary::Load(kSounds, rate));
+  mixer.SetClips(clips);
+  mixer.SetDevice(std::make_unique<engine::SilentAudioDevice>(rate));
+  const std::vector<std::string> names{"LobbyHomeBGM", "Footstep",  "RoundWin",  "Transform",
                                        "Scan",         "GetCaught", "HunterWin", "CoinCollect"};
-  for (std::size_t i = 0; i < clips.size(); ++i) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    clips->Find(names[i]);  // made ahead, not by the first frame measured
     auto& source =
-        engine::GameObject::Create(clips[i]).AddComponent<engine::AudioSource>(clips[i], i == 0 ? "Music" : "FX");
+        engine::GameObject::Create(names[i]).AddComponent<engine::AudioSource>(names[i], i == 0 ? "Music" : "FX");
     source.SetLoop(true);
     if (i % 4 == 3) source.SetPitch(1.1f);
     source.Play();
   }
-  constexpr std::size_t kFrames = engine::AudioMixer::kSampleRate / 60;
-  std::vector<float> block(kFrames);
-  for (auto _ : state) {
-    for (int frame = 0; frame < 60; ++frame) {
-      mixer.Mix(block);
-      benchmark::DoNotOptimize(block.data());
-    }
-  }
+  for (auto _ : state)
+    for (int frame = 0; frame < 60; ++frame) runtime.RunFrame(1.0 / 60);
   state.SetLabel("per second of audio");
 }
-BENCHMARK(MixOneSecondWithEightSources)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(MixOneSecondWithEightSources)
+    ->Arg(engine::AudioMixer::kListeningSampleRate)
+    ->Arg(engine::SilentAudioDevice::kSampleRate)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 
 void SynthesiseShippedClips(benchmark::State& state) {
-  for (auto _ : state) engine::ClipLibrary::Load(kSounds, engine::AudioMixer::kSampleRate).SynthesiseAll();
+  const auto rate = static_cast<int>(state.range(0));
+  for (auto _ : state) engine::ClipLibrary::Load(kSounds, rate).SynthesiseAll();
 }
-BENCHMARK(SynthesiseShippedClips)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(SynthesiseShippedClips)
+    ->Arg(engine::AudioMixer::kListeningSampleRate)
+    ->Arg(engine::SilentAudioDevice::kSampleRate)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void SynthesiseLobbyTune(benchmark::State& state) {
+  const auto rate = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::ClipLibrary::Load(kSounds, rate).Find("LobbyHomeBGM"));
+}
+BENCHMARK(SynthesiseLobbyTune)
+    ->Arg(engine::AudioMixer::kListeningSampleRate)
+    ->Arg(engine::SilentAudioDevice::kSampleRate)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace

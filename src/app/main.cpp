@@ -56,7 +56,8 @@ int RunLines(app::ControlServer& server, std::istream& in, const std::string& so
 // Every clip as DIR/<name>.wav, to listen to or to measure (sox FILE -n stat).
 int RenderSounds(const app::Options& options) {
   try {
-    const auto clips = engine::ClipLibrary::Load(options.contentDir / "sounds", engine::AudioMixer::kSampleRate);
+    const auto clips =
+        engine::ClipLibrary::Load(options.contentDir / "sounds", engine::AudioMixer::kListeningSampleRate);
     std::filesystem::create_directories(options.renderSoundsDir);
     for (const std::string& name : clips.names()) {
       const engine::AudioClip& clip = *clips.Find(name);

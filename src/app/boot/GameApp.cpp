@@ -79,17 +79,18 @@ void GameApp::StartDisplay() {
 
 void GameApp::StartAudio() {
   const bool window = !m_options.headless;
-  auto clips = std::make_shared<engine::ClipLibrary>(
-      engine::ClipLibrary::Load(m_options.contentDir / "sounds", engine::AudioMixer::kSampleRate));
   std::unique_ptr<engine::AudioDevice> device;
+  if (window) device = engine::SdlAudioDevice::Open();
+  if (!device) device = std::make_unique<engine::SilentAudioDevice>();
+  // Clips are made at the device's rate: a headless run's low rate makes them cheap.
+  auto clips = std::make_shared<engine::ClipLibrary>(
+      engine::ClipLibrary::Load(m_options.contentDir / "sounds", device->sampleRate()));
   if (window) {
     // The lobby tune alone takes tens of milliseconds to make: made before
     // the first frame, no sound's first play stalls one. Headless runs make a
-    // clip when it first plays, so a boot that plays little stays quick.
+    // clip when it is first heard, so a boot that plays little stays quick.
     clips->SynthesiseAll();
-    device = engine::SdlAudioDevice::Open();
   }
-  if (!device) device = std::make_unique<engine::SilentAudioDevice>();
   engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
   mixer.SetClips(std::move(clips));
   mixer.SetDevice(std::move(device));

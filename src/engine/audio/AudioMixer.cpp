@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-// Changes of a source's gain are spread over this many frames (10 ms).
-constexpr std::size_t kGainRampFrames = AudioMixer::kSampleRate / 100;
+// Changes of a source's gain are spread over this long.
+constexpr double kGainRampSeconds = 0.01;
 
 // The limiter keeps the sum's peaks at kLimit (-3 dBFS); what outruns it is
 // bent smoothly under kCeiling (-1 dBFS).
@@ -92,7 +92,8 @@ void AudioMixer::RecordPlay(const AudioSource& source) {
   const auto playing =
       std::find_if(m_voices.begin(), m_voices.end(), [&](const Voice& voice) { return voice.source.get() == &source; });
   Voice& voice = playing != m_voices.end() ? *playing : m_voices.emplace_back(Voice{Ref<const AudioSource>(source)});
-  voice.clip = ResolveClip(source.clip());
+  voice.format = ResolveClip(source.clip());
+  voice.clip = nullptr;
   voice.position = 0;
 }
 
@@ -102,26 +103,29 @@ void AudioMixer::SetClips(std::shared_ptr<const ClipLibrary> clips) {
   SetClipLengthLookup([clips = m_clips](std::string_view name) -> std::optional<double> {
     return clips ? clips->Length(name) : std::nullopt;
   });
-  for (Voice& voice : m_voices) voice.clip = voice.source ? ResolveClip(voice.source->clip()) : nullptr;
+  for (Voice& voice : m_voices) {
+    voice.format = voice.source ? ResolveClip(voice.source->clip()) : std::nullopt;
+    voice.clip = nullptr;
+  }
 }
 
 void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> device) {
   m_device = std::move(device);
-  m_framesMixed = std::llround(m_runtime.time() * kSampleRate);
+  m_framesMixed = std::llround(m_runtime.time() * sampleRate());
 }
 
-const AudioClip* AudioMixer::ResolveClip(const std::string& name) {
-  if (!m_clips) return nullptr;
-  const AudioClip* clip = m_clips->Find(name);
-  if (!clip && std::find(m_missingClips.begin(), m_missingClips.end(), name) == m_missingClips.end()) {
+std::optional<ClipFormat> AudioMixer::ResolveClip(const std::string& name) {
+  if (!m_clips) return std::nullopt;
+  const std::optional<ClipFormat> format = m_clips->Format(name);
+  if (!format && std::find(m_missingClips.begin(), m_missingClips.end(), name) == m_missingClips.end()) {
     m_missingClips.push_back(name);
     Log::Warning("no clip named '" + name + "'; its sources play in silence");
   }
-  return clip;
+  return format;
 }
 
 void AudioMixer::MixDeviceFrames() {
-  const std::int64_t due = std::llround(m_runtime.time() * kSampleRate);
+  const std::int64_t due = std::llround(m_runtime.time() * sampleRate());
   if (!m_device || due <= m_framesMixed) return;
   m_block.resize(static_cast<std::size_t>(due - m_framesMixed));
   m_framesMixed = due;
@@ -150,17 +154,19 @@ bool AudioMixer::MixVoice(Voice& voice, std::span<float> out) {
     Log::Error(std::string(fault.what()) + "; it is not heard");
     return false;
   }
-  if (!voice.clip) return true;  // playing in silence
+  if (!voice.format) return true;  // playing in silence
   if (std::exchange(voice.fresh, false)) voice.gain = gain;
-  const double step = source->pitch() * voice.clip->sampleRate / kSampleRate;
-  const std::size_t ramp = voice.gain == gain ? 0 : std::min(out.size(), kGainRampFrames);
+  // A clip is made when it is first heard: a source that starts muted costs nothing until then.
+  if (!voice.clip && (gain > 0 || voice.gain > 0)) voice.clip = m_clips->Find(source->clip());
+  const double step = source->pitch() * voice.format->sampleRate / sampleRate();
+  const auto rampFrames = static_cast<std::size_t>(kGainRampSeconds * sampleRate());
+  const std::size_t ramp = voice.gain == gain ? 0 : std::min(out.size(), rampFrames);
   return AddClip(voice, gain, step, source->loop(), out.first(ramp)) &&
          AddClip(voice, gain, step, source->loop(), out.subspan(ramp));
 }
 
 bool AudioMixer::AddClip(Voice& voice, float gain, double step, bool loop, std::span<float> out) {
-  const std::vector<float>& samples = voice.clip->samples;
-  const std::size_t size = samples.size();
+  const std::size_t size = voice.format->frames;
   float level = voice.gain;
   const float levelStep = out.empty() ? 0 : (gain - level) / static_cast<float>(out.size());
   voice.gain = gain;
@@ -179,11 +185,12 @@ bool AudioMixer::AddClip(Voice& voice, float gain, double step, bool loop, std::
     while (run > 1 && voice.position + static_cast<double>(run - 1) * step >= static_cast<double>(size)) --run;
     float* into = out.data() + done;
     if (level == 0 && levelStep == 0) {
-      // Muted: only move through the clip.
+      // Silent: only move through the clip.
     } else if (step == 1 && levelStep == 0 && voice.position == std::floor(voice.position)) {
-      const float* from = samples.data() + static_cast<std::size_t>(voice.position);
+      const float* from = voice.clip->samples.data() + static_cast<std::size_t>(voice.position);
       for (std::size_t i = 0; i < run; ++i) into[i] += level * from[i];
     } else {
+      const std::vector<float>& samples = voice.clip->samples;
       double position = voice.position;
       for (std::size_t i = 0; i < run; ++i, position += step) {
         const auto index = static_cast<std::size_t>(position);
@@ -200,14 +207,22 @@ bool AudioMixer::AddClip(Voice& voice, float gain, double step, bool loop, std::
 }
 
 void AudioMixer::Limit(std::span<float> out) {
-  const float peakFall = std::exp(-1.0f / (kLimiterRelease * kSampleRate));
-  const float gainStep = 1 - std::exp(-1.0f / (kLimiterSmoothing * kSampleRate));
+  // At rest, with nothing in the block above kLimit, the limiter leaves the sum
+  // as it is (what its peak then holds makes no difference until a sample
+  // outruns kLimit): the usual case, a quiet mix or silence, costs one pass.
+  const auto underLimit = [](float sample) { return std::abs(sample) <= kLimit; };
+  if (m_limiterGain == 1 && m_limiterPeak <= kLimit && std::all_of(out.begin(), out.end(), underLimit)) return;
+  const auto rate = static_cast<float>(sampleRate());
+  const float peakFall = std::exp(-1.0f / (kLimiterRelease * rate));
+  const float gainStep = 1 - std::exp(-1.0f / (kLimiterSmoothing * rate));
   for (float& sample : out) {
     m_limiterPeak = std::max(std::abs(sample), m_limiterPeak * peakFall);
     const float wanted = m_limiterPeak > kLimit ? kLimit / m_limiterPeak : 1.0f;
     m_limiterGain += (wanted - m_limiterGain) * gainStep;
     sample = SoftClip(sample * m_limiterGain);
   }
+  // Its approach to unity would end a float's step short of it, and never be at rest again.
+  if (m_limiterPeak <= kLimit && m_limiterGain > 0.99999f) m_limiterGain = 1;
 }
 
 }  // namespace engine

@@ -15,13 +15,14 @@
 //   runs and tests can see what sounded.
 //
 // Mixing: with clips (SetClips) and a device (SetDevice), each frame's
-// EndOfFrame hook mixes the audio of the game time the frame took (mono,
-// kSampleRate): every playing source's clip from where its Play started it,
-// at its pitch, times its EffectiveGain (a change of gain is ramped over
+// EndOfFrame hook mixes the audio of the game time the frame took (mono, at
+// the device's rate): every playing source's clip from where its Play started
+// it, at its pitch, times its EffectiveGain (a change of gain is ramped over
 // 10 ms, so sliders and mutes do not click), summed and soft-limited so the
-// output never clips. A muted source still moves through its clip; a source
-// in a group the mixer lacks is dropped with an error logged. Without a
-// device nothing is mixed. Main thread only.
+// output never clips. A silent source (muted, volume 0, its group at -80 dB)
+// still moves through its clip, and its clip is not synthesised until the
+// source is first heard. A source in a group the mixer lacks is dropped with
+// an error logged. Without a device nothing is mixed. Main thread only.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -55,7 +56,9 @@ class AudioMixer {
   static constexpr float kMaxDecibels = 20;
   static constexpr double kUnknownClipLength = 1;
   static constexpr std::size_t kHistorySize = 256;
-  static constexpr int kSampleRate = 48000;
+  // The rate of sound meant for ears: a window's device asks for it,
+  // --render-sounds writes it, and a mixer without a device mixes at it.
+  static constexpr int kListeningSampleRate = 48000;
 
   explicit AudioMixer(Runtime& runtime);  // made by Runtime::Subsystem; installs the mixing hook
   ~AudioMixer();
@@ -85,14 +88,17 @@ class AudioMixer {
   void ClearPlayHistory() { m_history.clear(); }
 
   // The clips sources play, also the clip-length lookup from now on. A clip
-  // is synthesised when a source first plays it (unless the library made it
-  // ahead); a clip the library lacks plays in silence (one warning per name).
+  // is synthesised when a source playing it is first heard (unless the
+  // library made it ahead); a clip the library lacks plays in silence (one
+  // warning per name).
   void SetClips(std::shared_ptr<const ClipLibrary> clips);
   // Where the mix goes from now on (nullptr: nowhere, nothing is mixed).
   void SetDevice(std::unique_ptr<AudioDevice> device);
   AudioDevice* device() const { return m_device.get(); }
+  // The rate the mix is made at: the device's, kListeningSampleRate without one.
+  int sampleRate() const { return m_device ? m_device->sampleRate() : kListeningSampleRate; }
 
-  // Mixes the next out.size() frames (mono, kSampleRate) of every playing
+  // Mixes the next out.size() frames (mono, sampleRate()) of every playing
   // source into out. The frame hook calls it for the device; call it directly
   // only when no device is set (benchmarks, tools).
   void Mix(std::span<float> out);
@@ -107,18 +113,21 @@ class AudioMixer {
   // A source's way through its clip.
   struct Voice {
     Ref<const AudioSource> source;
-    const AudioClip* clip = nullptr;  // nullptr: not in the library, silent
-    double position = 0;              // in clip samples
-    float gain = 0;                   // where the last block ended
-    bool fresh = true;                // not mixed yet: starts at its gain, no ramp
+    std::optional<ClipFormat> format;  // none: not in the library, silent
+    const AudioClip* clip = nullptr;   // its samples, once the source has been heard
+    double position = 0;               // in clip frames
+    float gain = 0;                    // where the last block ended
+    bool fresh = true;                 // not mixed yet: starts at its gain, no ramp
   };
 
   void MixDeviceFrames();
-  const AudioClip* ResolveClip(const std::string& name);
+  // The clip's format, or a warning (once per name) when the library lacks it.
+  std::optional<ClipFormat> ResolveClip(const std::string& name);
   // Adds the voice's next frames to out; false once it has stopped.
   bool MixVoice(Voice& voice, std::span<float> out);
   // Adds the clip's frames from the voice's position, the gain moving from
-  // voice.gain to gain across out; false once a one-shot has run out.
+  // voice.gain to gain across out (silent throughout: only moves, and needs no
+  // samples); false once a one-shot has run out.
   static bool AddClip(Voice& voice, float gain, double step, bool loop, std::span<float> out);
   void Limit(std::span<float> out);
 

@@ -1,6 +1,7 @@
 #include "engine/audio/ClipLibrary.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "engine/assets/ContentNode.h"
@@ -19,16 +20,16 @@ ClipLibrary ClipLibrary::Load(const std::filesystem::path& folder, int sampleRat
     const std::string display = (std::filesystem::path(displayFolder) / file.filename()).generic_string();
     Entry& entry = library.Insert(file.stem().string());
     entry.recipe = SoundRecipe::Read(ContentNode::LoadFile(file, display));
-    entry.sampleRate = sampleRate;
-    entry.length = static_cast<double>(Synth::Frames(*entry.recipe, sampleRate)) / sampleRate;
+    entry.format = {sampleRate, Synth::Frames(*entry.recipe, sampleRate)};
   }
   return library;
 }
 
 void ClipLibrary::Add(std::string name, AudioClip clip) {
   Entry& entry = Insert(std::move(name));
-  entry.length = clip.length();
+  entry.format = {clip.sampleRate, clip.samples.size()};
   entry.clip = std::move(clip);
+  entry.synthesised = true;
 }
 
 ClipLibrary::Entry& ClipLibrary::Insert(std::string name) {
@@ -37,21 +38,43 @@ ClipLibrary::Entry& ClipLibrary::Insert(std::string name) {
   return it->second;
 }
 
-const AudioClip* ClipLibrary::Find(std::string_view name) const {
+const ClipLibrary::Entry* ClipLibrary::Lookup(std::string_view name) const {
   const auto it = m_clips.find(name);
-  if (it == m_clips.end()) return nullptr;
-  const Entry& entry = it->second;
-  if (entry.recipe) std::call_once(entry.synthesised, [&] { entry.clip = Synth::Render(*entry.recipe, entry.sampleRate); });
-  return &entry.clip;
+  return it == m_clips.end() ? nullptr : &it->second;
+}
+
+const AudioClip* ClipLibrary::Find(std::string_view name) const {
+  const Entry* entry = Lookup(name);
+  if (!entry) return nullptr;
+  if (entry->recipe)
+    std::call_once(entry->synthesis, [&] {
+      entry->clip = Synth::Render(*entry->recipe, entry->format.sampleRate);
+      entry->synthesised = true;
+    });
+  return &entry->clip;
+}
+
+std::optional<ClipFormat> ClipLibrary::Format(std::string_view name) const {
+  const Entry* entry = Lookup(name);
+  return entry ? std::optional(entry->format) : std::nullopt;
 }
 
 std::optional<double> ClipLibrary::Length(std::string_view name) const {
-  const auto it = m_clips.find(name);
-  return it == m_clips.end() ? std::nullopt : std::optional(it->second.length);
+  const std::optional<ClipFormat> format = Format(name);
+  return format ? std::optional(format->length()) : std::nullopt;
+}
+
+bool ClipLibrary::IsSynthesised(std::string_view name) const {
+  const Entry* entry = Lookup(name);
+  return entry && entry->synthesised;
 }
 
 void ClipLibrary::SynthesiseAll() const {
-  for (const auto& [name, entry] : m_clips) Find(name);
+  // Side by side: a window waits for the lobby tune alone before its first frame.
+  std::vector<std::future<const AudioClip*>> clips;
+  for (const auto& [name, entry] : m_clips)
+    clips.push_back(std::async(std::launch::async, [this, &name] { return Find(name); }));
+  for (auto& clip : clips) clip.get();
 }
 
 std::vector<std::string> ClipLibrary::names() const {

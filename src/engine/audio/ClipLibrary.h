@@ -1,12 +1,18 @@
 #pragma once
 // ClipLibrary: the game's clips by name. Load reads every recipe of a folder
 // (<clip name>.json) at once, so a faulty recipe stops the start, but makes no
-// sound yet: a clip is synthesised the first time it is asked for (Find), and
-// SynthesiseAll makes them all ahead (a window, so that no first play stalls
-// a frame). Lengths come from the recipes, without synthesis.
+// sound yet: a clip is synthesised the first time it is asked for (Find), on
+// the calling thread, and SynthesiseAll makes them all ahead, side by side on
+// threads of their own (a window, so that no first play stalls a frame).
+// Formats and lengths come from the recipes, without synthesis.
+//
+// A library holds its clips at the rate it was loaded for: the rate of the
+// device they are heard through, so that the mixer plays them sample for
+// sample (a clip of another rate is resampled as it plays).
 //
 // Clips are never changed once made, so one library can be shared by every
 // runtime of a process; synthesis on first use is safe from any thread.
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -22,9 +28,9 @@ namespace engine {
 
 class ClipLibrary {
  public:
-  // Reads every .json recipe in folder. Errors name a file as
-  // displayFolder/<file> (ContentError with the JSON pointer and what was
-  // expected); a folder that cannot be read throws too.
+  // Reads every .json recipe in folder, for clips at sampleRate. Errors name
+  // a file as displayFolder/<file> (ContentError with the JSON pointer and
+  // what was expected); a folder that cannot be read throws too.
   static ClipLibrary Load(const std::filesystem::path& folder, int sampleRate,
                           std::string_view displayFolder = "content/sounds");
 
@@ -32,21 +38,26 @@ class ClipLibrary {
   void Add(std::string name, AudioClip clip);
   // The clip, synthesised now if it was not yet; nullptr when there is none.
   const AudioClip* Find(std::string_view name) const;
+  // Rate and frames, without synthesis; nullopt when there is no such clip.
+  std::optional<ClipFormat> Format(std::string_view name) const;
   // Seconds, without synthesis; nullopt when there is no such clip.
   std::optional<double> Length(std::string_view name) const;
+  // Whether the clip's samples have been made (a clip added ready-made has).
+  bool IsSynthesised(std::string_view name) const;
   void SynthesiseAll() const;
   std::vector<std::string> names() const;
 
  private:
   struct Entry {
     std::optional<SoundRecipe> recipe;  // none: added ready-made
-    int sampleRate = 0;
-    double length = 0;
-    mutable std::once_flag synthesised;
+    ClipFormat format;
+    mutable std::once_flag synthesis;
+    mutable std::atomic<bool> synthesised = false;
     mutable AudioClip clip;
   };
 
   Entry& Insert(std::string name);
+  const Entry* Lookup(std::string_view name) const;
 
   std::map<std::string, Entry, std::less<>> m_clips;
 };

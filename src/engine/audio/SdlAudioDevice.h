@@ -2,7 +2,9 @@
 // SdlAudioDevice: the mix heard through the system's default output (SDL2),
 // for a game with a window; headless runs never open one.
 //
-// The mixer's frames are queued on the device (SDL converts them to what the
+// It asks for AudioMixer::kListeningSampleRate and takes the rate the system
+// grants (sampleRate()), so that the mix is made at the output's own rate; the
+// mixer's frames are queued on the device (SDL converts them to what the
 // hardware takes). A small cushion of silence is queued first, and again after
 // the queue ran dry (a stall, or time stopped while the window was unfocused),
 // so that the device never starves in the middle of a frame; when the queue
@@ -29,12 +31,14 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
+  int sampleRate() const override { return m_sampleRate; }
   void Write(std::span<const float> frames) override;
 
  private:
-  explicit SdlAudioDevice(std::uint32_t device) : m_device(device) {}
+  SdlAudioDevice(std::uint32_t device, int sampleRate) : m_device(device), m_sampleRate(sampleRate) {}
 
   std::uint32_t m_device;
+  int m_sampleRate;
   std::vector<float> m_stereo;  // reused for each write
   bool m_failureReported = false;
 };

@@ -3,23 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioMixer.h"
-
 namespace engine {
 
-SilentAudioDevice::SilentAudioDevice(double keepSeconds)
-    : m_ring(std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(keepSeconds * AudioMixer::kSampleRate)))) {}
+SilentAudioDevice::SilentAudioDevice(int sampleRate, double keepSeconds)
+    : m_sampleRate(sampleRate),
+      m_ring(std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(keepSeconds * sampleRate)))) {}
 
 void SilentAudioDevice::Write(std::span<const float> frames) {
-  for (float frame : frames) {
-    m_ring[m_next] = frame;
-    m_next = (m_next + 1) % m_ring.size();
-  }
   m_framesWritten += frames.size();
+  if (frames.size() > m_ring.size()) frames = frames.last(m_ring.size());
+  while (!frames.empty()) {
+    const std::size_t run = std::min(frames.size(), m_ring.size() - m_next);
+    std::copy_n(frames.begin(), run, m_ring.begin() + static_cast<std::ptrdiff_t>(m_next));
+    m_next = (m_next + run) % m_ring.size();
+    frames = frames.subspan(run);
+  }
 }
 
 std::vector<float> SilentAudioDevice::Recent(double seconds) const {
-  const auto wanted = static_cast<std::uint64_t>(std::llround(std::max(seconds, 0.0) * AudioMixer::kSampleRate));
+  const auto wanted = static_cast<std::uint64_t>(std::llround(std::max(seconds, 0.0) * m_sampleRate));
   const std::size_t count = std::min({wanted, m_framesWritten, static_cast<std::uint64_t>(m_ring.size())});
   std::vector<float> recent(count);
   for (std::size_t i = 0; i < count; ++i) recent[i] = m_ring[(m_next + m_ring.size() - count + i) % m_ring.size()];

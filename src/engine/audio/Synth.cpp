@@ -1,9 +1,9 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <future>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -27,6 +27,22 @@ float Fraction(float x) {
   return x - (whole > x ? whole - 1 : whole);
 }
 
+// sin(2 pi cycles) for cycles in 0..1, from a table (within 4e-7): sines run
+// per sample, twice in a bell's frequency modulation, and std::sin costs more
+// than the rest of a sample.
+float SineOfCycles(float cycles) {
+  constexpr std::size_t kSize = 4096;
+  static const std::array<float, kSize + 1> table = [] {
+    std::array<float, kSize + 1> sines{};
+    for (std::size_t i = 0; i <= kSize; ++i) sines[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kSize));
+    return sines;
+  }();
+  const float at = cycles * kSize;
+  const auto index = std::min(static_cast<std::size_t>(at), kSize - 1);
+  const float fraction = at - static_cast<float>(index);
+  return table[index] + fraction * (table[index + 1] - table[index]);
+}
+
 // The step a naive square or saw takes at a wrap, smoothed over one sample either side.
 float PolyBlep(float phase, float increment) {
   if (phase < increment) {
@@ -44,7 +60,7 @@ float PolyBlep(float phase, float increment) {
 float Oscillate(Wave wave, float phase, float increment, float duty) {
   switch (wave) {
     case Wave::Sine:
-      return std::sin(kTwoPi * phase);
+      return SineOfCycles(phase);
     case Wave::Triangle:
       return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f);
     case Wave::Saw: {
@@ -149,33 +165,49 @@ std::vector<float> RenderNote(const SoundLayer& layer, const SynthNote& note, do
   EnvelopeFollower envelope(layer.envelope, note.hold, sampleRate);
 
   std::optional<StateVariableFilter> filter;
-  if (layer.filter) filter.emplace(*layer.filter, sampleRate);
+  if (layer.filter) {
+    filter.emplace(*layer.filter, sampleRate);
+    filter->SetCutoff(layer.filter->cutoff);
+  }
+  const bool sweep = layer.filter && layer.filter->cutoffEnd != layer.filter->cutoff;
 
-  // Pitch and cutoff move at a control rate (every kControlFrames), the rest per sample.
+  // Pitch, cutoff and tremolo move at a control rate (every kControlFrames;
+  // the tremolo in straight lines between), and the note ends there once it
+  // has fallen silent; the rest runs per sample.
   constexpr std::size_t kControlFrames = 16;
   const auto secondsPerFrame = static_cast<float>(1 / sampleRate);
-  float phase = 0, modulatorPhase = 0, vibratoPhase = 0, tremoloPhase = 0;  // in cycles
-  float increment = note.frequency * secondsPerFrame;                       // cycles per frame
+  const auto Swell = [&](double t) {  // the tremolo's gain t seconds into the note
+    const Oscillation& tremolo = *layer.tremolo;
+    return 1 - tremolo.depth * 0.5f * (1 - std::cos(kTwoPi * Fraction(static_cast<float>(tremolo.rate * t))));
+  };
+  float phase = 0, modulatorPhase = 0;                 // in cycles
+  float increment = note.frequency * secondsPerFrame;  // cycles per frame
+  float swell = 1, swellStep = 0;
   std::vector<float> out;
   out.reserve(count);
-  for (std::size_t i = 0; i < count && !envelope.Silent(i); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (i % kControlFrames == 0) {
+      if (envelope.Silent(i)) break;
       const double t = static_cast<double>(i) / sampleRate;
       float semitones = 0;
       if (layer.glide) semitones += layer.glide->semitones * static_cast<float>(std::min(t / layer.glide->time, 1.0));
-      if (layer.vibrato) semitones += layer.vibrato->depth * std::sin(kTwoPi * vibratoPhase);
+      if (layer.vibrato)
+        semitones += layer.vibrato->depth * std::sin(kTwoPi * Fraction(static_cast<float>(layer.vibrato->rate * t)));
       if (semitones != 0) increment = note.frequency * std::exp2(semitones / 12) * secondsPerFrame;
       increment = std::min(increment, 0.5f);  // nothing above the Nyquist frequency
-      if (filter) {
+      if (sweep) {
         const SoundFilter& settings = *layer.filter;
         filter->SetCutoff(settings.cutoff * std::pow(settings.cutoffEnd / settings.cutoff, t / duration));
+      }
+      if (layer.tremolo) {
+        swell = Swell(t);
+        swellStep = (Swell(t + kControlFrames / sampleRate) - swell) / kControlFrames;
       }
     }
     float level = envelope.Next(i);
     if (layer.tremolo) {
-      level *= 1 - layer.tremolo->depth * 0.5f * (1 - std::cos(kTwoPi * tremoloPhase));
-      tremoloPhase += layer.tremolo->rate * secondsPerFrame;
-      if (tremoloPhase >= 1) tremoloPhase -= 1;
+      level *= swell;
+      swell += swellStep;
     }
 
     float value;
@@ -184,16 +216,12 @@ std::vector<float> RenderNote(const SoundLayer& layer, const SynthNote& note, do
     } else {
       float shifted = phase;
       if (layer.fm) {
-        shifted = Fraction(phase + layer.fm->index * level * std::sin(kTwoPi * modulatorPhase) / kTwoPi);
+        shifted = Fraction(phase + layer.fm->index * level * SineOfCycles(modulatorPhase) / kTwoPi);
         modulatorPhase = Fraction(modulatorPhase + increment * layer.fm->ratio);
       }
       value = Oscillate(layer.wave, shifted, increment, layer.duty);
       phase += increment;
       if (phase >= 1) phase -= 1;  // cheaper than Fraction on this chain of samples
-    }
-    if (layer.vibrato) {
-      vibratoPhase += layer.vibrato->rate * secondsPerFrame;
-      if (vibratoPhase >= 1) vibratoPhase -= 1;
     }
     if (filter) value = filter->Process(value);
     out.push_back(layer.gain * level * value);
@@ -272,15 +300,11 @@ AudioClip Synth::Render(const SoundRecipe& recipe, int sampleRate) {
   // Room for every note's tail; what passes the length wraps (a loop) or is cut.
   const std::size_t size = std::max(frames, static_cast<std::size_t>(std::llround(LastNoteEnd(recipe) * rate)) + 1);
 
-  // The layers of a tune take a while each: they are rendered side by side,
-  // then summed in order, which keeps the result the same every time.
-  std::vector<std::future<RenderedLayer>> layers;
-  for (std::size_t index = 0; index < recipe.layers.size(); ++index)
-    layers.push_back(std::async(std::launch::async, RenderLayer, std::cref(recipe.layers[index]), rate,
-                                kNoiseSeed + static_cast<std::uint32_t>(index)));
+  // One layer after the other on this thread: on threads of their own (their
+  // start, their own heaps) the lobby tune took twice the CPU time.
   std::vector<float> samples(size, 0.0f);
-  for (auto& future : layers) {
-    const RenderedLayer layer = future.get();
+  for (std::size_t index = 0; index < recipe.layers.size(); ++index) {
+    const RenderedLayer layer = RenderLayer(recipe.layers[index], rate, kNoiseSeed + static_cast<std::uint32_t>(index));
     for (const auto& [first, sound] : layer.placements) {
       if (first >= size) continue;
       const std::vector<float>& note = layer.sounds[sound];

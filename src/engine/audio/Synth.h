@@ -3,10 +3,10 @@
 //
 // Each note of each layer is rendered on its own (oscillator or noise, then
 // the filter, then the envelope and tremolo); a pitched note played again is
-// rendered only once. Layers are rendered on threads of their own and summed
-// in order; the echo runs over the sum; the clip is then scaled so that its
-// peak is the recipe's peak level. A loop's tails (and echoes) wrap round to
-// its start, so it joins without a seam. Square and saw waves are
+// rendered only once. Layers are rendered one after the other on the calling
+// thread and summed; the echo runs over the sum; the clip is then scaled so
+// that its peak is the recipe's peak level. A loop's tails (and echoes) wrap
+// round to its start, so it joins without a seam. Square and saw waves are
 // band-limited (polyBLEP).
 //
 // Deterministic: noise comes from the synthesiser's own seeded generator,

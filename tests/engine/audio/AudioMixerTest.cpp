@@ -1,9 +1,15 @@
 // The mixer heard through the headless device: what plays is in the output at
-// its gain, what is silenced is not, and the sum never clips.
+// its gain and pitch (clips made at the listening rate, mixed at the headless
+// one), what is silenced is not and is not even synthesised until heard, and
+// the sum never clips.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -28,7 +34,7 @@ const float kToneRms = kToneAmplitude / std::numbers::sqrt2_v<float>;
 
 // A sine of whole cycles, so that it also loops without a seam.
 engine::AudioClip Sine(double seconds, float hertz) {
-  engine::AudioClip clip{AudioMixer::kSampleRate, {}};
+  engine::AudioClip clip{AudioMixer::kListeningSampleRate, {}};
   clip.samples.resize(static_cast<std::size_t>(seconds * clip.sampleRate));
   for (std::size_t i = 0; i < clip.samples.size(); ++i)
     clip.samples[i] = kToneAmplitude * std::sin(2 * std::numbers::pi_v<float> * hertz * i / clip.sampleRate);
@@ -36,7 +42,7 @@ engine::AudioClip Sine(double seconds, float hertz) {
 }
 
 // A runtime with the game's two groups, two clips ("Tone" 0.5 s, "Hum" 1 s)
-// and the silent device, run in frames of 1/60 s.
+// and the silent device at its own rate, run in frames of 1/60 s.
 class Headless {
  public:
   Headless() {
@@ -46,7 +52,7 @@ class Headless {
     clips->Add("Tone", Sine(0.5, 600));
     clips->Add("Hum", Sine(1, 240));
     mixer.SetClips(clips);
-    auto silent = std::make_unique<engine::SilentAudioDevice>(1.0);
+    auto silent = std::make_unique<engine::SilentAudioDevice>();
     device = silent.get();
     mixer.SetDevice(std::move(silent));
   }
@@ -82,7 +88,9 @@ TEST(AudioMixer, HeadlessOutputHoldsWhatPlaysAndNothingSilenced) {
     AudioSource& tone = game.Source("Tone", "FX");
     tone.SetLoop(true);
     game.RunFor(1);
-    EXPECT_EQ(game.device->framesWritten(), static_cast<std::uint64_t>(AudioMixer::kSampleRate));  // the clock pulls
+    EXPECT_EQ(game.mixer.sampleRate(), engine::SilentAudioDevice::kSampleRate);
+    EXPECT_EQ(game.device->framesWritten(), static_cast<std::uint64_t>(engine::SilentAudioDevice::kSampleRate))
+        << "the clock pulls";
     EXPECT_EQ(game.device->RecentRms(1), 0) << "nothing plays yet";
 
     tone.Play();
@@ -93,6 +101,56 @@ TEST(AudioMixer, HeadlessOutputHoldsWhatPlaysAndNothingSilenced) {
     game.RunFor(2 * kFrame);  // the first frame fades out over 10 ms
     EXPECT_EQ(game.LastFrameRms(), 0) << silencer.name;
   }
+}
+
+struct Silence {
+  const char* name;
+  std::function<void(AudioSource&, AudioMixer&, bool silent)> set;
+};
+
+// What is silent is mixed without its samples: its clip is synthesised only
+// once it is first heard, and it is heard from where it has got to meanwhile.
+TEST(AudioMixer, SilentSourceIsSynthesisedOnlyOnceHeard) {
+  const auto folder = std::filesystem::temp_directory_path() / ("hideaway-drone-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Drone.json") << R"({"peak": -12, "loop": true, "length": 1, "layers": [{"wave": "sine",
+      "freq": 330, "hold": 1, "envelope": {"attack": 0.01, "sustain": 1, "release": 0.01}}]})";
+  const std::vector<Silence> silences{
+      {"muted", [](AudioSource& source, AudioMixer&, bool silent) { source.SetMute(silent); }},
+      {"volume 0", [](AudioSource& source, AudioMixer&, bool silent) { source.SetVolume(silent ? 0 : 1); }},
+      {"FX slider at the floor",
+       [](AudioSource&, AudioMixer& mixer, bool silent) { mixer.SetFloat("FXSettings", silent ? -80 : 0); }},
+  };
+  for (const Silence& silence : silences) {
+    Headless game;
+    const auto clips =
+        std::make_shared<engine::ClipLibrary>(engine::ClipLibrary::Load(folder, game.device->sampleRate()));
+    game.mixer.SetClips(clips);
+    AudioSource& drone = game.Source("Drone", "FX");
+    drone.SetLoop(true);
+    silence.set(drone, game.mixer, true);
+    drone.Play();
+    game.RunFor(0.5);
+    EXPECT_TRUE(drone.isPlaying()) << silence.name;
+    EXPECT_DOUBLE_EQ(game.mixer.ClipLength("Drone"), 1) << silence.name;
+    EXPECT_FALSE(clips->IsSynthesised("Drone")) << silence.name << ": not made while nobody hears it";
+    EXPECT_EQ(game.device->RecentRms(0.5), 0) << silence.name;
+
+    silence.set(drone, game.mixer, false);
+    game.RunFor(2 * kFrame);  // the first frame fades in over 10 ms
+    ASSERT_TRUE(clips->IsSynthesised("Drone")) << silence.name;
+    // The last frame heard is the clip's own frames, where the silent source had got to.
+    const std::vector<float> heard = game.device->Recent(kFrame);
+    const std::vector<float>& samples = clips->Find("Drone")->samples;
+    const std::size_t end = game.device->framesWritten() % samples.size();
+    ASSERT_GE(end, heard.size());
+    float largestDifference = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+      largestDifference = std::max(largestDifference, std::abs(heard[i] - samples[end - heard.size() + i]));
+    EXPECT_LT(largestDifference, 1e-6f) << silence.name;
+    EXPECT_GT(game.LastFrameRms(), 0.1f) << silence.name;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(AudioMixer, SliderChangesTheGainOfItsGroupOnly) {
@@ -163,10 +221,22 @@ TEST(AudioMixer, LoopsGoOnAndOneShotsEndAtTheirLength) {
 }
 
 TEST(AudioMixer, LoudSumIsLimitedBelowFullScale) {
+  // A tone alone for 1.5 s, in a mix that is never loud.
+  std::vector<float> alone;
+  {
+    Headless quiet;
+    AudioSource& tone = quiet.Source("Tone", "FX");
+    tone.SetLoop(true);
+    tone.Play();
+    quiet.RunFor(1.5);
+    alone = quiet.device->Recent(kFrame);
+  }
+
   Headless game;
   game.mixer.SetFloat("FXSettings", 20);
+  std::vector<AudioSource*> tones;
   for (int i = 0; i < 16; ++i) {
-    AudioSource& tone = game.Source("Tone", "FX");
+    AudioSource& tone = *tones.emplace_back(&game.Source("Tone", "FX"));
     tone.SetLoop(true);
     tone.Play();  // all in phase: a sum 160 times full scale
   }
@@ -178,6 +248,12 @@ TEST(AudioMixer, LoudSumIsLimitedBelowFullScale) {
   EXPECT_GT(game.device->RecentRms(0.5), 0.4f) << "still loud";
   const auto flat = std::count_if(heard.begin(), heard.end(), [&](float s) { return std::abs(s) > 0.999f * peak; });
   EXPECT_LT(flat, static_cast<long>(heard.size() / 10)) << "turned down, not clipped flat";
+
+  // Once the sum is quiet again the limiter lets go: one tone is heard as it is alone.
+  for (std::size_t i = 1; i < tones.size(); ++i) tones[i]->Stop();
+  game.mixer.SetFloat("FXSettings", 0);
+  game.RunFor(1);
+  EXPECT_EQ(game.device->Recent(kFrame), alone);
 }
 
 }  // namespace

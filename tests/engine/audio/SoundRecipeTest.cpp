@@ -1,6 +1,6 @@
 // Sound recipes: the authored timing becomes notes, faults name their place,
 // the synthesiser honours length, loop and peak, and every shipped sound
-// renders within the loudness the game expects.
+// renders within the loudness the game expects, at the headless rate too.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 #include "engine/assets/ContentNode.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/WavWriter.h"
@@ -23,7 +24,7 @@ namespace {
 
 using engine::SoundRecipe;
 
-constexpr int kRate = engine::AudioMixer::kSampleRate;
+constexpr int kRate = engine::AudioMixer::kListeningSampleRate;
 
 SoundRecipe Read(const std::string& json) {
   return SoundRecipe::Read(engine::ContentNode::Parse(json, "content/sounds/Test.json"));
@@ -159,8 +160,8 @@ TEST(Synth, HonoursLengthLoopAndPeak) {
 }
 
 TEST(ClipLibrary, ShippedSoundsRenderForTheGame) {
-  const engine::ClipLibrary clips =
-      engine::ClipLibrary::Load(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds", kRate);
+  const auto shipped = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds";
+  const engine::ClipLibrary clips = engine::ClipLibrary::Load(shipped, kRate);
   const std::vector<std::string> effects{
       "Buying",    "Select",    "RoundWin", "RoundLose", "CoinCollect", "RunnerWin", "HunterWin",          "Footstep",
       "Transform", "GetCaught", "Jump",     "Bite",      "Scan",        "Throwing",  "HunterHammerAttack", "DoorFX"};
@@ -179,6 +180,18 @@ TEST(ClipLibrary, ShippedSoundsRenderForTheGame) {
   EXPECT_LT(PeakDecibels(tune->samples), -12) << "the music sits under the effects";
   for (const char* loop : {"LobbyHomeBGM", "Footstep"})
     EXPECT_LT(SeamJump(clips.Find(loop)->samples), 1) << loop << " loops without a click";
+
+  // Headless runs make the same sounds at their low rate: as long, as loud within 3 dB, and seamless.
+  const engine::ClipLibrary headless = engine::ClipLibrary::Load(shipped, engine::SilentAudioDevice::kSampleRate);
+  for (const std::string& name : clips.names()) {
+    const engine::AudioClip& heard = *clips.Find(name);
+    const engine::AudioClip& low = *headless.Find(name);
+    EXPECT_EQ(low.sampleRate, engine::SilentAudioDevice::kSampleRate) << name;
+    EXPECT_NEAR(low.length(), heard.length(), 1.0 / low.sampleRate) << name;
+    EXPECT_NEAR(RmsDecibels(low.samples), RmsDecibels(heard.samples), 3) << name;
+  }
+  for (const char* loop : {"LobbyHomeBGM", "Footstep"})
+    EXPECT_LT(SeamJump(headless.Find(loop)->samples), 1) << loop << " at the headless rate";
 
   // A fault in a recipe file names the file.
   const auto folder = std::filesystem::temp_directory_path() / ("hideaway-sound-recipes-" + std::to_string(::getpid()));

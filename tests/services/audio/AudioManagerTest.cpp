@@ -27,7 +27,8 @@ using engine::AudioSource;
 using services::AudioManager;
 
 constexpr double kFrame = 1.0 / 60;
-constexpr auto kFrameSamples = static_cast<std::size_t>(AudioMixer::kSampleRate / 60);
+constexpr int kRate = engine::SilentAudioDevice::kSampleRate;
+const auto kFrameSamples = static_cast<std::size_t>(std::lround(kFrame * kRate));  // what RecentRms(kFrame) reads
 
 float Rms(const float* samples, std::size_t count, float gain = 1) {
   double sum = 0;
@@ -37,10 +38,10 @@ float Rms(const float* samples, std::size_t count, float gain = 1) {
 
 class AudioManagerTest : public testing::Test {
  protected:
-  // One library for every test: the tune is made once.
+  // One library for every test, at the headless rate as the game has it: the tune is made once.
   static void SetUpTestSuite() {
-    clips = std::make_shared<engine::ClipLibrary>(engine::ClipLibrary::Load(
-        std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds", AudioMixer::kSampleRate));
+    clips = std::make_shared<engine::ClipLibrary>(
+        engine::ClipLibrary::Load(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds", kRate));
   }
 
   AudioManagerTest() {
