@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/gles/SpriteLibrary.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/ui/LogConsole.h"
+#include "engine/ui/UIInput.h"
 #include "game/loading/ApplicationStart.h"
 #include "game/pictures/ContentPictures.h"
 #include "game/scenes/GameScenes.h"
@@ -49,6 +51,7 @@ void GameApp::Boot() {
   StartDisplay();
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
+  StartActions();
   StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
   if (m_renderer)
@@ -75,6 +78,22 @@ void GameApp::StartDisplay() {
   m_renderer = std::make_unique<engine::GlesRenderer>(*m_runtime);
   game::RegisterGameSprites(m_runtime->Subsystem<engine::SpriteLibrary>(), *m_content);
   m_runtime->AddHook(engine::FramePhase::Render, [this] { m_renderer->Render(m_platform->drawableSize()); });
+}
+
+// Enter and Escape (a gamepad's A and B) press the screen's primary and back
+// buttons; the backquote key opens the log console.
+void GameApp::StartActions() {
+  engine::LogConsole& console = engine::LogConsole::Create();
+  m_platform->onAction += [this, console = engine::Ref<engine::LogConsole>(console)](engine::PlatformAction action) {
+    auto& input = m_runtime->Subsystem<engine::UIInput>();
+    switch (action) {
+      case engine::PlatformAction::Primary: input.PressRole(engine::ButtonRole::Primary); break;
+      case engine::PlatformAction::Back: input.PressRole(engine::ButtonRole::Back); break;
+      case engine::PlatformAction::Console:
+        if (console) console->Toggle();
+        break;
+    }
+  };
 }
 
 void GameApp::StartAudio() {

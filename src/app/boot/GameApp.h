@@ -61,6 +61,7 @@ class GameApp {
 
  private:
   void StartDisplay();
+  void StartActions();
   void StartAudio();
 
   Options m_options;

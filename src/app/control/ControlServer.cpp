@@ -136,6 +136,7 @@ ControlServer::ControlServer(GameApp& app) : m_app(app) {
                 {"tap", &ControlServer::Tap},             {"press", &ControlServer::Press},
                 {"release", &ControlServer::Release},     {"pointer", &ControlServer::Pointer},
                 {"joystick", &ControlServer::Joystick},   {"focus", &ControlServer::Focus},
+                {"action", &ControlServer::Action},
                 {"network", &ControlServer::Network},     {"fire", &ControlServer::Fire},
                 {"prefs", &ControlServer::Prefs},         {"log", &ControlServer::Log},
                 {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
@@ -356,6 +357,18 @@ Json ControlServer::Joystick(const Json& command) {
 Json ControlServer::Focus(const Json& command) {
   const bool on = BoolField(command, "on");
   Queue([this, on] { m_app.platform().SetFocused(on); });
+  return Json{{"ok", true}};
+}
+
+// The keys and gamepad buttons that act on the screen, as the platform raises them.
+Json ControlServer::Action(const Json& command) {
+  const std::string name = StringField(command, "name");
+  engine::PlatformAction action;
+  if (name == "primary") action = engine::PlatformAction::Primary;
+  else if (name == "back") action = engine::PlatformAction::Back;
+  else if (name == "console") action = engine::PlatformAction::Console;
+  else throw Refusal("\"name\" must be \"primary\", \"back\" or \"console\", not \"" + name + "\"");
+  Queue([this, action] { m_app.platform().onAction.Invoke(action); });
   return Json{{"ok", true}};
 }
 

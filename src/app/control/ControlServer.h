@@ -41,6 +41,7 @@ class ControlServer {
   Json Pointer(const Json& command);
   Json Joystick(const Json& command);
   Json Focus(const Json& command);
+  Json Action(const Json& command);
   Json Network(const Json& command);
   Json Fire(const Json& command);
   Json Prefs(const Json& command);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +51,21 @@ GameObject* UIInput::TargetAt(glm::vec2 canvasPoint) const {
 bool UIInput::IsCovered(const Component& widget) const {
   const RectTransform* rect = widget.GetComponent<RectTransform>();
   return !rect || TargetAt(rect->canvasCenter()) != &widget.gameObject();
+}
+
+bool UIInput::PressRole(ButtonRole role) {
+  const std::vector<GameObject*> objects = Canvas::ObjectsInDrawOrder();
+  for (GameObject* object : objects | std::views::reverse) {
+    auto* button = object->GetComponent<Button>();
+    if (!button || button->role() != role || !button->isActiveAndEnabled() || !button->interactable() ||
+        IsCovered(*button))
+      continue;
+    const glm::vec2 center = object->GetComponent<RectTransform>()->canvasCenter();
+    PointerDown(center, kKeyPointer);
+    PointerUp(center, kKeyPointer);
+    return true;
+  }
+  return false;
 }
 
 void UIInput::Dispatch() {

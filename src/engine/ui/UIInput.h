@@ -18,6 +18,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -48,6 +49,11 @@ class UIInput {
   // object: something drawn above takes it, or the widget is not drawn or has
   // no rect.
   bool IsCovered(const Component& widget) const;
+  // Taps the topmost interactable button of the role that a touch at its
+  // centre would reach (the keys' pointer, kKeyPointer); false when there is none.
+  bool PressRole(ButtonRole role);
+
+  static constexpr int kKeyPointer = -1;
 
  private:
   enum class Kind { Down, Move, Up };

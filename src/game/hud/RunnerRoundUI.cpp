@@ -116,6 +116,7 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
 
   // Last: above the dark background. The caption sits under the picture's eye.
   engine::Button& hide = Button("HideButton", panel, At({-190, -330}, {260, 260}, {1, 1}), "", colors::kWhite, "HideButton");
+  hide.SetRole(engine::ButtonRole::Primary);
   Label("Text", &hide.transform(), At({0, 58}, {220, 80}), "HIDE", 64, colors::kWhite);
   hud._handTutorialForHideButton =
       Hidden(Decor("HandTutorialForHideButton", &hide.transform(), At({-110, 120}, {150, 150}), "Hand"));
@@ -137,6 +138,7 @@ TutorialPanel& BuildTutorialPanel(engine::Transform& root) {
 
   // A clear layer over the screen: a tap anywhere closes the hint.
   engine::Button& jump = Button("JumpTutorialPanel", &rect.transform(), Fill(), "", glm::vec4(0, 0, 0, 0), "");
+  jump.SetRole(engine::ButtonRole::Primary);
   engine::Image& card =
       Decor("Hint", &jump.transform(), At({0, 420}, {820, 220}, {0.5f, 0}), "RoundedPanel", colors::kPanel);
   Label("Text", &card.transform(), At({0, -25}, {760, 90}), "RUN ONTO THE SPRING TO JUMP!", 52);

@@ -99,6 +99,7 @@ LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& conte
       Hidden(Decor("BackLightTutorial", panel, At({0, kModesY}, {720, 300}, {0.5f, 1}), "Glow", colors::kYellow));
   home._playRunnerModeButton =
       Button("PlayRunnerModeButton", panel, At({0, kModesY}, {560, 170}, {0.5f, 1}), "PLAY", colors::kGreen);
+  home._playRunnerModeButton->SetRole(engine::ButtonRole::Primary);
   home._playHunterModeButton =
       Button("PlayHunterModeButton", panel, At({-410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kWhite, "HunterMode");
   Label("Caption", &home._playHunterModeButton->transform(), At({0, 110}, {240, 50}), "HUNTER", 34, colors::kInk);
@@ -123,11 +124,13 @@ RoomRewardPanel& BuildRoomRewardPanel(engine::Transform& root, RoomRewardProcess
   engine::GameObject* object = &overlay.gameObject();
   engine::Button& changeMap =
       Button("ChangeMapButton", &card.transform(), At({0, 350}, {560, 150}), "PLAY IT NOW", colors::kGreen);
+  changeMap.SetRole(engine::ButtonRole::Primary);
   changeMap.onClick += [process = engine::Ref<RoomRewardProcess>(process), panel = engine::Ref<engine::GameObject>(object)] {
     if (process) process->OnChangeMapButtonClick();
     if (panel) panel->SetActive(false);
   };
   engine::Button& close = IconButton("CloseButton", &card.transform(), At({370, -410}, {110, 110}), "Cross", colors::kRed);
+  close.SetRole(engine::ButtonRole::Back);
   close.onClick += [panel = engine::Ref<engine::GameObject>(object)] {
     if (panel) panel->SetActive(false);
   };
@@ -169,6 +172,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
       settings._unmuteMusicImage);
 
   settings._exitButton = IconButton("ExitButton", &card.transform(), At({370, -340}, {110, 110}), "Cross", colors::kRed);
+  settings._exitButton->SetRole(engine::ButtonRole::Back);
   settings._exitButton->onClick += [] {
     if (auto* scene = GameManager::Instance().LobbyHomeUIScene()) scene->HideSettingsPanel();
   };

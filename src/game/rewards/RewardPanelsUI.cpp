@@ -208,6 +208,7 @@ void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
     engine::Button& button = Button(std::move(name), &card.transform(), At({0, 390}, {520, 160}), "CLAIM",
                                     colors::kGreen, "RoundedButton");
     AdMark(button.transform(), {-200, -50});
+    button.SetRole(engine::ButtonRole::Primary);
     Hidden(button);
     return button;
   };
@@ -220,7 +221,9 @@ void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
   engine::Text& noThanks = Label("NoThanksText", &card.transform(), At({0, 530}, {420, 70}), "No, thanks", 44,
                                  colors::kInk, false);
   noThanks.SetRaycastTarget(true);  // a tap on the words closes the card
-  noThanks.gameObject().AddComponent<engine::Button>().onClick += [panel = engine::Ref<WinPanel>(win)] {
+  engine::Button& closeCard = noThanks.gameObject().AddComponent<engine::Button>();
+  closeCard.SetRole(engine::ButtonRole::Back);
+  closeCard.onClick += [panel = engine::Ref<WinPanel>(win)] {
     if (panel) panel->OnClaimButtonClick();
   };
   win.noThanksText = noThanks;
@@ -254,6 +257,7 @@ WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
   WinPointProgress(card, -300, win.winPointSlider, win.rewardProcessImage);
   win.needle = RewardNeedle(card, {0, 40}, 240);
   win.normalRewardButton = RewardButton("NormalRewardButton", &card, {-240, 250}, "CLAIM", colors::kBlue);
+  win.normalRewardButton->SetRole(engine::ButtonRole::Primary);
   win.adsRewardButton = RewardButton("AdsRewardButton", &card, {240, 250}, "WATCH AD", colors::kGreen);
   AdMark(win.adsRewardButton->transform(), {-190, -70});
 
@@ -283,6 +287,7 @@ LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
   engine::Transform& card = result.transform();
   WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
   engine::Button& home = Button("HomeButton", &card, At({0, 120}, {560, 180}), "HOME", colors::kOrange, "RoundedButton");
+  home.SetRole(engine::ButtonRole::Primary);
   home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {300, 90}));
   Decor("HouseIcon", &home.transform(), At({-170, -4}, {110, 110}), "House");
   home.onClick += [panel = engine::Ref<LosePanel>(lose)] {

@@ -125,6 +125,7 @@ void BuildLoadingScene(GameContent& content) {
         colors::kInk, false);
   auto& popup = popupRoot.gameObject().AddComponent<PopupGDPR>();
   popup.btnAgree = Button("BtnAgree", &panel.transform(), At({0, 150}, {620, 130}), "I agree", colors::kGreen);
+  popup.btnAgree->SetRole(engine::ButtonRole::Primary);
   popup.btnNoAgree = Button("BtnNoAgree", &panel.transform(), At({0, 300}, {620, 110}), "No, thanks", colors::kOrange);
   popupRoot.gameObject().SetActive(false);
 

@@ -121,6 +121,7 @@ HouseAdOverlay::AdView HouseAdOverlay::BuildFullScreenAd(engine::Transform& canv
   engine::RectTransform& close = Node("CloseButton", view, At({-100, 100}, {130, 130}, {1, 0}));
   close.gameObject().AddComponent<engine::Image>("Circle", glm::vec4(0, 0, 0, 0.55f));
   ad.closeButton = close.gameObject().AddComponent<engine::Button>();
+  ad.closeButton->SetRole(engine::ButtonRole::Back);
   Picture("Icon", close.transform(), At({0, 0}, {80, 80}), "Cross");
   ad.closeButton->onClick += [] { HouseAdNetwork::Get().CloseShownAd(); };
   return ad;
