@@ -1,6 +1,7 @@
 #include "engine/gles/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/gles/ProceduralTexture.h"
 #include "engine/gles/SceneShaders.h"
+#include "engine/gles/ViewVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FovCone.h"
 #include "engine/render/Light.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kTransparentFrom = 2500;
 constexpr float kReferenceWidth = 1080;
+const Bounds kUnitBox{{0, 0, 0}, {0.5f, 0.5f, 0.5f}};  // every primitive mesh fits in it
 
 GLenum BlendFactor(int factor) {
   switch (factor) {
@@ -65,6 +68,31 @@ glm::mat4 MeshMatrix(const Renderer& renderer, const MeshRef& mesh) {
   return glm::scale(glm::translate(renderer.transform().localToWorldMatrix(), mesh.center), size);
 }
 
+std::array<glm::vec3, 8> Corners(const Bounds& box) {
+  std::array<glm::vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) corners[i] = box.center + box.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+  return corners;
+}
+
+// A box in the light's view space, which looks down -z.
+struct LightBox {
+  glm::vec3 low{1e30f}, high{-1e30f};
+  template <typename Points>
+  LightBox(const glm::mat4& lightView, const Points& points) {
+    for (glm::vec3 point : points) {
+      const glm::vec3 p(lightView * glm::vec4(point, 1));
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+  }
+  // Whether this box can shade a point of the receiver: across the light
+  // within reach, and not wholly farther from the light than depthReach past it.
+  bool CanShade(const LightBox& receiver, float reach, float depthReach) const {
+    return low.x <= receiver.high.x + reach && receiver.low.x - reach <= high.x && low.y <= receiver.high.y + reach &&
+           receiver.low.y - reach <= high.y && high.z >= receiver.low.z - depthReach;
+  }
+};
+
 void SetMatrix(GLint location, const glm::mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix)); }
 
 }  // namespace
@@ -84,6 +112,7 @@ struct SceneRenderer::Item {
   PrimitiveKey key;
   const MaterialState* material;
   glm::mat4 model;
+  Bounds box;  // around the mesh in the world
   int queue;
   float distance;
 };
@@ -302,11 +331,13 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
       }
       const PrimitiveKey key = PrimitiveKeyFor(*mesh);
       const glm::mat4 model = MeshMatrix(*renderer, *mesh);
+      const Bounds box = kUnitBox.Transformed(model);
       const float distance = glm::distance(eye, glm::vec3(model[3]));
       const auto& materials = renderer->sharedMaterials();
-      if (materials.empty()) items.push_back({key, &StateOf(m_defaultMaterial.get()), model, Material::kGeometryQueue, distance});
+      if (materials.empty())
+        items.push_back({key, &StateOf(m_defaultMaterial.get()), model, box, Material::kGeometryQueue, distance});
       for (const auto& material : materials)
-        items.push_back({key, &StateOf(material.get()), model, material->renderQueue(), distance});
+        items.push_back({key, &StateOf(material.get()), model, box, material->renderQueue(), distance});
     } else if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
       const glm::mat4 toWorld = system->transform().localToWorldMatrix();
       for (const Particle& p : system->particles()) {
@@ -342,6 +373,52 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
     }
   }
 
+  // What lies wholly outside the view is not drawn; the shadow casters are
+  // all of the opaque geometry, seen or not.
+  std::vector<Item> casters;
+  glm::vec3 low(1e30f), high(-1e30f);
+  for (const Item& item : items) {
+    if (item.queue >= kTransparentFrom || item.material->blended || item.queue < Material::kGeometryQueue) continue;
+    casters.push_back(item);
+    low = glm::min(low, item.box.min());
+    high = glm::max(high, item.box.max());
+  }
+  const ViewVolume seen(viewProjection);
+  std::erase_if(items, [&](const Item& item) { return !seen.Touches(item.box); });
+
+  // The light and its view over the casters.
+  const glm::vec3 lightDirection = light ? light->transform().forward() : glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f));
+  const glm::vec3 lightColor = light ? light->color() * light->intensity() : Light::kDefaultColor * Light::kDefaultIntensity;
+  const bool shadows = (!light || light->shadows()) && !casters.empty();
+  const float shadowStrength = light ? light->shadowStrength() : Light::kDefaultShadowStrength;
+  glm::mat4 lightViewProjection(1);
+  if (shadows) {
+    const glm::vec3 center = (low + high) * 0.5f;
+    const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
+    const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 lightView = glm::lookAt(center - lightDirection * radius * 2.0f, center, up);
+    const LightBox all(lightView, Corners(Bounds::FromMinMax(low, high)));
+    const glm::vec3 lo = all.low, hi = all.high;
+    lightViewProjection = glm::ortho(lo.x - 0.5f, hi.x + 0.5f, lo.y - 0.5f, hi.y + 0.5f, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
+
+    // A caster that cannot shade a lit surface in view stays out of the map.
+    // The map still spans all the casters, so what is looked up in it keeps
+    // its texels and the comparisons their outcome. A lookup reaches 1.5
+    // texels for the filter and one for the bilinear taps around its point,
+    // which is pushed 0.04 along the normal and compared 0.0015 of the depth
+    // range nearer; the polygon offset only pushes casters away.
+    std::vector<LightBox> lit;
+    for (const Item& item : items)
+      if (item.material->lit) lit.emplace_back(lightView, seen.CornersWithin(item.box));
+    const float reach = 0.04f + 3 * std::max(hi.x - lo.x + 1, hi.y - lo.y + 1) / static_cast<float>(m_settings.shadowMapSize);
+    const float depthReach = 0.05f + 0.0015f * (hi.z - lo.z + 2);
+    std::erase_if(casters, [&](const Item& caster) {
+      const LightBox shadow(lightView, Corners(caster.box));
+      return std::none_of(lit.begin(), lit.end(), [&](const LightBox& receiver) { return shadow.CanShade(receiver, reach, depthReach); });
+    });
+  }
+  std::stable_sort(casters.begin(), casters.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+
   // Opaque queues batch by material and mesh, see-through materials last in
   // their queue; from 2500 up, far to near.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -349,23 +426,13 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
     if (a.queue >= kTransparentFrom) return a.distance > b.distance;
     return std::tuple(a.material->seeThrough(), a.material, a.key) < std::tuple(b.material->seeThrough(), b.material, b.key);
   });
-  std::vector<std::size_t> casters;
-  glm::vec3 low(1e30f), high(-1e30f);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].queue >= kTransparentFrom || items[i].material->blended || items[i].queue < Material::kGeometryQueue) continue;
-    casters.push_back(i);
-    const Bounds box = Bounds{{0, 0, 0}, {0.5f, 0.5f, 0.5f}}.Transformed(items[i].model);
-    low = glm::min(low, box.min());
-    high = glm::max(high, box.max());
-  }
-  std::stable_sort(casters.begin(), casters.end(), [&](std::size_t a, std::size_t b) { return items[a].key < items[b].key; });
 
   // Instance matrices: the items, the casters, then the outlines' parts.
   std::vector<glm::mat4> instances;
   instances.reserve(items.size() + casters.size());
   for (const Item& item : items) instances.push_back(item.model);
   const std::size_t casterBase = instances.size();
-  for (std::size_t i : casters) instances.push_back(items[i].model);
+  for (const Item& caster : casters) instances.push_back(caster.model);
   std::vector<std::size_t> outlineBases;
   for (OutlineGroup& group : outlines) {
     std::stable_sort(group.parts.begin(), group.parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -377,27 +444,10 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4)), instances.data(),
                GL_STREAM_DRAW);
 
-  // The light and its shadow map over the casters.
-  const glm::vec3 lightDirection = light ? light->transform().forward() : glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f));
-  const glm::vec3 lightColor = light ? light->color() * light->intensity() : Light::kDefaultColor * Light::kDefaultIntensity;
-  const bool shadows = (!light || light->shadows()) && !casters.empty();
-  const float shadowStrength = light ? light->shadowStrength() : Light::kDefaultShadowStrength;
-  glm::mat4 lightViewProjection(1);
+  // The shadow map over the casters.
   GLint screen = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
   if (shadows) {
-    const glm::vec3 center = (low + high) * 0.5f;
-    const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
-    const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 lightView = glm::lookAt(center - lightDirection * radius * 2.0f, center, up);
-    glm::vec3 lo(1e30f), hi(-1e30f);
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-      const glm::vec3 q = glm::vec3(lightView * glm::vec4(p, 1));
-      lo = glm::min(lo, q);
-      hi = glm::max(hi, q);
-    }
-    lightViewProjection = glm::ortho(lo.x - 0.5f, hi.x + 0.5f, lo.y - 0.5f, hi.y + 0.5f, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
     if (m_shadowSize != m_settings.shadowMapSize) {
       m_shadowSize = m_settings.shadowMapSize;
       if (!m_shadowTexture) glGenTextures(1, &m_shadowTexture);
@@ -431,8 +481,8 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
     SetMatrix(m_depth->Uniform("u_viewProjection"), lightViewProjection);
     for (std::size_t i = 0; i < casters.size();) {
       std::size_t end = i + 1;
-      while (end < casters.size() && items[casters[end]].key == items[casters[i]].key) ++end;
-      DrawInstanced(Mesh(items[casters[i]].key), casterBase + i, end - i, stats);
+      while (end < casters.size() && casters[end].key == casters[i].key) ++end;
+      DrawInstanced(Mesh(casters[i].key), casterBase + i, end - i, stats);
       i = end;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -27,6 +27,9 @@
 // - Light: the first enabled Light (else a warm default from above) with a
 //   shadow map over the opaque geometry, and the settings' hemispheric
 //   ambient.
+// - Culling, which changes no pixel: meshes wholly outside the view are not
+//   drawn, and casters that cannot shade a lit surface in view are left out
+//   of the shadow map (which still spans all of them).
 // - Outlines (in their colour, width in reference-canvas pixels and mode),
 //   LineRenderers (camera-facing strips), FovCone fans and ParticleSystems
 //   (soft round billboards that fade in the last fifth of their life).

@@ -1,8 +1,8 @@
 // The renderer under SDL's offscreen driver: a furnished room and a HUD are
 // drawn (not blank, under the draw-call budget), a moved object changes the
 // pixels where it moved, and a screenshot is written; a prefab is pictured
-// alone, framed, without waking. Skipped, not failed, where no GLES 3 context
-// can be made.
+// alone, framed, without waking; shadows reach into the view from out of it.
+// Skipped, not failed, where no GLES 3 context can be made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -123,6 +123,37 @@ TEST_F(RenderSmokeTest, APrefabIsPicturedAloneFramedInItsMarginsAndNothingWakes)
 
   EXPECT_EQ(ChangedPixels(scene, Draw(), {0, 0}, {scene.width, scene.height}), 0) << "the frame is drawn as before";
   EXPECT_FALSE(built) << "the picture's objects are destroyed";
+}
+
+// Brightness of a pixel (0 to 765).
+int Brightness(const engine::FramePixels& frame, glm::ivec2 p) {
+  const std::size_t i = (static_cast<std::size_t>(p.y) * frame.width + p.x) * 4;
+  return frame.rgba[i] + frame.rgba[i + 1] + frame.rgba[i + 2];
+}
+
+TEST_F(RenderSmokeTest, ACasterOutOfViewShadesWhatIsInViewAndOneThatCannotIsLeftOut) {
+  test::RoomPalette palette;
+  auto& cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition({0, 12, -1});
+  cameraObject.transform().LookAt(glm::vec3{0, 0, 0.5f});
+  const engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+  auto& sun = engine::GameObject::Create("Sun");
+  sun.transform().SetEulerAngles({45, 90, 0});  // down and towards +x
+  sun.AddComponent<engine::Light>();
+  test::Part("Floor", nullptr, engine::MeshShape::Box, {60, 0.2f, 60}, {0, -0.1f, 0}, palette.floor);
+  // West of the view, tall enough for its shadow to reach across the middle of it.
+  test::Part("WestPillar", nullptr, engine::MeshShape::Box, {1, 14, 1}, {-12, 7, 0}, palette.wall);
+
+  const engine::FramePixels frame = Draw();
+  const glm::ivec2 middle = OnScreen(camera, {0, 0, 0}, frame), aside = OnScreen(camera, {0, 0, 3}, frame);
+  EXPECT_LT(Brightness(frame, middle) * 5, Brightness(frame, aside) * 4) << "the pillar's shadow crosses the view";
+  const int triangles = renderer->stats().triangles;
+
+  // East of the view its shadow falls away from it: neither drawn nor in the shadow map.
+  test::Part("EastPillar", nullptr, engine::MeshShape::Box, {1, 14, 1}, {12, 7, 0}, palette.wall);
+  EXPECT_EQ(ChangedPixels(frame, Draw(), {0, 0}, {frame.width, frame.height}), 0);
+  EXPECT_EQ(renderer->stats().triangles, triangles);
 }
 
 TEST_F(RenderSmokeTest, ScreenshotToAFolderThatDoesNotExistFailsCleanly) {
