@@ -57,6 +57,7 @@ class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoun
   int RoundIndex() const;
 
   // IGameRoundController.
+  sdk::GameState PlayingState() const override { return sdk::GameState::PlayingRunner; }
   game::RoomController& RoomController() override { return *_roomController; }
   engine::Event<sdk::AbstractItem&>& UnlockReward() override { return _unlockReward; }
   sdk::Account& WinPointAccount() override { return *_winPointAccount; }
