@@ -167,6 +167,11 @@ game::IRoomInventory& GameManager::RoomInventory() {
   return NormalRoomInventory();
 }
 
+bool GameManager::IsRoundPlayable(std::string_view gameRound) {
+  return gameRound == Constants::RUNNER_GAME_ROUND || (OFFER_HUNTER_MODE && gameRound == Constants::HUNTER_GAME_ROUND) ||
+         (OFFER_COLOR_MODE && gameRound == Constants::COLOR_RUNNER_GAME_ROUND);
+}
+
 IRoomRound* GameManager::LoadedRound(GameState playingState) {
   // One round scene is loaded at a time, so the search runs once per scene.
   if (!_loadedRoundOwner) {

@@ -8,6 +8,7 @@
 // kept across scenes; the copy each lobby reload creates removes itself.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/inventory/RoomInventory.h"
 #include "game/inventory/SkinInventory.h"
@@ -28,9 +29,13 @@ class GameManager : public sdk::AbstractGameManager {
   // The registered manager if there is one, without creating or searching.
   static GameManager* Existing();
 
-  // Hunter and colour rounds are not playable yet: every button and offer that
-  // leads into them stays hidden while this is off.
-  static constexpr bool OFFER_OTHER_MODES = false;
+  // One switch per mode that is not always offered: while a mode's switch is
+  // off, every button and offer that leads into its rounds stays hidden.
+  static constexpr bool OFFER_HUNTER_MODE = false;
+  static constexpr bool OFFER_COLOR_MODE = false;
+  // The round scenes a round can be loaded from: "Game" always, "HunterGame"
+  // and "ColorRunnerGame" while their mode is offered.
+  static bool IsRoundPlayable(std::string_view gameRound);
 
   static constexpr const char* IsTutorialDonePrefix = "IsTutorialDone";
   static constexpr const char* IsTutorialRunnerColorPrefix = "IsTutorialColorDone";
