@@ -112,7 +112,7 @@ void HunterGameRoundController::LoadBotRunners() {
     itemObject.transform().SetLocalPosition(glm::vec3(0));
     auto& controller = bot.AddComponent<BotController>();
     _botRunnerControllers.emplace_back(controller);
-    controller.SmartLevel = _gameRoundConfig.BotRunnerSmartLevel(k);
+    controller.SmartLevel = BotRunnerSmartLevel(_gameRoundConfig, k);
     controller.SetupSkills();
     controller.SetName(_listNames.at(i), Constants::NAME_OF_CHARACTER_INDEX);
     RoomItem& disguise = _roomController->GetNextRoomItem();
@@ -130,12 +130,15 @@ void HunterGameRoundController::LoadItemRunners() {
     itemObject.AddComponent<engine::Rigidbody>();
     auto& controller = itemObject.AddComponent<BotController>();
     _botRunnerControllers.emplace_back(controller);
-    controller.SmartLevel = k + 1 == itemCount ? ToSmartLevel(_gameRoundConfig.difficultyType)
-                                               : _gameRoundConfig.ItemRunnerSmartLevel(k);
+    controller.SmartLevel = ItemRunnerSmartLevel(_gameRoundConfig, k, itemCount);
     controller.SetupSkills();
     controller.RoomItem = &_roomController->GetNextRoomItem();
     controller.TeleportToHide();
   }
+}
+
+SmartLevel HunterGameRoundController::ItemRunnerSmartLevel(const DataRoundConfig& config, int k, int instantiatedItems) {
+  return k + 1 == instantiatedItems ? ToSmartLevel(config.difficultyType) : config.ItemRunnerSmartLevel(k);
 }
 
 void HunterGameRoundController::FireSeekWhenFirstInput() {

@@ -73,6 +73,12 @@ class HunterGameRoundController : public services::SceneSingleton<HunterGameRoun
   int RoundIndex() const;
   int GetGameRoundIndex() const { return RoundIndex(); }
 
+  // The smartness of the bot runner at position k (from 0) and of the item
+  // runner at position k: by the round's counts per class, except that the
+  // item runner taking the room's last item follows the round's difficulty.
+  static SmartLevel BotRunnerSmartLevel(const DataRoundConfig& config, int k) { return config.BotRunnerSmartLevel(k); }
+  static SmartLevel ItemRunnerSmartLevel(const DataRoundConfig& config, int k, int instantiatedItems);
+
   // ISeekRound: the first swipe after the countdown starts the search.
   void FireSeekWhenFirstInput() override;
 

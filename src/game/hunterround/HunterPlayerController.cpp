@@ -146,6 +146,9 @@ void HunterPlayerController::UnmaskItem() {
   if (_isHandle || index < 0 || index >= static_cast<int>(_botControllers.size())) return;  // nothing in sight
   engine::Ref<BotController> target = _botControllers[static_cast<std::size_t>(index)];
   if (!target) return;
+  // Unmasking is input too: a target in sight before the first swipe starts
+  // the search (the round's end could not be reached from ReadyToStart).
+  Round().FireSeekWhenFirstInput();
   IsGetTargetItem.SetValue(false);
   _isHandle = true;
   if (_animator) _animator->Play(Constants::HUNTER_SNAP_ANIMATION);
