@@ -79,7 +79,7 @@ HunterGameRoundPanel& BuildGamePanel(engine::Transform& root, int targetIcons, e
   hud._substractCoinsPanel = Hidden(coins);
   hud._coinSubtractPosition = {0, -200, 0};  // above the cross-hair
 
-  hud._findOneText = Hidden(Banner("FindOneText", panel, At({0, 300}, {760, 130}, kTop), "RUNNER CAUGHT!", colors::kGreen, 64));
+  hud._findOneText = Hidden(Banner("FindOneText", panel, At({0, 470}, {760, 130}, kTop), "RUNNER CAUGHT!", colors::kGreen, 64));
   hud._roundOverText =
       Hidden(Banner("RoundOverText", panel, At({0, -420}, {900, 170}), "ALL RUNNERS CAUGHT!", colors::kGreen, 72));
 
