@@ -21,6 +21,7 @@ namespace {
 constexpr float kReached = 0.35f;  // metres, on the floor
 constexpr double kStuckSeconds = 1.5;
 constexpr double kLiftSeconds = 0.5;  // not getting closer: lift the finger once, as a person would
+constexpr double kLobbyLookSeconds = 0.25;
 constexpr double kAimSeconds = 4;     // turning that long without the bot in sight: it is out of reach
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -60,14 +61,15 @@ void Autoplay::Steer(glm::vec3 worldDirection) {
 
 void Autoplay::Step() {
   // An interstitial or app-open ad is closed as soon as it allows; a rewarded
-  // video someone started is watched, as its reward was wanted.
+  // video is watched to its end, as its reward was wanted, and then closed.
   const auto& ad = sdk::HouseAdNetwork::Get().ShownAd();
-  if (ad && ad->format != sdk::AdFormat::RewardedVideo) {
-    Tap("HouseAdOverlay/FullScreenAd/CloseButton");
+  if (ad) {
+    if (ad->format != sdk::AdFormat::RewardedVideo || ad->watchedToEnd) Tap("HouseAdOverlay/FullScreenAd/CloseButton");
     return;
   }
   game::GameManager* manager = game::GameManager::Existing();
   if (!manager) return;
+  if (manager->CurrentState.Value() != sdk::GameState::LobbyHome) m_lobbySince = m_runtime.time();
   switch (manager->CurrentState.Value()) {
     case sdk::GameState::LobbyHome:
       PlayInLobby();
@@ -89,9 +91,18 @@ void Autoplay::Step() {
 }
 
 void Autoplay::PlayInLobby() {
+  // A person looks at the lobby for a moment: its buttons answer from its
+  // panel's first frame on.
+  if (m_runtime.time() - m_lobbySince < kLobbyLookSeconds) return;
+  // The hunter button shows once the runner tutorial is done, from the
+  // lobby panel's first frame on: until then this waits for it.
   const bool hunter = m_hunterNext && sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable() &&
-                      Tap("LobbyHomeUIScene/LobbyHomePanel/PlayHunterModeButton");
-  if (hunter || Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton")) m_hunterNext = !hunter;
+                      game::GameManager::Instance().IsTutorialDone();
+  if (hunter) {
+    if (Tap("LobbyHomeUIScene/LobbyHomePanel/PlayHunterModeButton")) m_hunterNext = false;
+    return;
+  }
+  if (Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton")) m_hunterNext = true;
 }
 
 void Autoplay::PlayHunterRound() {

@@ -3,8 +3,8 @@
 // person uses: the joystick's axes and taps on buttons. In the lobby it
 // presses play; on the win panel it declines a reward card and takes the
 // plain coins, on the lose panel it goes home; it closes interstitials and
-// app-open ads as soon as they allow (a rewarded video is watched). In a runner round it
-// walks its disguise to the free hiding area that fits it best (in the first
+// app-open ads as soon as they allow (a rewarded video is watched to its end,
+// then closed). In a runner round it walks its disguise to the free hiding area that fits it best (in the first
 // round, the tutorial's "ComputerDesk"), along the area's road, closes the
 // tutorial's hints as they come and presses the hide button once it stands
 // in its spot (in the tutorial, when the hint shows the button).
@@ -55,6 +55,7 @@ class Autoplay {
   double m_aimSince = 0;
   std::vector<engine::ObjectId> m_unreachable;  // out of the view's reach this round
   bool m_hunterNext = false;
+  double m_lobbySince = 0;  // when the lobby home was entered
 };
 
 }  // namespace app
