@@ -179,17 +179,18 @@ glm::vec3 HunterPlayerController::LungePoint(glm::vec3 target) const {
 
 engine::Routine HunterPlayerController::ZoomToItem(glm::vec3 target) {
   const glm::vec3 start = transform().position();
-  const auto leg = [this](glm::vec3 from, glm::vec3 to) -> engine::Routine {
-    float timer = 0;
-    while (glm::dot(transform().position() - to, transform().position() - to) >= 1e-10f) {
-      timer += engine::Time::fixedDeltaTime();
-      transform().SetPosition(glm::mix(from, to, std::clamp(timer / ZOOM_LEG_SECONDS, 0.0f, 1.0f)));
-      co_await engine::NextFixedStep();
-    }
-  };
-  co_await leg(start, target);
-  co_await leg(target, start);
+  co_await ZoomLeg(start, target);
+  co_await ZoomLeg(target, start);
   engine::Log::Info("ZOOM DONE!");
+}
+
+engine::Routine HunterPlayerController::ZoomLeg(glm::vec3 from, glm::vec3 to) {
+  float timer = 0;
+  while (glm::dot(transform().position() - to, transform().position() - to) >= 1e-10f) {
+    timer += engine::Time::fixedDeltaTime();
+    transform().SetPosition(glm::mix(from, to, std::clamp(timer / ZOOM_LEG_SECONDS, 0.0f, 1.0f)));
+    co_await engine::NextFixedStep();
+  }
 }
 
 void HunterPlayerController::CatchItem() {

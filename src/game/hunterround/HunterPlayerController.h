@@ -99,6 +99,8 @@ class HunterPlayerController final : public engine::Behaviour {
   engine::Transform& Aim() const;
   glm::vec3 LungePoint(glm::vec3 target) const;
   engine::Routine ZoomToItem(glm::vec3 target);
+  // One leg of the lunge, one physics step at a time, over ZOOM_LEG_SECONDS.
+  engine::Routine ZoomLeg(glm::vec3 from, glm::vec3 to);
   engine::Routine EndRoundAfterDelay();
 
   const engine::ModelLibrary* m_models;
