@@ -21,6 +21,7 @@ namespace {
 using services::Constants;
 
 constexpr float kFieldOfView = 62;
+constexpr float kStartPitch = 14;  // degrees down
 
 engine::GameObject& BuildRoomController(const GameContent& content) {
   auto& object = engine::GameObject::Create("RoomController");
@@ -36,6 +37,7 @@ engine::GameObject& BuildRoomController(const GameContent& content) {
 // child 1 the aiming object with the main camera looking along it.
 engine::GameObject& BuildHunterPlayer(const GameContent& content, engine::Joystick& joystick, MainCameraController*& camera) {
   auto& player = engine::GameObject::Create("HunterPlayer");
+  player.transform().SetEulerAngles({kStartPitch, 0, 0});  // the room's floor, where things hide, in view
   player.SetTag(std::string(Constants::MAIN_PLAYER_TAG));
   player.SetLayer(Constants::HUNTER_LAYER);
   engine::GameObject::Create("Hands", &player.transform());
