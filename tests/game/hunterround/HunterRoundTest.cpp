@@ -205,6 +205,25 @@ TEST_F(HunterRound, TheWinPointIsSharedWithRunnerModeAndTheFourthUnlocksTheNextR
   EXPECT_EQ(Manager().NormalRoomInventory().ActivatingItem()->name, "LivingRoom");
 }
 
+// At 2 win points the first room reward not yet collected, a skin, is offered
+// through the hunter round's class-wide event: the win panel pops its card.
+TEST_F(HunterRound, TheSecondWinPointOffersTheFirstUncollectedSkinOnTheWinPanelsCard) {
+  Manager().Wallet().WinpointAccount().Deposit(1);
+  Load();
+  ReachReadyToStart();
+  EatEveryRunner();
+  ASSERT_TRUE(RunUntil([] { return Manager().StateMachine().IsInState(GameState::Won); }, 3));
+  Frames(1);
+  auto* panel = engine::FindObjectOfType<game::HunterWinPanel>();
+  ASSERT_NE(panel, nullptr);
+  Seconds(1.5);
+  EXPECT_FLOAT_EQ(Manager().Wallet().WinpointAccount().Amount.Value(), 2);
+  const game::RoomReward& first = Manager().Resources().roomRewarsSettings->roomRewards.front();
+  ASSERT_NE(first.rewardSettings, nullptr);
+  EXPECT_TRUE(panel->claimRewardPanel->activeSelf());
+  EXPECT_EQ(panel->_currentSkinToOwn, &first.rewardSettings->skin);
+}
+
 TEST_F(HunterRound, WithThreeWrongItemsThePanelOffers470AndTheNeedleItsMultiplesAndPaysOnce) {
   Load(21);
   ReachReadyToStart();
