@@ -563,7 +563,7 @@ HOME_OFFICE = Room(
              ("SpringNorth", (-1.5, 0, 3.2), (0, 0, -4.0), 8.5)],
     positions={"hunterStartPosition": [0, 0, -7.5], "hunterStartRotation": [0, 0, 0],
                "hunterGoOutRoomPosition": [0, 0, -9.5], "runnerPlayerStartPosition": [0, 0, -1],
-               "runnerPlayerWinPosition": [0, 0, -2], "hunterPlayerStartPosition": [0, 0, -4]},
+               "runnerPlayerWinPosition": [0, 0, -2], "hunterPlayerStartPosition": [0, 1.6, -4]},
     cameras={"lookHunterCamera": {"position": [0, 7, 1], "rotation": [40, 180, 0]},
              "startCutSceneCamera": {"position": [0, 12, 11], "rotation": [50, 180, 0]},
              "endCutSceneCamera": {"position": [0, 9, 7], "rotation": [52, 180, 0]}})
@@ -866,6 +866,32 @@ HUNTERS = {
         part("SpikeB", "cone", (0.1, 0.16, 0.1), None, (0, 0.38, -0.2), (-30, 0, 0), color="#E07A3F")], []),
 }
 
+
+def hunter_hands(name, skin, sleeve, tool):
+    """The hunter player's first-person hands: two forearms reaching in from the
+    lower corners of the view, fists forward. The right fist holds "ItemHolder",
+    which shows what is caught at a quarter of its size (the hands are 0.8)."""
+    def hand(side, x, extra):
+        return node(side, (x, 0, 0), children=[
+            part("Sleeve", "capsule", (0.11, 0.4, 0.11), None, (0, -0.04, -0.22), (80, 0, 0), color=sleeve),
+            part("Fist", "sphere", (0.15, 0.13, 0.16), None, (0, 0, 0), color=skin),
+            part("Thumb", "capsule", (0.05, 0.09, 0.05), None, (-0.06 if x > 0 else 0.06, 0.04, 0.03), (0, 0, 40), color=skin),
+        ] + extra)
+    holder = node("ItemHolder", (0, 0.1, 0.12), scale=(0.3, 0.3, 0.3))
+    return node(name + "Hand", (0, -0.3, 0.72), scale=(0.8, 0.8, 0.8), layer="Hunter",
+                components=[{"type": "Animator", "controller": "HunterHands", "rig": ["LeftHand", "RightHand"]}],
+                children=[hand("LeftHand", -0.27, []), hand("RightHand", 0.27, [holder] + tool)])
+
+
+HUNTER_HANDS = {
+    # skin, sleeve, what the right hand carries
+    "HunterBrute": ("#C98A6A", "#6B2E24", []),
+    "HunterButcher": ("#E8B991", "#F3E4CF",
+                      [part("Cleaver", "box", (0.03, 0.1, 0.16), None, (0.08, 0.02, 0.08), color="#A39B94")]),
+    "HunterMonster": ("#8C6BB0", "#4E3769",
+                      [part("Claw", "cone", (0.04, 0.09, 0.04), None, (0.05, 0.07, 0.08), (-40, 0, 0), color="#E07A3F")]),
+}
+
 # ---------------------------------------------------------------- animators --
 
 
@@ -963,6 +989,59 @@ HUNTER_ANIMATOR = {
             {"from": "Run", "to": "Idle", "conditions": {"Run": False}, "duration": 0.15}]}],
 }
 
+
+def pos(*keys):
+    return {"position": joint_keys(keys)}
+
+
+# The hunter player's hands. An unmask plays "Snap" (both fists reach out) and
+# sets "Throw" or "Eat" at once: the right fist catches ("OnCatchItem"), then
+# throws ("OnThrowItem") or brings the runner to the mouth ("OnEndEatRunner").
+L0, R0 = (-0.27, 0, 0), (0.27, 0, 0)
+L_OUT, R_OUT = (-0.2, 0.05, 0.22), (0.2, 0.05, 0.22)
+HUNTER_HANDS_ANIMATOR = {
+    "parameters": {"Throw": "trigger", "Eat": "trigger"},
+    "clips": {
+        "Idle": {"length": 1.6, "joints": {
+            "LeftHand": pos((0, L0), (0.8, (-0.27, 0.015, 0)), (1.6, L0)),
+            "RightHand": pos((0, R0), (0.8, (0.27, 0.015, 0)), (1.6, R0))}},
+        "Snap": {"length": 0.25, "joints": {
+            "LeftHand": pos((0, L0), (0.25, L_OUT)), "RightHand": pos((0, R0), (0.25, R_OUT))}},
+        "Throw": {"length": 1.0, "joints": {
+            "LeftHand": pos((0, L_OUT), (0.4, L_OUT), (1.0, L0)),
+            "RightHand": pos((0, R_OUT), (0.3, (0.12, 0.08, 0.3)), (0.6, (0.3, 0.22, -0.05)), (0.8, (0.16, 0.12, 0.45)),
+                             (1.0, R0))},
+            "events": [{"time": 0.3, "name": "OnCatchItem"}, {"time": 0.8, "name": "OnThrowItem"}]},
+        "Eat": {"length": 1.5, "joints": {
+            "LeftHand": pos((0, L_OUT), (0.6, (-0.1, 0.15, 0.1)), (1.2, (-0.1, 0.15, 0.1)), (1.5, L0)),
+            "RightHand": pos((0, R_OUT), (0.3, (0.12, 0.08, 0.3)), (0.7, (0.04, 0.24, 0.12)), (1.0, (0.03, 0.28, 0.02)),
+                             (1.2, (0.03, 0.28, 0.02)), (1.5, R0))},
+            "events": [{"time": 0.3, "name": "OnCatchItem"}, {"time": 1.2, "name": "OnEndEatRunner"}]},
+    },
+    "layers": [{"name": "Base Layer", "states": [
+        {"name": "Idle", "clip": "Idle", "loop": True},
+        {"name": "Snap", "clip": "Snap"},
+        {"name": "Throw", "clip": "Throw"},
+        {"name": "Eat", "clip": "Eat"}],
+        "transitions": [
+            {"from": "Snap", "to": "Throw", "conditions": {"Throw": True}, "duration": 0.05},
+            {"from": "Snap", "to": "Eat", "conditions": {"Eat": True}, "duration": 0.05},
+            {"from": "Throw", "to": "Idle", "exitTime": 1, "duration": 0.1},
+            {"from": "Eat", "to": "Idle", "exitTime": 1, "duration": 0.1}]}],
+}
+
+# The hunter countdown: a second after the round starts counting down the
+# panel sets "StartCountdown"; three seconds on, the event ends it.
+HUNTER_COUNTDOWN_ANIMATOR = {
+    "parameters": {"StartCountdown": "trigger"},
+    "clips": {
+        "Ready": {"length": 0.1},
+        "Countdown": {"length": 3.2, "events": [{"time": 3.0, "name": "EndCountdownAnimation"}]},
+    },
+    "layers": [{"name": "Base Layer", "states": [{"name": "Ready", "clip": "Ready"}, {"name": "Countdown", "clip": "Countdown"}],
+                "transitions": [{"from": "Ready", "to": "Countdown", "conditions": {"StartCountdown": True}}]}],
+}
+
 # The begin countdown: its events call the panel in this order.
 COUNTDOWN_ANIMATOR = {
     "parameters": {"StartCountdown": "trigger"},
@@ -1027,9 +1106,13 @@ def main():
         write(models / "characters" / f"{name}.json", runner(name, body, head, limbs, accessories))
     for name, (body, head, limbs, accessories, tool) in HUNTERS.items():
         write(models / "characters" / f"{name}.json", hunter(name, body, head, limbs, accessories, tool))
+    for name, (skin, sleeve, tool) in HUNTER_HANDS.items():
+        write(models / "characters" / f"{name}Hand.json", hunter_hands(name, skin, sleeve, tool))
     animators = CONTENT / "animators"
     write(animators / "Runner.json", RUNNER_ANIMATOR)
     write(animators / "Hunter.json", HUNTER_ANIMATOR)
+    write(animators / "HunterHands.json", HUNTER_HANDS_ANIMATOR)
+    write(animators / "HunterCountDown.json", HUNTER_COUNTDOWN_ANIMATOR)
     write(animators / "BeginCountdown.json", COUNTDOWN_ANIMATOR)
     write(animators / "Spring.json", SPRING_ANIMATOR)
 

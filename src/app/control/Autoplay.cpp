@@ -1,5 +1,6 @@
 #include "app/control/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/control/ObjectPath.h"
@@ -7,7 +8,9 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
+#include "engine/core/Math.h"
 #include "game/characters/RunnerPlayerController.h"
+#include "game/hunterround/HunterGameRoundController.h"
 #include "game/manager/GameManager.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "sdk/ads/HouseAdNetwork.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr float kReached = 0.35f;  // metres, on the floor
 constexpr double kStuckSeconds = 1.5;
 constexpr double kLiftSeconds = 0.5;  // not getting closer: lift the finger once, as a person would
+constexpr double kLobbyLookSeconds = 0.25;
+constexpr double kAimSeconds = 4;     // turning that long without the bot in sight: it is out of reach
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -56,22 +61,24 @@ void Autoplay::Steer(glm::vec3 worldDirection) {
 
 void Autoplay::Step() {
   // An interstitial or app-open ad is closed as soon as it allows; a rewarded
-  // video someone started is watched, as its reward was wanted.
+  // video is watched to its end, as its reward was wanted, and then closed.
   const auto& ad = sdk::HouseAdNetwork::Get().ShownAd();
-  if (ad && ad->format != sdk::AdFormat::RewardedVideo) {
-    Tap("HouseAdOverlay/FullScreenAd/CloseButton");
+  if (ad) {
+    if (ad->format != sdk::AdFormat::RewardedVideo || ad->watchedToEnd) Tap("HouseAdOverlay/FullScreenAd/CloseButton");
     return;
   }
   game::GameManager* manager = game::GameManager::Existing();
   if (!manager) return;
+  if (manager->CurrentState.Value() != sdk::GameState::LobbyHome) m_lobbySince = m_runtime.time();
   switch (manager->CurrentState.Value()) {
     case sdk::GameState::LobbyHome:
-      Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton");
+      PlayInLobby();
       return;
     case sdk::GameState::Won:
       // A skin or room card is declined; then the plain coins, and back to the lobby.
-      if (!Tap("GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
-        Tap("GameRoundRunnerUIScene/WinPanel/RewardCard/NormalRewardButton");
+      for (const char* root : {"GameRoundRunnerUIScene", "GameRoundHunterUIScene"})
+        if (!Tap(std::string(root) + "/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
+          Tap(std::string(root) + "/WinPanel/RewardCard/NormalRewardButton");
       return;
     case sdk::GameState::Lost:
       Tap("GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton");
@@ -80,6 +87,77 @@ void Autoplay::Step() {
       break;
   }
   if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
+  if (game::HunterGameRoundController::Peek()) PlayHunterRound();
+}
+
+void Autoplay::PlayInLobby() {
+  // A person looks at the lobby for a moment: its buttons answer from its
+  // panel's first frame on.
+  if (m_runtime.time() - m_lobbySince < kLobbyLookSeconds) return;
+  // The hunter button shows once the runner tutorial is done, from the
+  // lobby panel's first frame on: until then this waits for it.
+  const bool hunter = m_hunterNext && sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable() &&
+                      game::GameManager::Instance().IsTutorialDone();
+  if (hunter) {
+    if (Tap("LobbyHomeUIScene/LobbyHomePanel/PlayHunterModeButton")) m_hunterNext = false;
+    return;
+  }
+  if (Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton")) m_hunterNext = true;
+}
+
+void Autoplay::PlayHunterRound() {
+  game::HunterGameRoundController& round = *game::HunterGameRoundController::Peek();
+  using S = game::HunterRoundState;
+  if (!(round.id() == m_hunterRound)) {
+    m_hunterRound = round.id();
+    m_aimAt = nullptr;
+    m_unreachable.clear();
+    m_joystick = engine::FindObjectOfType<engine::Joystick>();
+  }
+  if (!round.HasHunterPlayer() || (!round.IsInState(S::ReadyToStart) && !round.IsInState(S::Seeking))) {
+    Steer(glm::vec3(0));
+    return;
+  }
+  game::HunterPlayerController& hunter = round.HunterPlayer();
+  if (hunter.IsHandle()) {
+    if (m_joystick) m_joystick->SetAxes(0, 0);
+    return;
+  }
+  if (hunter.IsGetTargetItem.Value()) {
+    if (m_joystick) m_joystick->SetAxes(0, 0);
+    if (Tap("GameRoundHunterUIScene/GamePanel/UnmaskButton")) m_aimAt = nullptr;
+    return;
+  }
+  const auto unreachable = [this](const engine::Component& bot) {
+    return std::find(m_unreachable.begin(), m_unreachable.end(), bot.id()) != m_unreachable.end();
+  };
+  if (m_aimAt && m_runtime.time() - m_aimSince > kAimSeconds) {
+    m_unreachable.push_back(m_aimAt->id());
+    m_aimAt = nullptr;
+  }
+  if (!m_aimAt) {
+    // The bot nearest the line of sight, of those the view can reach.
+    float nearest = 1e9f;
+    for (const auto& bot : hunter.BotControllers()) {
+      if (!bot || unreachable(*bot)) continue;
+      const float angle = hunter.SightAngle(*bot);
+      if (angle < nearest) {
+        nearest = angle;
+        m_aimAt = engine::Ref<engine::Component>(*bot);
+      }
+    }
+    if (!m_aimAt) m_unreachable.clear();  // try them all again
+    m_aimSince = m_runtime.time();
+    if (!m_aimAt) return;
+  }
+  // The stick's x turns the yaw, its y the pitch (down for positive).
+  const glm::vec3 to = m_aimAt->transform().position() - hunter.transform().GetChild(1).position();
+  const float yaw = glm::degrees(std::atan2(to.x, to.z));
+  const float pitch = -glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
+  const glm::vec3 view = hunter.transform().eulerAngles();
+  const glm::vec2 turn{engine::math::DeltaAngle(view.y, yaw), engine::math::DeltaAngle(view.x, pitch)};
+  const float length = glm::length(turn);
+  if (m_joystick) m_joystick->SetAxes(length > 1e-3f ? turn.x / length : 0, length > 1e-3f ? turn.y / length : 0);
 }
 
 void Autoplay::PlayRunnerRound() {

@@ -3,11 +3,18 @@
 // person uses: the joystick's axes and taps on buttons. In the lobby it
 // presses play; on the win panel it declines a reward card and takes the
 // plain coins, on the lose panel it goes home; it closes interstitials and
-// app-open ads as soon as they allow (a rewarded video is watched). In a runner round it
-// walks its disguise to the free hiding area that fits it best (in the first
+// app-open ads as soon as they allow (a rewarded video is watched to its end,
+// then closed). In a runner round it walks its disguise to the free hiding area that fits it best (in the first
 // round, the tutorial's "ComputerDesk"), along the area's road, closes the
 // tutorial's hints as they come and presses the hide button once it stands
 // in its spot (in the tutorial, when the hint shows the button).
+//
+// In a hunter round it turns the view with the joystick toward the hidden bot
+// nearest its line of sight (a decoy as readily as a runner: it cannot tell
+// them apart, so it unmasks wrongly now and then, as a person would) and
+// presses the unmask button whenever a bot is in sight, until the last runner
+// is eaten. In the lobby, once the hunter button shows, every other round is
+// a hunter round when a rewarded video is ready to pay for it.
 #include <string>
 #include <vector>
 
@@ -28,6 +35,8 @@ class Autoplay {
  private:
   void Step();
   void PlayRunnerRound();
+  void PlayHunterRound();
+  void PlayInLobby();
   bool Tap(const std::string& path);
   void Steer(glm::vec3 worldDirection);
 
@@ -40,6 +49,13 @@ class Autoplay {
   bool m_releaseNext = false;
   double m_lastProgress = 0;
   float m_lastDistance = 1e9f;
+  // Hunter rounds.
+  engine::ObjectId m_hunterRound;
+  engine::Ref<engine::Component> m_aimAt;  // the bot being turned to
+  double m_aimSince = 0;
+  std::vector<engine::ObjectId> m_unreachable;  // out of the view's reach this round
+  bool m_hunterNext = false;
+  double m_lobbySince = 0;  // when the lobby home was entered
 };
 
 }  // namespace app

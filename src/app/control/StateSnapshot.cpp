@@ -7,6 +7,7 @@
 #include "game/characters/BotController.h"
 #include "game/characters/RunnerPlayerController.h"
 #include "game/characters/TransformToRoomItem.h"
+#include "game/hunterround/HunterGameRoundController.h"
 #include "game/round/IRunnerRound.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "sdk/ads/AdManager.h"
@@ -101,6 +102,39 @@ void AddRunnerRound(Json& snapshot, game::RunnerGameRoundController& round) {
   }
 }
 
+// The hunter round: its state, the bot in the hunter player's sight, how many
+// running bots are still hidden, the wrong items unmasked, and every bot still
+// to be dealt with with its sight angle.
+void AddHunterRound(Json& snapshot, game::HunterGameRoundController& round) {
+  game::HunterPlayerController& player = round.HunterPlayer();
+  const auto& bots = player.BotControllers();
+  const int target = player.TargetItem();
+  Json targeted = nullptr;
+  if (target >= 0 && target < static_cast<int>(bots.size()) && bots[static_cast<std::size_t>(target)])
+    targeted = RunnerName(bots[static_cast<std::size_t>(target)]->gameObject());
+  int runnersLeft = 0;
+  Json list = Json::array();
+  for (const auto& bot : bots) {
+    if (!bot) continue;
+    const bool runner = bot->Type() == game::BotType::Runner;
+    runnersLeft += runner ? 1 : 0;
+    list.push_back({{"name", RunnerName(bot->gameObject())},
+                    {"kind", runner ? "runner" : "item"},
+                    {"position", Position(bot->gameObject())},
+                    {"angle", player.SightAngle(*bot)}});
+  }
+  const glm::vec3 euler = player.transform().eulerAngles();
+  snapshot["hunterRound"] = {{"state", std::string(game::ToString(round.CurrentState().Value()))},
+                             {"target", targeted},
+                             {"inSight", player.IsGetTargetItem.Value()},
+                             {"botsLeft", runnersLeft},
+                             {"caught", player.NumberRunnerCatched()},
+                             {"wrongItems", round.NumberFindWrongItem},
+                             {"handling", player.IsHandle()},
+                             {"view", {{"pitch", euler.x}, {"yaw", euler.y}}},
+                             {"bots", list}};
+}
+
 }  // namespace
 
 Json GameStateName() {
@@ -124,6 +158,10 @@ Json StateSnapshot() {
     snapshot["round"] = {{"mode", "runner"},
                          {"current", std::string(game::ToString(round->CurrentState().Value()))},
                          {"previous", std::string(game::ToString(round->PreviousState().Value()))}};
+  if (game::HunterGameRoundController* round = game::HunterGameRoundController::Peek())
+    snapshot["round"] = {{"mode", "hunter"},
+                         {"current", std::string(game::ToString(round->CurrentState().Value()))},
+                         {"previous", std::string(game::ToString(round->PreviousState().Value()))}};
   Json wallet = nullptr;
   if (manager && manager->HasWallet()) {
     wallet = Json::object();
@@ -141,43 +179,53 @@ Json StateSnapshot() {
                        {"colorModeUnlocked", engine::Prefs::HasKey(game::GameManager::IsUnlockColorModePrefix)}};
   snapshot["ads"] = Ads();
   if (game::RunnerGameRoundController* round = game::RunnerGameRoundController::Peek()) AddRunnerRound(snapshot, *round);
+  if (game::HunterGameRoundController* round = game::HunterGameRoundController::Peek())
+    if (round->HasHunterPlayer()) AddHunterRound(snapshot, *round);
   return snapshot;
 }
 
 namespace {
 
-std::optional<game::RunnerRoundState> RunnerStateFromString(const std::string& name) {
-  for (int i = 0; i <= static_cast<int>(game::RunnerRoundState::End); ++i)
-    if (game::ToString(static_cast<game::RunnerRoundState>(i)) == name) return static_cast<game::RunnerRoundState>(i);
-  return std::nullopt;
-}
-
-std::optional<game::RunnerRoundTrigger> RunnerTriggerFromString(const std::string& name) {
-  for (int i = 0; i <= static_cast<int>(game::RunnerRoundTrigger::End); ++i)
-    if (game::ToString(static_cast<game::RunnerRoundTrigger>(i)) == name) return static_cast<game::RunnerRoundTrigger>(i);
+// An enum value by its name, for the values 0 to last.
+template <class Enum>
+std::optional<Enum> FromString(const std::string& name, Enum last) {
+  for (int i = 0; i <= static_cast<int>(last); ++i)
+    if (game::ToString(static_cast<Enum>(i)) == name) return static_cast<Enum>(i);
   return std::nullopt;
 }
 
 }  // namespace
 
 bool RoundIsInState(const std::string& state) {
+  if (game::HunterGameRoundController* hunter = game::HunterGameRoundController::Peek()) {
+    const auto wanted = FromString(state, game::HunterRoundState::End);
+    return wanted && hunter->IsInState(*wanted);
+  }
   game::IRunnerRound* round = game::FindRunnerRound();
-  const auto wanted = RunnerStateFromString(state);
+  const auto wanted = FromString(state, game::RunnerRoundState::End);
   return round && wanted && round->IsInState(*wanted);
 }
 
 Json RoundStateName() {
+  if (game::HunterGameRoundController* hunter = game::HunterGameRoundController::Peek())
+    return std::string(game::ToString(hunter->CurrentState().Value()));
   game::IRunnerRound* round = game::FindRunnerRound();
   if (!round) return nullptr;
   return std::string(game::ToString(round->CurrentState().Value()));
 }
 
 std::optional<std::string> FireRoundTrigger(const std::string& trigger, const std::string&) {
-  game::IRunnerRound* round = game::FindRunnerRound();
-  if (!round) return std::string("no round is running");
-  const auto parsed = RunnerTriggerFromString(trigger);
-  if (!parsed) return "no runner round trigger is named \"" + trigger + "\"";
   try {
+    if (game::HunterGameRoundController* hunter = game::HunterGameRoundController::Peek()) {
+      const auto parsed = FromString(trigger, game::HunterRoundTrigger::End);
+      if (!parsed) return "no hunter round trigger is named \"" + trigger + "\"";
+      hunter->Fire(*parsed);
+      return std::nullopt;
+    }
+    game::IRunnerRound* round = game::FindRunnerRound();
+    if (!round) return std::string("no round is running");
+    const auto parsed = FromString(trigger, game::RunnerRoundTrigger::End);
+    if (!parsed) return "no runner round trigger is named \"" + trigger + "\"";
     round->Fire(*parsed);
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());

@@ -15,7 +15,7 @@ nlohmann::ordered_json StateSnapshot();
 // The game machine's current state name, or null.
 nlohmann::ordered_json GameStateName();
 
-// The round of the round scene that is running (runner rounds so far).
+// The round of the round scene that is running (runner or hunter).
 bool RoundIsInState(const std::string& state);
 nlohmann::ordered_json RoundStateName();
 // Fires a trigger on the current round's machine; the reason when it cannot.

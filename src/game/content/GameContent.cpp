@@ -94,6 +94,11 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
       if (skinSettings->skin.type == SkinType::Hunter) {
         if (root.children.empty() || !root.children[0].FindNode("ItemHolder"))
           ref.Fail("a hunter model whose child 0 holds a node \"ItemHolder\"");
+        // The hunter player's hands in hunter mode.
+        const engine::ContentNode handRef = m_skinNodes.at(name)["skin"]["handModel"];
+        const engine::ModelPrefab* hands = m_models->Find(skinSettings->skin.handModel);
+        if (!hands || !hands->root().FindComponent("Animator") || !hands->root().FindNode("ItemHolder"))
+          handRef.Fail("a hands model prefab with an Animator on its root and a node \"ItemHolder\"");
         return;
       }
       const engine::ModelComponent* capsule = root.FindComponent("CapsuleCollider");

@@ -49,13 +49,30 @@ void AbstractWinPanel::Awake() { winPointSlider->SetRange(winPointSlider->minVal
 
 void AbstractWinPanel::OnEnable() {
   if (winParticle) engine::Instantiate(*winParticle);
+  if (m_mode.followsUnlockRewardWhileEnabled) FollowUnlockReward();
+}
+
+void AbstractWinPanel::OnDisable() {
+  if (m_mode.followsUnlockRewardWhileEnabled) UnfollowUnlockReward();
+}
+
+void AbstractWinPanel::FollowUnlockReward() {
+  IRewardRound& round = Round();
+  _unlockRewardEvent = &round.UnlockReward();
+  _unlockRewardOwner = m_mode.followsUnlockRewardWhileEnabled ? nullptr : dynamic_cast<engine::Component*>(&round);
+  _unlockReward = _unlockRewardEvent->Subscribe([this](sdk::AbstractItem& item) { PopupClaimRewardPanel(item); });
+}
+
+void AbstractWinPanel::UnfollowUnlockReward() {
+  if (!_unlockRewardEvent) return;
+  // The round may go first when the round scene is unloaded.
+  if (m_mode.followsUnlockRewardWhileEnabled || _unlockRewardOwner) _unlockRewardEvent->Unsubscribe(_unlockReward);
+  _unlockRewardEvent = nullptr;
 }
 
 void AbstractWinPanel::Start() {
-  IGameRoundController& round = Round();
-  _unlockRewardOwner = dynamic_cast<engine::Component*>(&round);
-  _unlockRewardRound = &round;
-  _unlockReward = round.UnlockReward().Subscribe([this](sdk::AbstractItem& item) { PopupClaimRewardPanel(item); });
+  IRewardRound& round = Round();
+  if (!m_mode.followsUnlockRewardWhileEnabled) FollowUnlockReward();
   normalRewardButton->SetInteractable(true);
   adsRewardButton->SetInteractable(true);
   isCollectedReward = false;
@@ -69,10 +86,7 @@ void AbstractWinPanel::Start() {
   FillResultRows();
 }
 
-void AbstractWinPanel::OnDestroy() {
-  // The round may go first when the round scene is unloaded.
-  if (_unlockRewardOwner) _unlockRewardRound->UnlockReward().Unsubscribe(_unlockReward);
-}
+void AbstractWinPanel::OnDestroy() { UnfollowUnlockReward(); }
 
 // Win points.
 

@@ -33,7 +33,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/inventory/Skin.h"
-#include "game/round/IGameRoundController.h"
+#include "game/round/IRewardRound.h"
 #include "sdk/ui/AbstractPanel.h"
 
 namespace game {
@@ -48,6 +48,9 @@ struct WinPanelMode {
   bool logsRoomIndex = true;  // before the ad reward's video
   CountUpRounding countUpRounding = CountUpRounding::NearestEven;
   float noThanksAlpha = 0.6f;
+  // The round's UnlockReward is followed while the panel is enabled (a
+  // class-wide event), rather than from its first frame on.
+  bool followsUnlockRewardWhileEnabled = false;
 };
 
 class AbstractWinPanel : public sdk::AbstractPanel {
@@ -117,7 +120,7 @@ class AbstractWinPanel : public sdk::AbstractPanel {
   explicit AbstractWinPanel(WinPanelMode mode) : m_mode(mode) {}
 
   // The round that is won, and the result rows of its runners.
-  virtual IGameRoundController& Round() = 0;
+  virtual IRewardRound& Round() = 0;
   virtual void FillResultRows() = 0;
   // Around the bar's rise for each published balance: by default the room's
   // progress picture and the plain reward come first, nothing after.
@@ -126,6 +129,7 @@ class AbstractWinPanel : public sdk::AbstractPanel {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -139,6 +143,8 @@ class AbstractWinPanel : public sdk::AbstractPanel {
   engine::Routine CoinEffectRoutine();
   engine::Routine NoThanksRoutine();
   void ShowCardBackground(int index);
+  void FollowUnlockReward();
+  void UnfollowUnlockReward();
 
   WinPanelMode m_mode;
   engine::RoutineHandle _needleRoutine;
@@ -146,9 +152,10 @@ class AbstractWinPanel : public sdk::AbstractPanel {
   engine::RoutineHandle _noThanksRoutine;
   engine::TweenHandle _noThanksFade;
   engine::TweenHandle _claimPulse;
-  // The round whose UnlockReward the panel follows, while its object lives.
+  // The UnlockReward followed, and the round that owns it (none for a
+  // class-wide event): a round's own event is gone with its round.
+  engine::Event<sdk::AbstractItem&>* _unlockRewardEvent = nullptr;
   engine::Ref<engine::Component> _unlockRewardOwner;
-  IGameRoundController* _unlockRewardRound = nullptr;
   engine::EventToken _unlockReward = 0;
 };
 

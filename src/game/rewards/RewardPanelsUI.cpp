@@ -68,19 +68,29 @@ void ResultBadge(std::string name, engine::Transform* icons, std::string sprite,
   Label("Text", &badge.transform(), At({22, 0}, {150, 48}), std::move(word), 32, colors::kWhite);
 }
 
-// The runners' results: the player's row (found on the lose panel), then one
-// row per bot, each a bright bar (a row a round does not fill is hidden with
-// its bar).
-engine::Transform& RunnerResults(engine::Transform& panel, int botRows, bool playerFound) {
+// The runners' results: the player's row (found on the lose panel; none on
+// the hunter's panel), then one row per bot, each a bright bar (a row a round
+// does not fill is hidden with its bar).
+enum class ResultsOf { Runners, HunterCatch };
+
+engine::Transform& RunnerResults(engine::Transform& panel, int botRows, bool playerFound,
+                                 ResultsOf kind = ResultsOf::Runners) {
   engine::Transform& results = Group("RunnerResults", &panel, At({0, 345}, {820, 0}, kTop));
-  for (int r = 0; r <= botRows; ++r) {
+  const int first = kind == ResultsOf::HunterCatch ? 1 : 0;
+  for (int r = first; r <= botRows; ++r) {
     const bool player = r == 0;
+    const float y = kRowSpacing * (static_cast<float>(r - first) + 0.5f);
     engine::Image& row = Decor(player ? "Player" : "Bot" + std::to_string(r), &results,
-                               At({0, kRowSpacing * (static_cast<float>(r) + 0.5f)}, {820, kRowSpacing - 10}, kTop),
-                               "RoundedPanel", player ? glm::vec4(1, 0.93f, 0.7f, 1) : colors::kPanel);
+                               At({0, y}, {820, kRowSpacing - 10}, kTop), "RoundedPanel",
+                               player ? glm::vec4(1, 0.93f, 0.7f, 1) : colors::kPanel);
     engine::Transform& icons = Group("Icons", &row.transform(), At({-126, 0}, {220, 52}, {1, 0.5f}));
-    ResultBadge("FoundIcon", &icons, "Cross", "FOUND", colors::kRed);
-    ResultBadge("SafeIcon", &icons, "Check", "SAFE", colors::kGreen);
+    if (kind == ResultsOf::HunterCatch) {
+      ResultBadge("CaughtIcon", &icons, "Check", "CAUGHT", colors::kGreen);
+      ResultBadge("SafeIcon", &icons, "Cross", "SAFE", colors::kRed);
+    } else {
+      ResultBadge("FoundIcon", &icons, "Cross", "FOUND", colors::kRed);
+      ResultBadge("SafeIcon", &icons, "Check", "SAFE", colors::kGreen);
+    }
     engine::Text& name = Label("Name", &row.transform(), At({-130, 0}, {500, 56}), player ? "YOU" : "", 44);
     name.SetAlignment(engine::TextAlignment::Left);
     if (player) icons.GetChild(playerFound ? 1 : 0).gameObject().SetActive(false);
@@ -182,7 +192,7 @@ std::shared_ptr<const engine::Prefab> WinParticleTemplate() {
 }
 
 // The card that pops when the win points offer a skin or unlock a room.
-void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
+void BuildClaimRewardPanel(AbstractWinPanel& win, engine::Transform& panel) {
   engine::Image& overlay = Image("ClaimRewardPanel", &panel, Fill(), "", glm::vec4(0, 0, 0, 0.7f));  // takes the touches
   win.claimRewardPanel = Hidden(overlay);
   engine::Image& shine =
@@ -214,7 +224,7 @@ void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
   };
   win.skinClaimButton = claim("SkinClaimButton");
   win.roomClaimButton = claim("RoomClaimButton");
-  win.roomClaimButton->onClick += [panel = engine::Ref<WinPanel>(win)] {
+  win.roomClaimButton->onClick += [panel = engine::Ref<AbstractWinPanel>(win)] {
     if (panel) panel->OnClaimButtonClickWithAds();
   };
 
@@ -223,33 +233,33 @@ void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
   noThanks.SetRaycastTarget(true);  // a tap on the words closes the card
   engine::Button& closeCard = noThanks.gameObject().AddComponent<engine::Button>();
   closeCard.SetRole(engine::ButtonRole::Back);
-  closeCard.onClick += [panel = engine::Ref<WinPanel>(win)] {
+  closeCard.onClick += [panel = engine::Ref<AbstractWinPanel>(win)] {
     if (panel) panel->OnClaimButtonClick();
   };
   win.noThanksText = noThanks;
   win.cardPanel = Hidden(card);
 }
 
-// The most running bots a runner round places, by the round tables.
-int MostRunnerBots(const GameContent& content) {
+// The most running bots a round of the mode places, by its round tables.
+int MostRunnerBots(const GameRoundSettings& rounds) {
   int most = 0;
-  for (const CustomRoundSettings& range : content.resources.RunnerRoundSetting->TableListWithIndexLabels)
+  for (const CustomRoundSettings& range : rounds.TableListWithIndexLabels)
     most = std::max(most, range.pattern->AmountOfRunners);
   return most;
 }
 
-}  // namespace
-
-WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
+// The win panel's widgets, results and rewards, on a panel of its mode.
+template <class Panel>
+Panel& BuildWinPanelOf(engine::Transform& root, int botRows, ResultsOf results) {
   engine::RectTransform& rect = engine::RectTransform::Create("WinPanel", &root, Fill());
   engine::Transform& panel = rect.transform();
   rect.gameObject().SetActive(false);
-  auto& win = rect.gameObject().AddComponent<WinPanel>();
+  auto& win = rect.gameObject().AddComponent<Panel>();
   win.winParticle = WinParticleTemplate();
 
   Title(panel, "YOU WIN!", colors::kOrange);
   engine::Transform& coinIcon = CoinCounter(panel, win.coinText);
-  win.runnerResults = RunnerResults(panel, MostRunnerBots(content), false);
+  win.runnerResults = RunnerResults(panel, botRows, false, results);
 
   engine::Image& rewards =
       Decor("RewardCard", &panel, At({0, -(kBannerHeight + 400)}, {1000, 780}, kBottom), "RoundedPanel", colors::kPanel);
@@ -272,6 +282,17 @@ WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
   return win;
 }
 
+}  // namespace
+
+WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
+  return BuildWinPanelOf<WinPanel>(root, MostRunnerBots(*content.resources.RunnerRoundSetting), ResultsOf::Runners);
+}
+
+HunterWinPanel& BuildHunterWinPanel(engine::Transform& root, const GameContent& content) {
+  return BuildWinPanelOf<HunterWinPanel>(root, MostRunnerBots(*content.resources.HunterRoundSetting),
+                                         ResultsOf::HunterCatch);
+}
+
 LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
   engine::RectTransform& rect = engine::RectTransform::Create("LosePanel", &root, Fill());
   engine::Transform& panel = rect.transform();
@@ -280,7 +301,7 @@ LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
 
   Title(panel, "CAUGHT!", colors::kRed);
   CoinCounter(panel, lose.coinText);
-  lose.runnerResults = RunnerResults(panel, MostRunnerBots(content), true);
+  lose.runnerResults = RunnerResults(panel, MostRunnerBots(*content.resources.RunnerRoundSetting), true);
 
   engine::Image& result =
       Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);

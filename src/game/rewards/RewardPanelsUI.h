@@ -22,14 +22,19 @@
 //
 // The result lists have a row for the player and one for each running bot
 // the round tables ever place (rows a round does not fill are hidden).
+// Hunter mode's "WinPanel" is the same screen on a HunterWinPanel, its
+// results one row per running bot ("Bot1"... with "CaughtIcon" and
+// "SafeIcon"), no player row.
 #include "engine/core/Transform.h"
 #include "game/content/GameContent.h"
 #include "game/rewards/LosePanel.h"
+#include "game/rewards/HunterWinPanel.h"
 #include "game/rewards/WinPanel.h"
 
 namespace game {
 
 WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content);
+HunterWinPanel& BuildHunterWinPanel(engine::Transform& root, const GameContent& content);
 LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // PlayerSkillSlots: the slot kinds the player characters' skill systems can
-// create, by skill id: the move and jump slots. The fire skill is not among
+// create, by skill id: the move, jump and rotate-around slots. The fire skill is not among
 // them: a character that fires builds its slot itself.
 #include "sdk/skills/SkillSlotFactory.h"
 

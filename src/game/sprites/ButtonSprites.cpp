@@ -155,6 +155,23 @@ SpriteImage HidingProp() {
   return canvas.Finish();
 }
 
+// The hunter's cross-hair: a ring with four ticks pointing in, over a dark
+// rim so it reads on light and dark props alike; in sight, thicker, green,
+// with a dot in the middle.
+SpriteImage CrossHair(bool inSight) {
+  SpriteCanvas canvas(128, 128);
+  const glm::vec2 c{64, 64};
+  const float thickness = inSight ? 10 : 6;
+  std::vector<Distance> parts{SpriteCanvas::RingShape(c, 34, thickness)};
+  for (glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)})
+    parts.push_back(SpriteCanvas::LineShape(c + dir * 58.0f, c + dir * 40.0f, thickness));
+  if (inSight) parts.push_back(SpriteCanvas::CircleShape(c, 8));
+  const Distance shape = engine::Union(std::move(parts));
+  canvas.Fill(engine::Grow(shape, 3), {0, 0, 0, 0.45f});
+  canvas.Fill(shape, inSight ? glm::vec4(0.35f, 1, 0.35f, 1) : ui::colors::kWhite);
+  return canvas.Finish();
+}
+
 }  // namespace
 
 SpriteImage SpecialItem() { return SquareButton(kGold, Trophy()); }
@@ -163,6 +180,9 @@ Painters ButtonSprites() {
   return {
       {"HideButton", HideButton},
       {"HunterMode", [] { return SquareButton(ui::colors::kRed, Magnifier()); }},
+      {"UnmaskButton", [] { return SquareButton(ui::colors::kRed, Magnifier()); }},
+      {"CrossHair", [] { return CrossHair(false); }},
+      {"CrossHairTarget", [] { return CrossHair(true); }},
       {"ColorMode", [] { return ColorMode(false); }},
       {"ColorModeAds", [] { return ColorMode(true); }},
       {"StopCountdown", [] { return SquareButton(ui::colors::kBlue, PausedStopwatch()); }},

@@ -141,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "content/settings/skins/runner/Ninja.json: /skin/price/value: expected a number, found a string"},
         ContentFault{"skins/hunter/Brute.json", "\"type\": \"Hunter\"", "\"type\": \"Wizard\"",
                      "content/settings/skins/hunter/Brute.json: /skin/type: expected \"Runner\" or \"Hunter\""},
+        ContentFault{"skins/hunter/Butcher.json", "\"HunterButcherHand\"", "\"HunterButcherHands\"",
+                     "content/settings/skins/hunter/Butcher.json: /skin/handModel: expected a hands model prefab "
+                     "with an Animator on its root and a node \"ItemHolder\""},
         ContentFault{"GameResources.json", "\"DefaultRunnerSkinSettings\": \"skins/runner/Classic\"",
                      "\"DefaultRunnerSkinSettings\": \"skins/runner/Classik\"",
                      "content/settings/GameResources.json: /DefaultRunnerSkinSettings: expected the name of a skin "
