@@ -7,7 +7,12 @@
 // walks its disguise to the free hiding area that fits it best (in the first
 // round, the tutorial's "ComputerDesk"), along the area's road, closes the
 // tutorial's hints as they come and presses the hide button once it stands
-// in its spot (in the tutorial, when the hint shows the button).
+// in its spot (in the tutorial, when the hint shows the button). Its hide can
+// be set to measure the rounds' balance: the best free area (the default), a
+// perfect hide (the area where its disguise scores highest, taken or not), or
+// a hide at match 0 (the hide button at once, where it stands; the tutorial's
+// hints are followed all the same).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +25,12 @@ namespace app {
 
 class Autoplay {
  public:
-  explicit Autoplay(engine::Runtime& runtime);
+  enum class Hide { BestFree, Perfect, Zero };
+  // The name the protocol gives a hide ("best", "perfect", "zero"), or nothing.
+  static std::optional<Hide> HideNamed(const std::string& name);
+
+  explicit Autoplay(engine::Runtime& runtime, Hide hide = Hide::BestFree);
+  Hide hide() const { return m_hide; }
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
   Autoplay& operator=(const Autoplay&) = delete;
@@ -32,6 +42,7 @@ class Autoplay {
   void Steer(glm::vec3 worldDirection);
 
   engine::Runtime& m_runtime;
+  Hide m_hide;
   int m_hook;
   engine::ObjectId m_round;  // the round being played; a new one starts afresh
   engine::Ref<engine::Joystick> m_joystick;  // the round's, found once

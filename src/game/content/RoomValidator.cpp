@@ -17,6 +17,10 @@ namespace {
 
 constexpr float kKneeHeight = 0.4f;   // colliders lower than this are floor, stepped over
 constexpr float kSampleStep = 0.05f;  // metres between checked places along a road
+// The tutorial's hide hint stops the player once its collider comes this near
+// the marker (the Tutorial behaviour's radiusHideDetect).
+constexpr float kHideHintReach = 0.2f;
+constexpr const char* kHideHintMarker = "HideTutorialDetect";
 
 std::string Format(glm::vec3 p) {
   char text[64];
@@ -165,6 +169,7 @@ class RoomCheck {
       const auto nodes = springs->Elements();
       for (std::size_t i = 0; i < nodes.size(); ++i) attempt([&] { CheckSpring(m_room.springs[i], nodes[i]); });
     }
+    attempt([&] { CheckHideHint(); });
   }
 
  private:
@@ -180,8 +185,17 @@ class RoomCheck {
     if (!model.root().FindComponent("NavMeshSurface"))
       m_node["roomModel"].Fail("a room model whose root has a NavMeshSurface");
     if (!HasTag(model.root(), "Door")) m_node["roomModel"].Fail("a room model with a door (a node tagged \"Door\")");
-    CollectObstacles(model.root(), RootPose(model.root(), glm::vec3(0), glm::quat(1, 0, 0, 0)), model.name(),
-                     m_obstacles);
+    const Pose root = RootPose(model.root(), glm::vec3(0), glm::quat(1, 0, 0, 0));
+    CollectObstacles(model.root(), root, model.name(), m_obstacles);
+    m_hideHint = FindMarker(model.root(), root, kHideHintMarker);
+  }
+
+  // World position of the first node of that name in the room model.
+  static std::optional<glm::vec3> FindMarker(const engine::ModelNode& node, const Pose& pose, std::string_view name) {
+    if (node.name == name) return pose.position;
+    for (const engine::ModelNode& child : node.children)
+      if (auto found = FindMarker(child, pose.Child(child), name)) return found;
+    return std::nullopt;
   }
 
   static bool HasTag(const engine::ModelNode& node, std::string_view tag) {
@@ -238,10 +252,29 @@ class RoomCheck {
     const engine::ModelPrefab& sensor = Model(where, area.sensorArea);
     std::vector<engine::Bounds> volumes;
     CollectVolumes(sensor.root(), RootPose(sensor.root(), area.position, area.rotation), volumes);
+    m_areaVolumes.insert(m_areaVolumes.end(), volumes.begin(), volumes.end());
     const bool inside =
         std::any_of(volumes.begin(), volumes.end(), [&](const engine::Bounds& b) { return b.Contains(road.back()); });
     if (!inside) points.back().Fail("a hiding spot inside the area's volume (\"" + area.sensorArea + "\" at " +
                                     Format(area.position) + ")");
+  }
+
+  // Wherever the hide hint stops the player (its collider within the hint's
+  // reach of the marker), the player must stand inside an area, or the hide
+  // the hint asks for counts as no hide at all.
+  void CheckHideHint() const {
+    if (!m_hideHint) return;
+    const float reach = m_runner.radius + kHideHintReach;
+    const glm::vec3 at = *m_hideHint;
+    const bool inside = std::any_of(m_areaVolumes.begin(), m_areaVolumes.end(), [&](const engine::Bounds& b) {
+      const glm::vec3 min = b.min(), max = b.max();
+      return at.x - reach >= min.x && at.x + reach <= max.x && at.z - reach >= min.z && at.z + reach <= max.z &&
+             at.y >= min.y && at.y <= max.y;
+    });
+    if (!inside)
+      m_node["roomModel"].Fail(std::string("a room model whose marker \"") + kHideHintMarker + "\" at " + Format(at) +
+                               " lies inside an area's volume with " + std::to_string(reach).substr(0, 4) +
+                               " m to spare on every side (a runner stopped by the hide hint stands in that area)");
   }
 
   void CheckLeg(glm::vec3 from, glm::vec3 to, const engine::ContentNode& point, const std::string& leg) const {
@@ -325,6 +358,8 @@ class RoomCheck {
   const engine::ModelLibrary& m_models;
   RunnerBody m_runner;
   std::vector<Obstacle> m_obstacles;
+  std::optional<glm::vec3> m_hideHint;
+  std::vector<engine::Bounds> m_areaVolumes;
 };
 
 }  // namespace
