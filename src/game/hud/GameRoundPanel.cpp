@@ -88,6 +88,7 @@ void GameRoundPanel::OnBeSpecialItem() {
 }
 
 engine::Routine GameRoundPanel::YouAreRoutine() {
+  if (_goRunnerImage) _goRunnerImage->SetActive(false);
   _runnerGo->SetActive(true);
   const std::string item =
       Round().Player().transform().GetChild(services::Constants::MODEL_ITEM_INDEX).gameObject().name();

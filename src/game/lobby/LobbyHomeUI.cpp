@@ -61,9 +61,10 @@ LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& conte
   // Progress toward the next room, with the active room's picture opening the next-room panel.
   // The coins, as every screen shows them.
   engine::Image& counter =
-      Decor("CoinCounter", panel, At({175, 80}, {300, 96}, {0, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
-  Decor("CoinIcon", &counter.transform(), At({-110, 0}, {100, 100}), "Coin");
-  Label("CoinText", &counter.transform(), At({40, 0}, {200, 80}), "0", 56, colors::kWhite)
+      Decor("CoinCounter", panel, At({215, 80}, {380, 96}, {0, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
+  Decor("CoinIcon", &counter.transform(), At({-140, 0}, {100, 100}), "Coin");
+  // Wide enough for seven digits.
+  Label("CoinText", &counter.transform(), At({45, 0}, {270, 80}), "0", 52, colors::kWhite)
       .gameObject()
       .AddComponent<CoinText>();
 

@@ -53,9 +53,10 @@ void Title(engine::Transform& panel, std::string text, glm::vec4 color) {
 // The coin balance at the top right: returns the coin icon, where the coins fly.
 engine::Transform& CoinCounter(engine::Transform& panel, engine::Ref<engine::Text>& coinText) {
   engine::Image& counter =
-      Decor("CoinCounter", &panel, At({-175, 72}, {300, 96}, {1, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
-  engine::Image& icon = Decor("CoinIcon", &counter.transform(), At({-110, 0}, {100, 100}), "Coin");
-  engine::Text& text = Label("CoinText", &counter.transform(), At({40, 0}, {200, 80}), "0", 56, colors::kWhite);
+      Decor("CoinCounter", &panel, At({-215, 72}, {380, 96}, {1, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
+  engine::Image& icon = Decor("CoinIcon", &counter.transform(), At({-140, 0}, {100, 100}), "Coin");
+  // Wide enough for seven digits.
+  engine::Text& text = Label("CoinText", &counter.transform(), At({45, 0}, {270, 80}), "0", 52, colors::kWhite);
   text.gameObject().AddComponent<CoinText>();
   coinText = text;
   return icon.transform();

@@ -251,7 +251,8 @@ TEST_F(WinPanelFixture, TwoWinPointsOfferTheFirstUncollectedSkinOnTheRunnerCard)
   EXPECT_TRUE(Shown(*panel->skinCardPicture));
   EXPECT_EQ(panel->skinCardPicture->sprite(), offered.avatar);
   EXPECT_FALSE(Shown(*panel->roomCardPicture));
-  EXPECT_FALSE(Shown(*panel->roomNameText));
+  EXPECT_TRUE(Shown(*panel->roomNameText)) << "the card names the skin";
+  EXPECT_EQ(panel->roomNameText->text(), offered.Name());
   EXPECT_TRUE(Shown(*panel->skinClaimButton));
   EXPECT_FALSE(Shown(*panel->roomClaimButton));
   std::vector<bool> backgrounds;
