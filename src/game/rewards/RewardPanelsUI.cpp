@@ -287,12 +287,17 @@ LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
       Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
   engine::Transform& card = result.transform();
   WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
-  engine::Button& home = Button("HomeButton", &card, At({0, 120}, {560, 180}), "HOME", colors::kOrange, "RoundedButton");
+  engine::Button& home = Button("HomeButton", &card, At({-235, 120}, {430, 180}), "HOME", colors::kOrange, "RoundedButton");
   home.SetRole(engine::ButtonRole::Primary);
-  home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {300, 90}));
-  Decor("HouseIcon", &home.transform(), At({-170, -4}, {110, 110}), "House");
+  home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {260, 90}));
+  Decor("HouseIcon", &home.transform(), At({-130, -4}, {110, 110}), "House");
   home.onClick += [panel = engine::Ref<LosePanel>(lose)] {
     if (panel) panel->OnHomeButtonClick();
+  };
+  engine::Button& again =
+      Button("TryAgainButton", &card, At({235, 120}, {430, 180}), "Try again", colors::kGreen, "RoundedButton");
+  again.onClick += [panel = engine::Ref<LosePanel>(lose)] {
+    if (panel) panel->OnTryAgainButtonClick();
   };
   return lose;
 }
