@@ -165,7 +165,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
     Label(channel + "Label", &card.transform(), At({-200, y}, {340, 80}), caption, 56);
     toggle = MuteToggle(channel + "Button", &card.transform(), At({250, y}, {200, 100}), channel, onImage, offImage);
     slider = Slider(channel + "Slider", &card.transform(), At({0, y + 120}, {680, 44}), SettingsPanel::MIN_VOLUMN,
-                    SettingsPanel::MAX_VOLUMN, 0);
+                    SettingsPanel::MAX_VOLUMN, SettingsPanel::MAX_VOLUMN);
   };
   row("Sound", "SOUND", -170, settings._soundButton, settings._soundSlider, settings._muteSoundImage,
       settings._unmuteSoundImage);
