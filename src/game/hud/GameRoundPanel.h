@@ -49,7 +49,7 @@ class GameRoundPanel final : public sdk::AbstractPanel, public IRunnerHud {
   engine::Ref<engine::GameObject> _youArePanel;
   engine::Ref<engine::Text> _youAreText;
   engine::Ref<engine::GameObject> _runnerGo;
-  // The countdown's "GO!": it gives way to "RUN AND HIDE!", one banner at a time.
+  // The countdown's "GO!": "RUN AND HIDE!" waits for it to go, one banner at a time.
   engine::Ref<engine::GameObject> _goRunnerImage;
   engine::Ref<engine::GameObject> _runnerFoundInfo;
   engine::Ref<engine::GameObject> _handTutorialForHideButton;
