@@ -73,7 +73,8 @@ void Autoplay::Step() {
   if (!manager) return;
   switch (manager->CurrentState.Value()) {
     case sdk::GameState::LobbyHome:
-      Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton");
+      if (!Tap("LobbyHomeUIScene/HowToPlayPanel/Card/GotItButton"))  // read, as a new player would
+        Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton");
       return;
     case sdk::GameState::Won:
       // A skin or room card is declined; then the plain coins, and back to the lobby.

@@ -1,7 +1,7 @@
 #pragma once
 // Autoplay: a built-in player that plays the game through the inputs a
 // person uses: the joystick's axes and taps on buttons. In the lobby it
-// presses play; on the win panel it declines a reward card and takes the
+// closes the how-to-play card and presses play; on the win panel it declines a reward card and takes the
 // plain coins, on the lose panel it goes home; it closes interstitials and
 // app-open ads as soon as they allow (a rewarded video is watched). In a runner round it
 // walks its disguise to the free hiding area that fits it best (in the first

@@ -65,7 +65,14 @@ void MainCameraController::EnableLookatHunter(glm::vec3 position) {
 
 void MainCameraController::FollowHunter(engine::Transform& hunter) {
   if (!_lookAtHunterCamera) return;
-  if (auto* camera = _lookAtHunterCamera->GetComponent<engine::VirtualCamera>()) camera->SetFollow(&hunter);
+  if (auto* camera = _lookAtHunterCamera->GetComponent<engine::VirtualCamera>()) {
+    // Keeps the framing it has, high above the room: the hunter walks out
+    // through the door, and a camera trailing behind it at floor level would
+    // pass through walls and furniture.
+    camera->SetBinding(engine::FollowBinding::WorldSpace);
+    camera->SetFollowOffset(_lookAtHunterCamera->transform().position() - hunter.position());
+    camera->SetFollow(&hunter);
+  }
 }
 
 engine::VirtualCamera* MainCameraController::FollowPlayerCamera() const {

@@ -21,6 +21,12 @@ constexpr float kSampleStep = 0.05f;  // metres between checked places along a r
 // the marker (the Tutorial behaviour's radiusHideDetect).
 constexpr float kHideHintReach = 0.2f;
 constexpr const char* kHideHintMarker = "HideTutorialDetect";
+// The round's cameras: the follow camera's offset from the player and its
+// zoom on a win (the round scene's and MainCameraController's settings), and
+// how near a camera may come to a collider (its near plane, with a margin).
+constexpr glm::vec3 kFollowOffset{0, 9, 7};
+constexpr glm::vec3 kWinZoomOffset{0, 4, 8};
+constexpr float kCameraClearance = 0.3f;
 
 std::string Format(glm::vec3 p) {
   char text[64];
@@ -170,6 +176,7 @@ class RoomCheck {
       for (std::size_t i = 0; i < nodes.size(); ++i) attempt([&] { CheckSpring(m_room.springs[i], nodes[i]); });
     }
     attempt([&] { CheckHideHint(); });
+    attempt([&] { CheckCameras(); });
   }
 
  private:
@@ -275,6 +282,42 @@ class RoomCheck {
       m_node["roomModel"].Fail(std::string("a room model whose marker \"") + kHideHintMarker + "\" at " + Format(at) +
                                " lies inside an area's volume with " + std::to_string(reach).substr(0, 4) +
                                " m to spare on every side (a runner stopped by the hide hint stands in that area)");
+  }
+
+  // Every pose the round's camera takes, and the straight blends between
+  // them, keep clear of walls and furniture: the intro pair, on to the
+  // follow camera over the player's start, the look at the hunter as it
+  // follows the hunter out, and on to the win zoom over the win spot.
+  void CheckCameras() const {
+    const glm::vec3 followStart = m_room.RunnerPlayerStartPosition() + kFollowOffset;
+    const glm::vec3 lookHunter = m_room.lookHunterCamera.position;
+    const glm::vec3 lookHunterOut = lookHunter + m_room.HunterGoOutRoomPosition() - m_room.HunterStartPosition();
+    const glm::vec3 winZoom = m_room.RunnerPlayerWinPosition() + kWinZoomOffset;
+    struct Leg {
+      const char* field;
+      const char* what;
+      glm::vec3 from, to;
+    };
+    const Leg legs[] = {
+        {"startCutSceneCamera", "the intro blend to the end camera", m_room.startCutSceneCamera.position,
+         m_room.endCutSceneCamera.position},
+        {"endCutSceneCamera", "the blend to the follow camera over the player's start", m_room.endCutSceneCamera.position,
+         followStart},
+        {"lookHunterCamera", "the look at the hunter as it follows the hunter out", lookHunter, lookHunterOut},
+        {"runnerPlayerWinPosition", "the blend from the hunter's way out to the win zoom", lookHunterOut, winZoom},
+    };
+    for (const Leg& leg : legs) {
+      const float length = glm::length(leg.to - leg.from);
+      const int steps = std::max(1, static_cast<int>(std::ceil(length / kSampleStep)));
+      for (int i = 0; i <= steps; ++i) {
+        const glm::vec3 at = leg.from + (leg.to - leg.from) * (static_cast<float>(i) / static_cast<float>(steps));
+        for (const Obstacle& obstacle : m_obstacles)
+          if (obstacle.Distance(at) < kCameraClearance)
+            m_node[leg.field].Fail(std::string("camera poses clear of walls and furniture, but ") + leg.what + " (" +
+                                   Format(leg.from) + " to " + Format(leg.to) + ") passes through \"" +
+                                   obstacle.node + "\" at " + Format(at));
+      }
+    }
   }
 
   void CheckLeg(glm::vec3 from, glm::vec3 to, const engine::ContentNode& point, const std::string& leg) const {

@@ -1,8 +1,10 @@
 #include "game/lobby/LobbyHomeUI.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "game/manager/GameManager.h"
 #include "game/rewards/CoinText.h"
 #include "game/shop/ShopUI.h"
@@ -15,6 +17,8 @@ using namespace ui;
 namespace {
 
 constexpr int kLobbySortOrder = 10;
+// Set once the player has closed the how-to-play card of their first lobby.
+constexpr std::string_view kHowToPlaySeenKey = "IsHowToPlaySeen";
 constexpr glm::vec4 kMuted{0.62f, 0.6f, 0.58f, 1};
 
 engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
@@ -180,6 +184,30 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
   return settings;
 }
 
+// The rules in four lines, over the lobby on the first visit and from the
+// settings panel whenever asked for.
+engine::GameObject& BuildHowToPlayPanel(engine::Transform& root) {
+  engine::RectTransform& overlay = engine::RectTransform::Create("HowToPlayPanel", &root, Fill());
+  engine::RectTransform& card = Modal(overlay, {900, 1000}, "HOW TO PLAY");
+  const char* lines[] = {
+      "When the countdown ends, run into the room.",
+      "Hide as a prop that fits the place: a mouse on the desk, a teapot on the tea table.",
+      "Press HIDE before the clock runs out.",
+      "The hunter visits up to four hiders, the worst hidden first. Stay unfound to win!",
+  };
+  float y = -270;
+  for (int i = 0; i < 4; ++i, y += 150)
+    Label("Line" + std::to_string(i), &card.transform(), At({0, y}, {780, 140}), lines[i], 44, colors::kInk, false);
+  engine::Button& close = Button("GotItButton", &card.transform(), At({0, 380}, {420, 130}), "GOT IT", colors::kGreen);
+  close.SetRole(engine::ButtonRole::Primary);
+  close.onClick += [panel = engine::Ref<engine::GameObject>(overlay.gameObject())] {
+    engine::Prefs::SetInt(kHowToPlaySeenKey, 1);
+    if (panel) panel->SetActive(false);
+  };
+  overlay.gameObject().SetActive(engine::Prefs::GetInt(kHowToPlaySeenKey, 0) != 1);
+  return overlay.gameObject();
+}
+
 }  // namespace
 
 LobbyHomeUI BuildLobbyHomeUI(const GameContent& content, PlayerPreview& preview) {
@@ -189,6 +217,13 @@ LobbyHomeUI BuildLobbyHomeUI(const GameContent& content, PlayerPreview& preview)
   RoomRewardPanel& roomReward = BuildRoomRewardPanel(root.transform(), *process);
   home._roomRewardPanel = roomReward.gameObject();
   SettingsPanel& settings = BuildSettingsPanel(root.transform());
+  engine::GameObject& howToPlay = BuildHowToPlayPanel(root.transform());
+  engine::Button& again = Button("HowToPlayButton", settings.transform().Find("Card"), At({0, 320}, {440, 110}),
+                                 "HOW TO PLAY", colors::kBlue);
+  again.onClick += [panel = engine::Ref<engine::GameObject>(howToPlay)] {
+    if (auto* scene = GameManager::Instance().LobbyHomeUIScene()) scene->HideSettingsPanel();
+    if (panel) panel->SetActive(true);
+  };
   return {root, home, *process, roomReward, settings};
 }
 
