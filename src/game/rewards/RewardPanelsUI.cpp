@@ -289,13 +289,14 @@ LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
   WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
   engine::Button& home = Button("HomeButton", &card, At({-235, 120}, {430, 180}), "HOME", colors::kOrange, "RoundedButton");
   home.SetRole(engine::ButtonRole::Primary);
-  home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {260, 90}));
-  Decor("HouseIcon", &home.transform(), At({-130, -4}, {110, 110}), "House");
+  home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({60, 0}, {250, 90}));
+  Decor("HouseIcon", &home.transform(), At({-145, -4}, {100, 100}), "House");
   home.onClick += [panel = engine::Ref<LosePanel>(lose)] {
     if (panel) panel->OnHomeButtonClick();
   };
   engine::Button& again =
       Button("TryAgainButton", &card, At({235, 120}, {430, 180}), "Try again", colors::kGreen, "RoundedButton");
+  again.transform().Find("Text")->gameObject().GetComponent<engine::Text>()->SetFontSize(60);
   again.onClick += [panel = engine::Ref<LosePanel>(lose)] {
     if (panel) panel->OnTryAgainButtonClick();
   };
