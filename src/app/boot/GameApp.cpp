@@ -1,5 +1,8 @@
 #include "app/boot/GameApp.h"
 
+#include <random>
+#include <string>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -39,7 +42,14 @@ void GameApp::Boot() {
   engine::Log::OpenFile(m_options.dataDir / "log.txt");
   m_content = game::GameContent::Load(m_options.contentDir);
   engine::Prefs::Open(m_options.dataDir / "prefs.db");
-  engine::Random::InitState(m_options.seed);
+  // A windowed game draws its seed, so that players do not all play the same
+  // rounds; headless games (tests, scripts) are reproducible from seed 1.
+  const uint32_t seed = m_options.seed ? *m_options.seed : m_options.headless ? 1u : std::random_device{}();
+  engine::Random::InitState(seed);
+  engine::Log::Info("Seed " + std::to_string(seed) + (m_options.seed || m_options.headless
+                                                         ? std::string()
+                                                         : " (drawn for this launch; --seed " + std::to_string(seed) +
+                                                               " plays it again)"));
   m_runtime = std::make_unique<engine::Runtime>();
   m_frame = 0;
 

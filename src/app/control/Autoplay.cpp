@@ -28,7 +28,14 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z 
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Runtime& runtime) : m_runtime(runtime) {
+std::optional<Autoplay::Hide> Autoplay::HideNamed(const std::string& name) {
+  if (name == "best") return Hide::BestFree;
+  if (name == "perfect") return Hide::Perfect;
+  if (name == "zero") return Hide::Zero;
+  return std::nullopt;
+}
+
+Autoplay::Autoplay(engine::Runtime& runtime, Hide hide) : m_runtime(runtime), m_hide(hide) {
   m_hook = runtime.AddHook(engine::FramePhase::Input, [this] { Step(); });
 }
 
@@ -94,6 +101,7 @@ void Autoplay::PlayInLobby() {
   // A person looks at the lobby for a moment: its buttons answer from its
   // panel's first frame on.
   if (m_runtime.time() - m_lobbySince < kLobbyLookSeconds) return;
+  if (Tap("LobbyHomeUIScene/HowToPlayPanel/Card/GotItButton")) return;  // read, as a new player would
   // The hunter button shows once the runner tutorial is done, from the
   // lobby panel's first frame on: until then this waits for it.
   const bool hunter = m_hunterNext && sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable() &&
@@ -189,15 +197,24 @@ void Autoplay::PlayRunnerRound() {
   const glm::vec3 position = player.transform().position();
   const bool tutorial = !game::GameManager::Instance().IsTutorialDone();
 
+  if (m_hide == Hide::Zero && !tutorial) {
+    // Stays where it stands, outside every area, and hides at once. (The
+    // tutorial has no hiding countdown: there it follows the hints.)
+    Steer(glm::vec3(0));
+    if (round.IsInState(S::Running)) Tap("GameRoundRunnerUIScene/GamePanel/HideButton");
+    else if (round.IsInState(S::WaitingStart)) Steer(glm::vec3(0, 0, 1));  // the first move starts the run
+    return;
+  }
   if (!m_chose) {
-    // The area its disguise fits best among those no bot has claimed yet.
+    // The area its disguise fits best among those no bot has claimed yet
+    // (for a perfect hide, taken or not).
     game::RoomController& rooms = round.RoomController();
     const game::RoomItem* item = player.GetComponent<game::RunnerPlayerController>()->RoomItem;
     const game::Area* best = nullptr;
     int bestValue = -1;
     for (const game::Area& area : rooms.CurrentRoom().areas) {
       if (tutorial && area.name != game::RoomController::TUTORIAL_AREA) continue;
-      if (area.IsSelected && !tutorial) continue;
+      if (area.IsSelected && !tutorial && m_hide == Hide::BestFree) continue;
       const int value = item ? rooms.GetMatchValue(*item, area) : 0;
       if (value > bestValue) {
         bestValue = value;

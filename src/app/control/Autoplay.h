@@ -1,13 +1,17 @@
 #pragma once
 // Autoplay: a built-in player that plays the game through the inputs a
 // person uses: the joystick's axes and taps on buttons. In the lobby it
-// presses play; on the win panel it declines a reward card and takes the
+// closes the how-to-play card and presses play; on the win panel it declines a reward card and takes the
 // plain coins, on the lose panel it goes home; it closes interstitials and
 // app-open ads as soon as they allow (a rewarded video is watched to its end,
 // then closed). In a runner round it walks its disguise to the free hiding area that fits it best (in the first
 // round, the tutorial's "ComputerDesk"), along the area's road, closes the
 // tutorial's hints as they come and presses the hide button once it stands
-// in its spot (in the tutorial, when the hint shows the button).
+// in its spot (in the tutorial, when the hint shows the button). Its hide can
+// be set to measure the rounds' balance: the best free area (the default), a
+// perfect hide (the area where its disguise scores highest, taken or not), or
+// a hide at match 0 (the hide button at once, where it stands; the tutorial's
+// hints are followed all the same).
 //
 // In a hunter round it turns the view with the joystick toward the hidden bot
 // nearest its line of sight (a decoy as readily as a runner: it cannot tell
@@ -15,6 +19,7 @@
 // presses the unmask button whenever a bot is in sight, until the last runner
 // is eaten. In the lobby, once the hunter button shows, every other round is
 // a hunter round when a rewarded video is ready to pay for it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +32,12 @@ namespace app {
 
 class Autoplay {
  public:
-  explicit Autoplay(engine::Runtime& runtime);
+  enum class Hide { BestFree, Perfect, Zero };
+  // The name the protocol gives a hide ("best", "perfect", "zero"), or nothing.
+  static std::optional<Hide> HideNamed(const std::string& name);
+
+  explicit Autoplay(engine::Runtime& runtime, Hide hide = Hide::BestFree);
+  Hide hide() const { return m_hide; }
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
   Autoplay& operator=(const Autoplay&) = delete;
@@ -41,6 +51,7 @@ class Autoplay {
   void Steer(glm::vec3 worldDirection);
 
   engine::Runtime& m_runtime;
+  Hide m_hide;
   int m_hook;
   engine::ObjectId m_round;  // the round being played; a new one starts afresh
   engine::Ref<engine::Joystick> m_joystick;  // the round's, found once

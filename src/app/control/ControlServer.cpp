@@ -487,7 +487,16 @@ Json ControlServer::Expect(const Json& command) {
 
 Json ControlServer::AutoplayCommand(const Json& command) {
   if (BoolField(command, "on")) {
-    if (!m_autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
+    Autoplay::Hide hide = Autoplay::Hide::BestFree;
+    if (command.contains("hide")) {
+      const auto named = Autoplay::HideNamed(StringField(command, "hide"));
+      if (!named) throw Refusal("\"hide\" must be \"best\", \"perfect\" or \"zero\"");
+      hide = *named;
+    }
+    if (!m_autoplay || m_autoplay->hide() != hide) {
+      m_autoplay.reset();
+      m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), hide);
+    }
   } else {
     m_autoplay.reset();
   }
@@ -496,11 +505,12 @@ Json ControlServer::AutoplayCommand(const Json& command) {
 
 Json ControlServer::Restart(const Json&) {
   m_pendingInputs.clear();
-  const bool autoplay = m_autoplay != nullptr;
+  const std::optional<Autoplay::Hide> autoplay =
+      m_autoplay ? std::optional<Autoplay::Hide>(m_autoplay->hide()) : std::nullopt;
   m_autoplay.reset();
   m_app.Restart();
   InstallInputHook();
-  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
+  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), *autoplay);
   return Clock();
 }
 

@@ -44,8 +44,11 @@ std::vector<std::filesystem::path> OffscreenRound::Play(GameApp& game, const std
   waitFor("round", "HideAndSeek", 60);
   advance(2.5);  // the door open, the hunter coming in
   shoot("4-hide-and-seek.png");
+  // The player's part is done: without the built-in player nobody takes the
+  // reward, and the last picture shows the win or lose panel.
+  run({{"cmd", "autoplay"}, {"on", false}});
   waitFor("game", "End", 120);
-  advance(1);
+  advance(1.5);
   shoot("5-end.png");
   return shots;
 }

@@ -36,8 +36,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::file
       if (const std::string* v = value()) o.renderSoundsDir = *v;
     } else if (flag == "--seed") {
       if (const std::string* v = value()) {
-        const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), o.seed);
+        uint32_t seed = 0;
+        const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
         if (ec != std::errc() || end != v->data() + v->size()) parsed.error = "--seed: expected a whole number from 0 to 4294967295, got \"" + *v + "\"";
+        else o.seed = seed;
       }
     } else {
       parsed.error = flag + ": unknown option (see --help)";
@@ -61,7 +63,7 @@ std::string UsageText() {
          "  --script FILE        run the commands of FILE (repeatable, in order); exit 1 at the first failed answer\n"
          "  --data-dir DIR       preferences, logs, event store, remote config, ads settings\n"
          "  --content DIR        the game's content folder\n"
-         "  --seed N             seed of the game's random generator (default 1)\n"
+         "  --seed N             seed of the game's random generator (default: 1 headless, a fresh one in a window)\n"
          "  --offline            the device reports no network\n"
          "  --validate-content   check all content, print each fault, exit 0 or 2\n"
          "  --render-sounds DIR  synthesise every sound into DIR as <name>.wav, exit 0 or 2\n"

@@ -54,13 +54,13 @@ void VirtualCamera::UpdateShot(float deltaTime) {
   if (const Transform* target = follow()) {
     const glm::vec3 wanted = FollowPosition(*target);
     if (!m_placed) {
-      own.SetPosition(wanted);
+      m_spot = wanted;
     } else {
-      const glm::vec3 current = own.position();
       const glm::vec3 step{DampFraction(m_damping.x, deltaTime), DampFraction(m_damping.y, deltaTime),
                            DampFraction(m_damping.z, deltaTime)};
-      own.SetPosition(current + (wanted - current) * step);
+      m_spot += (wanted - m_spot) * step;
     }
+    own.SetPosition(m_pullIn ? m_pullIn(target->position(), m_spot) : m_spot);
     m_placed = true;
   }
   if (const Transform* target = lookAt()) own.LookAt(target->position());

@@ -11,10 +11,14 @@
 //   (LockToTargetWithWorldUp, the default). followDamping gives, per world axis, the
 //   seconds to cover 99% of a step of the target (0: no lag); a camera that
 //   has just been enabled starts on its spot;
+// - with a follow target and a pull-in, moved where the pull-in puts it (in
+//   front of a wall or furniture its spot lies in, say); damping applies to
+//   the spot, never to the pull-in, so the camera is never seen inside;
 // - with a look-at target, turned to look straight at it, world up kept;
 // - without targets it keeps the pose given to its transform.
 // A lens, when set, is given to the real camera too; blendIn, when set,
 // replaces the brain's default blend for blends to this camera.
+#include <functional>
 #include <optional>
 
 #include <glm/vec3.hpp>
@@ -53,6 +57,11 @@ class VirtualCamera final : public Behaviour {
   // Seconds per axis; negative values throw.
   void SetFollowDamping(glm::vec3 seconds);
 
+  // Given the follow target's position and the camera's spot, where the
+  // camera goes; empty: the spot itself.
+  using PullIn = std::function<glm::vec3(glm::vec3 target, glm::vec3 spot)>;
+  void SetPullIn(PullIn pullIn) { m_pullIn = std::move(pullIn); }
+
   const std::optional<CameraLens>& lens() const { return m_lens; }
   void SetLens(std::optional<CameraLens> lens) { m_lens = lens; }
   const std::optional<CameraBlend>& blendIn() const { return m_blendIn; }
@@ -77,6 +86,8 @@ class VirtualCamera final : public Behaviour {
   glm::vec3 m_damping{1, 1, 1};
   std::optional<CameraLens> m_lens;
   std::optional<CameraBlend> m_blendIn;
+  PullIn m_pullIn;
+  glm::vec3 m_spot{0};    // the followed spot, before any pull-in
   bool m_placed = false;  // has followed since it was enabled, so damping applies
 };
 

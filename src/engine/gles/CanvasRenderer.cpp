@@ -73,7 +73,6 @@ CanvasRenderer::CanvasRenderer(SpriteLibrary& sprites, const FontFiles& fonts)
       m_program(std::make_unique<GlProgram>("canvas", kVertex, kFragment)) {
   glGenTextures(1, &m_atlas);
   glBindTexture(GL_TEXTURE_2D, m_atlas);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -102,6 +101,13 @@ CanvasRenderer::~CanvasRenderer() {
 }
 
 void CanvasRenderer::ResetAtlas() {
+  // Cleared, not only forgotten: entries are sampled with a linear filter, so
+  // the padding around each must be empty, and after a rebuild it would still
+  // hold the edges of whatever was there before (hairline boxes around letters).
+  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  glBindTexture(GL_TEXTURE_2D, m_atlas);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
   m_entries.clear();
   m_cursor = {0, 0};
   m_shelfHeight = 0;

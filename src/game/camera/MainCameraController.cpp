@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
@@ -75,7 +77,29 @@ void MainCameraController::EnableLookatHunter(glm::vec3 position) {
 
 void MainCameraController::FollowHunter(engine::Transform& hunter) {
   if (!_lookAtHunterCamera) return;
-  if (auto* camera = _lookAtHunterCamera->GetComponent<engine::VirtualCamera>()) camera->SetFollow(&hunter);
+  if (auto* camera = _lookAtHunterCamera->GetComponent<engine::VirtualCamera>()) {
+    // Keeps the framing it has, high above the room: the hunter walks out
+    // through the door, and a camera trailing behind it at floor level would
+    // pass through walls and furniture.
+    camera->SetBinding(engine::FollowBinding::WorldSpace);
+    camera->SetFollowOffset(_lookAtHunterCamera->transform().position() - hunter.position());
+    camera->SetFollow(&hunter);
+  }
+}
+
+glm::vec3 MainCameraController::PullInFrontOfObstacles(glm::vec3 target, glm::vec3 spot) {
+  constexpr float kClearance = 0.3f;  // the near plane, with a margin
+  using engine::Physics;
+  using engine::QueryTriggerInteraction;
+  const uint32_t room = engine::Layers::GetMask({"Default"});
+  if (Physics::OverlapSphere(spot, kClearance, room, QueryTriggerInteraction::Ignore).empty()) return spot;
+  const glm::vec3 from = target + glm::vec3(0, 1, 0);
+  const float distance = glm::length(spot - from);
+  if (distance < 1e-4f) return spot;
+  const glm::vec3 direction = (spot - from) / distance;
+  engine::RaycastHit hit;
+  if (!Physics::Raycast(from, direction, distance, room, hit, QueryTriggerInteraction::Ignore)) return spot;
+  return from + direction * std::max(0.f, hit.distance - kClearance);
 }
 
 engine::VirtualCamera* MainCameraController::FollowPlayerCamera() const {

@@ -54,6 +54,12 @@ class MainCameraController : public engine::Behaviour {
 
   engine::VirtualCamera* FollowPlayerCamera() const;
 
+  // The follow camera's pull-in: a spot inside a wall or furniture (the
+  // room's colliders on "Default") moves along the line from the target's
+  // chest to just in front of what it hit. A spot in the clear stays, even
+  // seen over a wall: the see-through effect fades what lies between.
+  static glm::vec3 PullInFrontOfObstacles(glm::vec3 target, glm::vec3 spot);
+
  protected:
   void Start() override;
 

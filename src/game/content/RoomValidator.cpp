@@ -17,6 +17,16 @@ namespace {
 
 constexpr float kKneeHeight = 0.4f;   // colliders lower than this are floor, stepped over
 constexpr float kSampleStep = 0.05f;  // metres between checked places along a road
+// The tutorial's hide hint stops the player once its collider comes this near
+// the marker (the Tutorial behaviour's radiusHideDetect).
+constexpr float kHideHintReach = 0.2f;
+constexpr const char* kHideHintMarker = "HideTutorialDetect";
+// The round's cameras: the follow camera's offset from the player and its
+// zoom on a win (the round scene's and MainCameraController's settings), and
+// how near a camera may come to a collider (its near plane, with a margin).
+constexpr glm::vec3 kFollowOffset{0, 9, 7};
+constexpr glm::vec3 kWinZoomOffset{0, 4, 8};
+constexpr float kCameraClearance = 0.3f;
 
 std::string Format(glm::vec3 p) {
   char text[64];
@@ -165,6 +175,8 @@ class RoomCheck {
       const auto nodes = springs->Elements();
       for (std::size_t i = 0; i < nodes.size(); ++i) attempt([&] { CheckSpring(m_room.springs[i], nodes[i]); });
     }
+    attempt([&] { CheckHideHint(); });
+    attempt([&] { CheckCameras(); });
   }
 
  private:
@@ -180,8 +192,17 @@ class RoomCheck {
     if (!model.root().FindComponent("NavMeshSurface"))
       m_node["roomModel"].Fail("a room model whose root has a NavMeshSurface");
     if (!HasTag(model.root(), "Door")) m_node["roomModel"].Fail("a room model with a door (a node tagged \"Door\")");
-    CollectObstacles(model.root(), RootPose(model.root(), glm::vec3(0), glm::quat(1, 0, 0, 0)), model.name(),
-                     m_obstacles);
+    const Pose root = RootPose(model.root(), glm::vec3(0), glm::quat(1, 0, 0, 0));
+    CollectObstacles(model.root(), root, model.name(), m_obstacles);
+    m_hideHint = FindMarker(model.root(), root, kHideHintMarker);
+  }
+
+  // World position of the first node of that name in the room model.
+  static std::optional<glm::vec3> FindMarker(const engine::ModelNode& node, const Pose& pose, std::string_view name) {
+    if (node.name == name) return pose.position;
+    for (const engine::ModelNode& child : node.children)
+      if (auto found = FindMarker(child, pose.Child(child), name)) return found;
+    return std::nullopt;
   }
 
   static bool HasTag(const engine::ModelNode& node, std::string_view tag) {
@@ -238,10 +259,65 @@ class RoomCheck {
     const engine::ModelPrefab& sensor = Model(where, area.sensorArea);
     std::vector<engine::Bounds> volumes;
     CollectVolumes(sensor.root(), RootPose(sensor.root(), area.position, area.rotation), volumes);
+    m_areaVolumes.insert(m_areaVolumes.end(), volumes.begin(), volumes.end());
     const bool inside =
         std::any_of(volumes.begin(), volumes.end(), [&](const engine::Bounds& b) { return b.Contains(road.back()); });
     if (!inside) points.back().Fail("a hiding spot inside the area's volume (\"" + area.sensorArea + "\" at " +
                                     Format(area.position) + ")");
+  }
+
+  // Wherever the hide hint stops the player (its collider within the hint's
+  // reach of the marker), the player must stand inside an area, or the hide
+  // the hint asks for counts as no hide at all.
+  void CheckHideHint() const {
+    if (!m_hideHint) return;
+    const float reach = m_runner.radius + kHideHintReach;
+    const glm::vec3 at = *m_hideHint;
+    const bool inside = std::any_of(m_areaVolumes.begin(), m_areaVolumes.end(), [&](const engine::Bounds& b) {
+      const glm::vec3 min = b.min(), max = b.max();
+      return at.x - reach >= min.x && at.x + reach <= max.x && at.z - reach >= min.z && at.z + reach <= max.z &&
+             at.y >= min.y && at.y <= max.y;
+    });
+    if (!inside)
+      m_node["roomModel"].Fail(std::string("a room model whose marker \"") + kHideHintMarker + "\" at " + Format(at) +
+                               " lies inside an area's volume with " + std::to_string(reach).substr(0, 4) +
+                               " m to spare on every side (a runner stopped by the hide hint stands in that area)");
+  }
+
+  // Every pose the round's camera takes, and the straight blends between
+  // them, keep clear of walls and furniture: the intro pair, on to the
+  // follow camera over the player's start, the look at the hunter as it
+  // follows the hunter out, and on to the win zoom over the win spot.
+  void CheckCameras() const {
+    const glm::vec3 followStart = m_room.RunnerPlayerStartPosition() + kFollowOffset;
+    const glm::vec3 lookHunter = m_room.lookHunterCamera.position;
+    const glm::vec3 lookHunterOut = lookHunter + m_room.HunterGoOutRoomPosition() - m_room.HunterStartPosition();
+    const glm::vec3 winZoom = m_room.RunnerPlayerWinPosition() + kWinZoomOffset;
+    struct Leg {
+      const char* field;
+      const char* what;
+      glm::vec3 from, to;
+    };
+    const Leg legs[] = {
+        {"startCutSceneCamera", "the intro blend to the end camera", m_room.startCutSceneCamera.position,
+         m_room.endCutSceneCamera.position},
+        {"endCutSceneCamera", "the blend to the follow camera over the player's start", m_room.endCutSceneCamera.position,
+         followStart},
+        {"lookHunterCamera", "the look at the hunter as it follows the hunter out", lookHunter, lookHunterOut},
+        {"runnerPlayerWinPosition", "the blend from the hunter's way out to the win zoom", lookHunterOut, winZoom},
+    };
+    for (const Leg& leg : legs) {
+      const float length = glm::length(leg.to - leg.from);
+      const int steps = std::max(1, static_cast<int>(std::ceil(length / kSampleStep)));
+      for (int i = 0; i <= steps; ++i) {
+        const glm::vec3 at = leg.from + (leg.to - leg.from) * (static_cast<float>(i) / static_cast<float>(steps));
+        for (const Obstacle& obstacle : m_obstacles)
+          if (obstacle.Distance(at) < kCameraClearance)
+            m_node[leg.field].Fail(std::string("camera poses clear of walls and furniture, but ") + leg.what + " (" +
+                                   Format(leg.from) + " to " + Format(leg.to) + ") passes through \"" +
+                                   obstacle.node + "\" at " + Format(at));
+      }
+    }
   }
 
   void CheckLeg(glm::vec3 from, glm::vec3 to, const engine::ContentNode& point, const std::string& leg) const {
@@ -325,6 +401,8 @@ class RoomCheck {
   const engine::ModelLibrary& m_models;
   RunnerBody m_runner;
   std::vector<Obstacle> m_obstacles;
+  std::optional<glm::vec3> m_hideHint;
+  std::vector<engine::Bounds> m_areaVolumes;
 };
 
 }  // namespace

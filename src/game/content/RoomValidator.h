@@ -10,6 +10,13 @@
 //   standing runner never comes nearer to a solid collider of the room model
 //   than its radius (colliders below knee height, 0.4 m, are floor);
 // - every hiding spot (a road's last point) lies in its area's volume;
+// - the tutorial's hide hint marker ("HideTutorialDetect") lies inside an
+//   area's volume, far enough from its sides that the runner it stops stands
+//   in the area;
+// - the round camera's poses (the intro pair, the follow camera over the
+//   player's start, the look at the hunter as it follows the hunter out, the
+//   win zoom) and the straight blends between them keep clear of walls and
+//   furniture;
 // - every spring's jump reaches its landing point (a flight exists for its
 //   SpringProperties) and the runner fits where it lands;
 // - every normal item has areas at match values 100, 70, 50 and 30.

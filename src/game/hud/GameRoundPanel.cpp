@@ -88,6 +88,8 @@ void GameRoundPanel::OnBeSpecialItem() {
 }
 
 engine::Routine GameRoundPanel::YouAreRoutine() {
+  // After the countdown's "GO!": one banner at a time.
+  co_await engine::WaitWhile([go = _goRunnerImage] { return go && go->activeSelf(); });
   _runnerGo->SetActive(true);
   const std::string item =
       Round().Player().transform().GetChild(services::Constants::MODEL_ITEM_INDEX).gameObject().name();

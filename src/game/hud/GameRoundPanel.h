@@ -49,6 +49,8 @@ class GameRoundPanel final : public sdk::AbstractPanel, public IRunnerHud {
   engine::Ref<engine::GameObject> _youArePanel;
   engine::Ref<engine::Text> _youAreText;
   engine::Ref<engine::GameObject> _runnerGo;
+  // The countdown's "GO!": "RUN AND HIDE!" waits for it to go, one banner at a time.
+  engine::Ref<engine::GameObject> _goRunnerImage;
   engine::Ref<engine::GameObject> _runnerFoundInfo;
   engine::Ref<engine::GameObject> _handTutorialForHideButton;
   engine::Ref<engine::GameObject> _blackBackground;

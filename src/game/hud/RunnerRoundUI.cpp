@@ -133,14 +133,16 @@ TutorialPanel& BuildTutorialPanel(engine::Transform& root) {
   engine::RectTransform& hand =
       engine::RectTransform::Create("HandTutorial", &rect.transform(), At({0, -300}, {600, 300}, {0.5f, 1}));
   Decor("Hand", &hand.transform(), At({0, -20}, {170, 170}), "Hand");
-  Label("Hint", &hand.transform(), At({0, 110}, {600, 70}), "DRAG TO MOVE", 48, colors::kWhite);
+  // On a dark plate, as the other captions: white alone is lost on a pale floor.
+  Banner("Hint", &hand.transform(), At({0, 110}, {440, 80}), "DRAG TO MOVE", colors::kShade, 44);
   tutorial.handTutorial = hand.gameObject();
 
-  // A clear layer over the screen: a tap anywhere closes the hint.
+  // A clear layer over the screen: a tap anywhere closes the hint. Its card
+  // sits in the lower half, clear of the banners at the top.
   engine::Button& jump = Button("JumpTutorialPanel", &rect.transform(), Fill(), "", glm::vec4(0, 0, 0, 0), "");
   jump.SetRole(engine::ButtonRole::Primary);
   engine::Image& card =
-      Decor("Hint", &jump.transform(), At({0, 420}, {820, 220}, {0.5f, 0}), "RoundedPanel", colors::kPanel);
+      Decor("Hint", &jump.transform(), At({0, -620}, {820, 220}, {0.5f, 1}), "RoundedPanel", colors::kPanel);
   Label("Text", &card.transform(), At({0, -25}, {760, 90}), "RUN ONTO THE SPRING TO JUMP!", 52);
   Label("TapToContinue", &card.transform(), At({0, 60}, {760, 50}), "Tap to continue", 36, colors::kInk, false);
   jump.onClick += [panel = engine::Ref<TutorialPanel>(tutorial)] {
@@ -164,6 +166,7 @@ RunnerRoundUI BuildRunnerRoundUI(const GameContent& content) {
   engine::Image& go =
       Banner("GoRunnerImage", &root.transform(), At({0, 330}, {600, 260}, {0.5f, 0}), "GO!", colors::kGreen, 160);
   countdown._goRunnerImage = Hidden(go);
+  gamePanel._goRunnerImage = go.gameObject();
   return {root, countdown, gamePanel, tutorial};
 }
 

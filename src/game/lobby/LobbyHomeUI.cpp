@@ -1,8 +1,10 @@
 #include "game/lobby/LobbyHomeUI.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "game/manager/GameManager.h"
 #include "game/rewards/CoinText.h"
 #include "game/shop/ShopUI.h"
@@ -15,6 +17,8 @@ using namespace ui;
 namespace {
 
 constexpr int kLobbySortOrder = 10;
+// Set once the player has closed the how-to-play card of their first lobby.
+constexpr std::string_view kHowToPlaySeenKey = "IsHowToPlaySeen";
 constexpr glm::vec4 kMuted{0.62f, 0.6f, 0.58f, 1};
 
 engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
@@ -61,9 +65,10 @@ LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& conte
   // Progress toward the next room, with the active room's picture opening the next-room panel.
   // The coins, as every screen shows them.
   engine::Image& counter =
-      Decor("CoinCounter", panel, At({175, 80}, {300, 96}, {0, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
-  Decor("CoinIcon", &counter.transform(), At({-110, 0}, {100, 100}), "Coin");
-  Label("CoinText", &counter.transform(), At({40, 0}, {200, 80}), "0", 56, colors::kWhite)
+      Decor("CoinCounter", panel, At({215, 80}, {380, 96}, {0, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
+  Decor("CoinIcon", &counter.transform(), At({-140, 0}, {100, 100}), "Coin");
+  // Wide enough for seven digits.
+  Label("CoinText", &counter.transform(), At({45, 0}, {270, 80}), "0", 52, colors::kWhite)
       .gameObject()
       .AddComponent<CoinText>();
 
@@ -164,7 +169,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
     Label(channel + "Label", &card.transform(), At({-200, y}, {340, 80}), caption, 56);
     toggle = MuteToggle(channel + "Button", &card.transform(), At({250, y}, {200, 100}), channel, onImage, offImage);
     slider = Slider(channel + "Slider", &card.transform(), At({0, y + 120}, {680, 44}), SettingsPanel::MIN_VOLUMN,
-                    SettingsPanel::MAX_VOLUMN, 0);
+                    SettingsPanel::MAX_VOLUMN, SettingsPanel::MAX_VOLUMN);
   };
   row("Sound", "SOUND", -170, settings._soundButton, settings._soundSlider, settings._muteSoundImage,
       settings._unmuteSoundImage);
@@ -179,6 +184,30 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
   return settings;
 }
 
+// The rules in four lines, over the lobby on the first visit and from the
+// settings panel whenever asked for.
+engine::GameObject& BuildHowToPlayPanel(engine::Transform& root) {
+  engine::RectTransform& overlay = engine::RectTransform::Create("HowToPlayPanel", &root, Fill());
+  engine::RectTransform& card = Modal(overlay, {900, 1000}, "HOW TO PLAY");
+  const char* lines[] = {
+      "When the countdown ends, run into the room.",
+      "Hide as a prop that fits the place: a mouse on the desk, a teapot on the tea table.",
+      "Press HIDE before the clock runs out.",
+      "The hunter visits up to four hiders, the worst hidden first. Stay unfound to win!",
+  };
+  float y = -270;
+  for (int i = 0; i < 4; ++i, y += 150)
+    Label("Line" + std::to_string(i), &card.transform(), At({0, y}, {780, 140}), lines[i], 44, colors::kInk, false);
+  engine::Button& close = Button("GotItButton", &card.transform(), At({0, 380}, {420, 130}), "GOT IT", colors::kGreen);
+  close.SetRole(engine::ButtonRole::Primary);
+  close.onClick += [panel = engine::Ref<engine::GameObject>(overlay.gameObject())] {
+    engine::Prefs::SetInt(kHowToPlaySeenKey, 1);
+    if (panel) panel->SetActive(false);
+  };
+  overlay.gameObject().SetActive(engine::Prefs::GetInt(kHowToPlaySeenKey, 0) != 1);
+  return overlay.gameObject();
+}
+
 }  // namespace
 
 LobbyHomeUI BuildLobbyHomeUI(const GameContent& content, PlayerPreview& preview) {
@@ -188,6 +217,13 @@ LobbyHomeUI BuildLobbyHomeUI(const GameContent& content, PlayerPreview& preview)
   RoomRewardPanel& roomReward = BuildRoomRewardPanel(root.transform(), *process);
   home._roomRewardPanel = roomReward.gameObject();
   SettingsPanel& settings = BuildSettingsPanel(root.transform());
+  engine::GameObject& howToPlay = BuildHowToPlayPanel(root.transform());
+  engine::Button& again = Button("HowToPlayButton", settings.transform().Find("Card"), At({0, 320}, {440, 110}),
+                                 "HOW TO PLAY", colors::kBlue);
+  again.onClick += [panel = engine::Ref<engine::GameObject>(howToPlay)] {
+    if (auto* scene = GameManager::Instance().LobbyHomeUIScene()) scene->HideSettingsPanel();
+    if (panel) panel->SetActive(true);
+  };
   return {root, home, *process, roomReward, settings};
 }
 

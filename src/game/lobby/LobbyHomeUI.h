@@ -19,7 +19,10 @@
 //   "RoomRewardPanel"      hidden: the next room's "NextRoomImage" and
 //                          "NextRoomName", "ChangeMapButton", "CloseButton"
 //   "SettingsPanel"        hidden: "SoundButton"/"SoundSlider",
-//                          "MusicButton"/"MusicSlider", "ExitButton"
+//                          "MusicButton"/"MusicSlider", "HowToPlayButton", "ExitButton"
+//   "HowToPlayPanel"       the rules on a card with "GotItButton"; shown over the
+//                          first lobby (until closed: "IsHowToPlaySeen") and from
+//                          the settings panel
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameContent.h"
 #include "game/lobby/LobbyHomePanel.h"

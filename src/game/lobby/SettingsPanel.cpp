@@ -1,14 +1,10 @@
 #include "game/lobby/SettingsPanel.h"
 
-#include "engine/audio/AudioMixer.h"
-#include "engine/core/Runtime.h"
 #include "services/audio/AudioManager.h"
 
 namespace game {
 
 namespace {
-
-engine::AudioMixer& Mixer() { return engine::Runtime::Current().Subsystem<engine::AudioMixer>(); }
 
 void Show(const engine::Ref<engine::GameObject>& image, bool shown) {
   if (image) image->SetActive(shown);
@@ -28,36 +24,34 @@ void SettingsPanel::Awake() {
   Show(_muteSoundImage, !_isMuteSound);
   Show(_muteMusicImage, !_isMuteMusic);
 
-  soundVolumn = Mixer().GetFloat(SOUND).value_or(0);
-  musicVolumn = Mixer().GetFloat(MUSIC).value_or(0);
+  soundVolumn = audio.SoundVolume();
+  musicVolumn = audio.MusicVolume();
   if (_soundSlider) _soundSlider->SetValue(soundVolumn);
   if (_musicSlider) _musicSlider->SetValue(musicVolumn);
 }
 
 void SettingsPanel::SoundVolumnChange(float volume) {
   if (_soundSlider) _soundSlider->SetValueWithoutNotify(volume);
-  Mixer().SetFloat(SOUND, volume);
+  soundVolumn = volume;
+  services::AudioManager::Instance().SetSoundVolume(volume);
 }
 
 void SettingsPanel::MusicVolumnChange(float volume) {
   if (_musicSlider) _musicSlider->SetValueWithoutNotify(volume);
-  Mixer().SetFloat(MUSIC, volume);
+  musicVolumn = volume;
+  services::AudioManager::Instance().SetMusicVolume(volume);
 }
 
 void SettingsPanel::MuteSound() {
   _isMuteSound = !_isMuteSound;
   Show(_muteSoundImage, !_isMuteSound);
-  services::AudioManager& audio = services::AudioManager::Instance();
-  audio.MuteSound(_isMuteSound);
-  audio.IsMutedSound = _isMuteSound;
+  services::AudioManager::Instance().SetSoundMuted(_isMuteSound);
 }
 
 void SettingsPanel::MuteMusic() {
   _isMuteMusic = !_isMuteMusic;
   Show(_muteMusicImage, !_isMuteMusic);
-  services::AudioManager& audio = services::AudioManager::Instance();
-  audio.MuteMusic(_isMuteMusic);
-  audio.IsMutedMusic = _isMuteMusic;
+  services::AudioManager::Instance().SetMusicMuted(_isMuteMusic);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
-// SettingsPanel: the sound-effect and music volumes (sliders over the mixer's
-// "FXSettings" and "MusicSettings", -80 to 20 dB) and their mute buttons. The
-// mute flags live in the audio manager, the volumes in the mixer, for the
-// rest of the run; nothing is stored. The exit button is wired by the scene.
+// SettingsPanel: the sound-effect and music volumes (sliders from 0 to 1 that
+// the audio manager turns into the mixer's "FXSettings" and "MusicSettings" in
+// decibels, on a loudness curve) and their mute buttons. The audio manager
+// applies and stores each change. The exit button is wired by the scene.
 #include <string_view>
 
 #include "engine/ui/Button.h"
@@ -15,10 +15,8 @@ namespace game {
 class SettingsPanel final : public sdk::AbstractPanel {
   ENGINE_COMPONENT(game::SettingsPanel)
 
-  static constexpr std::string_view SOUND = "FXSettings";
-  static constexpr std::string_view MUSIC = "MusicSettings";
-  static constexpr float MIN_VOLUMN = -80;
-  static constexpr float MAX_VOLUMN = 20;
+  static constexpr float MIN_VOLUMN = 0;  // silence
+  static constexpr float MAX_VOLUMN = 1;  // 0 dB
 
   engine::Ref<engine::Slider> _soundSlider;
   engine::Ref<engine::Slider> _musicSlider;
@@ -32,8 +30,8 @@ class SettingsPanel final : public sdk::AbstractPanel {
 
   bool _isMuteSound = false;
   bool _isMuteMusic = false;
-  float soundVolumn = 0;
-  float musicVolumn = 0;
+  float soundVolumn = 1;
+  float musicVolumn = 1;
 
   void SoundVolumnChange(float volume);
   void MusicVolumnChange(float volume);

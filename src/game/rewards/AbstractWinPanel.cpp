@@ -210,7 +210,9 @@ void AbstractWinPanel::PopupClaimRewardPanel(sdk::AbstractItem& item) {
     skinCardPicture->SetSprite(skin->avatar);
     skinCardPicture->gameObject().SetActive(true);
     roomCardPicture->gameObject().SetActive(false);
-    roomNameText->gameObject().SetActive(false);
+    // The card's name line names the skin on offer as it names a room.
+    roomNameText->SetText(TextHelper::AddSpacesToSentence(skin->Name(), false));
+    roomNameText->gameObject().SetActive(true);
     ShowCardBackground(skin->type == SkinType::Runner ? RUNNER_BACKGROUND_INDEX : HUNTER_BACKGROUND_INDEX);
   } else {
     return;  // the rounds unlock only skins and rooms

@@ -2,7 +2,8 @@
 // LosePanel: runner mode's lose panel. From its first frame it shows the
 // room's progress picture, the win-point balance on the bar of 4 (each
 // published balance at once, without animation) and the round's running
-// bots, found or safe; its home button goes back to the lobby.
+// bots, found or safe; its home button goes back to the lobby, and its try-again
+// button starts the next runner round at once.
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -20,8 +21,9 @@ class LosePanel final : public sdk::AbstractPanel {
   engine::Ref<engine::Slider> winPointSlider;
   engine::Ref<engine::Image> rewardProcessImage;
 
-  // Bound by the scene to the home button.
+  // Bound by the scene to the home and try-again buttons.
   void OnHomeButtonClick() { BackToLobby(); }
+  void OnTryAgainButtonClick();
 
  protected:
   void Awake() override;

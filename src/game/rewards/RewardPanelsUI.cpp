@@ -53,9 +53,10 @@ void Title(engine::Transform& panel, std::string text, glm::vec4 color) {
 // The coin balance at the top right: returns the coin icon, where the coins fly.
 engine::Transform& CoinCounter(engine::Transform& panel, engine::Ref<engine::Text>& coinText) {
   engine::Image& counter =
-      Decor("CoinCounter", &panel, At({-175, 72}, {300, 96}, {1, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
-  engine::Image& icon = Decor("CoinIcon", &counter.transform(), At({-110, 0}, {100, 100}), "Coin");
-  engine::Text& text = Label("CoinText", &counter.transform(), At({40, 0}, {200, 80}), "0", 56, colors::kWhite);
+      Decor("CoinCounter", &panel, At({-215, 72}, {380, 96}, {1, 0}), "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
+  engine::Image& icon = Decor("CoinIcon", &counter.transform(), At({-140, 0}, {100, 100}), "Coin");
+  // Wide enough for seven digits.
+  engine::Text& text = Label("CoinText", &counter.transform(), At({45, 0}, {270, 80}), "0", 52, colors::kWhite);
   text.gameObject().AddComponent<CoinText>();
   coinText = text;
   return icon.transform();
@@ -307,12 +308,18 @@ LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
       Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
   engine::Transform& card = result.transform();
   WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
-  engine::Button& home = Button("HomeButton", &card, At({0, 120}, {560, 180}), "HOME", colors::kOrange, "RoundedButton");
+  engine::Button& home = Button("HomeButton", &card, At({-235, 120}, {430, 180}), "HOME", colors::kOrange, "RoundedButton");
   home.SetRole(engine::ButtonRole::Primary);
-  home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {300, 90}));
-  Decor("HouseIcon", &home.transform(), At({-170, -4}, {110, 110}), "House");
+  home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({60, 0}, {250, 90}));
+  Decor("HouseIcon", &home.transform(), At({-145, -4}, {100, 100}), "House");
   home.onClick += [panel = engine::Ref<LosePanel>(lose)] {
     if (panel) panel->OnHomeButtonClick();
+  };
+  engine::Button& again =
+      Button("TryAgainButton", &card, At({235, 120}, {430, 180}), "Try again", colors::kGreen, "RoundedButton");
+  again.transform().Find("Text")->gameObject().GetComponent<engine::Text>()->SetFontSize(60);
+  again.onClick += [panel = engine::Ref<LosePanel>(lose)] {
+    if (panel) panel->OnTryAgainButtonClick();
   };
   return lose;
 }

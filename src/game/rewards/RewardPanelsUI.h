@@ -18,7 +18,7 @@
 //   "RoomClaimButton" and "NoThanksText".
 // "LosePanel"
 //   "Title" ("CAUGHT!"), "CoinCounter", "RunnerResults", "ResultCard" with
-//   "WinPointSlider", "RewardProcessImage" and "HomeButton".
+//   "WinPointSlider", "RewardProcessImage", "HomeButton" and "TryAgainButton".
 //
 // The result lists have a row for the player and one for each running bot
 // the round tables ever place (rows a round does not fill are hidden).

@@ -152,9 +152,7 @@ int RoomController::GetMatchValue(const RoomItem& roomItem, const Area& area) co
 glm::vec3 RoomController::GetTutorialDestination() const {
   for (const Area& area : _currentRoom->areas) {
     if (area.name != TUTORIAL_AREA) continue;
-    const auto& road = *area.road;
-    if (road.size() < 2) throw std::logic_error("the road of \"ComputerDesk\" needs at least two points");
-    return road[road.size() - 2];
+    return area.road->back();  // the hiding spot, where the hide hint waits
   }
   return glm::vec3(0);
 }

@@ -56,6 +56,7 @@ MainCameraController& BuildCameraRig(engine::GameObject& player, engine::GameObj
   follow->SetBinding(engine::FollowBinding::WorldSpace);
   follow->SetFollowOffset({0, 9, 7});  // from the room's far side: pushing the stick up runs toward the door, up the screen
   follow->SetFollowDamping(glm::vec3(0.3f));
+  follow->SetPullIn(&MainCameraController::PullInFrontOfObstacles);
   auto* lookHunter = holder.transform().GetChild(MainCameraController::LOOK_HUNTER_CAMERA).gameObject().GetComponent<engine::VirtualCamera>();
   lookHunter->SetLookAt(&hunter.transform());
   auto& controller = main.AddComponent<MainCameraController>();

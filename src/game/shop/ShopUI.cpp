@@ -118,8 +118,10 @@ engine::Button& BuildAdsButton(engine::Transform& panel, const ListImage& pictur
 PreviewStage BuildPreviewStage() {
   auto& cameraObject = engine::GameObject::Create("LobbyCamera");
   cameraObject.SetTag("MainCamera");
-  cameraObject.transform().SetPosition({0, 2.2f, 12.5f});
-  cameraObject.transform().LookAt(glm::vec3{0, -0.12f, 0});  // the character stands above the name plate
+  // Framed so that the tallest skin (the 2.2 m Monster) stands between the
+  // tabs and the name plate, its feet above the plate.
+  cameraObject.transform().SetPosition({0, 3.0f, 19.5f});
+  cameraObject.transform().LookAt(glm::vec3{0, -0.55f, 0});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.SetFieldOfView(30);
   camera.SetBackgroundColor({0.56f, 0.78f, 0.96f, 1});
@@ -148,7 +150,7 @@ ShopUI BuildShopUI(engine::Transform& panel, const GameContent& content, PlayerP
   auto& rotate = area.gameObject().AddComponent<RotatePreviewPlayer>();
   rotate._player = preview.transform();
 
-  engine::Image& plate = Decor("NamePlate", &panel, At({0, 1000}, {560, 90}, kTop), "RoundedPanel", colors::kShade);
+  engine::Image& plate = Decor("NamePlate", &panel, At({0, 930}, {560, 90}, kTop), "RoundedPanel", colors::kShade);
   engine::Text& name = Label("NameOfCharacterCard", &plate.transform(), Fill(6), "", 58, colors::kWhite);
 
   BuyButtonInMenu& buy = BuildBuyButton(panel, pictures);

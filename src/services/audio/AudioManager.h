@@ -6,7 +6,12 @@
 // Its persistent object holds the sound objects: "LobbyHomeBGM" (the looping
 // lobby tune, mixer group "Music") and "FX" with one child per sound name
 // (group "FX"). The mixer exposes the groups' volumes as "MusicSettings" and
-// "FXSettings" in decibels. Mute flags live in memory only.
+// "FXSettings" in decibels.
+//
+// The player's settings (the two volumes, as the settings sliders show them
+// from 0 to 1, and the two mutes) are stored as they change and applied when
+// the manager wakes, so they hold across launches. A volume reaches the mixer
+// on a loudness curve: 1 is 0 dB, 0.5 about -12 dB, 0.1 -40 dB, 0 silence.
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,8 +27,24 @@ class AudioManager : public GameSingleton<AudioManager> {
   static constexpr std::string_view kMusicObject = "LobbyHomeBGM";
   static constexpr std::string_view kEffectsObject = "FX";
 
+  static constexpr std::string_view MUSIC_VOLUME_KEY = "MusicVolume";
+  static constexpr std::string_view SOUND_VOLUME_KEY = "SoundVolume";
+  static constexpr std::string_view MUTE_MUSIC_KEY = "IsMutedMusic";
+  static constexpr std::string_view MUTE_SOUND_KEY = "IsMutedSound";
+  static constexpr float SILENCE_DB = -80;  // the mixer's floor
+
   bool IsMutedMusic = false;
   bool IsMutedSound = false;
+
+  // 0..1 (clamped; not a number counts as full) to decibels on the curve above.
+  static float VolumeToDecibels(float volume);
+  float MusicVolume() const { return m_musicVolume; }
+  float SoundVolume() const { return m_soundVolume; }
+  // The player's settings: applied at once and stored.
+  void SetMusicVolume(float volume);
+  void SetSoundVolume(float volume);
+  void SetMusicMuted(bool isMuted);
+  void SetSoundMuted(bool isMuted);
 
   // Adds the lobby and round entry actions to the game state machine.
   void ConfigureStateMachine();
@@ -40,6 +61,8 @@ class AudioManager : public GameSingleton<AudioManager> {
  private:
   engine::AudioSource* FindSource(std::string_view soundName);
   std::set<std::string, std::less<>> m_missingReported;
+  float m_musicVolume = 1;
+  float m_soundVolume = 1;
 };
 
 }  // namespace services

@@ -16,6 +16,7 @@ TEST(Options, ReadsFlagsAndValues) {
   EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
   EXPECT_EQ(parsed.options.contentDir, "/content");
   EXPECT_EQ(parsed.options.seed, 42u);
+  EXPECT_FALSE(Parse({}).options.seed) << "no --seed: the game chooses";
   EXPECT_EQ(parsed.options.renderSoundsDir, "/tmp/wav");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/gles/PictureRenderer.h"
+#include "engine/gles/SpriteLibrary.h"
 #include "engine/platform/SdlPlatform.h"
 #include "support/FrameChecks.h"
 
@@ -154,6 +155,34 @@ TEST_F(RenderSmokeTest, ACasterOutOfViewShadesWhatIsInViewAndOneThatCannotIsLeft
   test::Part("EastPillar", nullptr, engine::MeshShape::Box, {1, 14, 1}, {12, 7, 0}, palette.wall);
   EXPECT_EQ(ChangedPixels(frame, Draw(), {0, 0}, {frame.width, frame.height}), 0);
   EXPECT_EQ(renderer->stats().triangles, triangles);
+}
+
+// The UI atlas is rebuilt when a picture changes (or when it fills up after
+// long play). Letters drawn from the rebuilt atlas look as they do from a new
+// one: nothing of what the atlas held before shows around them.
+TEST_F(RenderSmokeTest, LettersFromARebuiltAtlasShowNothingOfWhatItHeldBefore) {
+  auto& sprites = runtime.Subsystem<engine::SpriteLibrary>();
+  const auto opaque = [] {
+    engine::SpriteCanvas canvas(1024, 1024);
+    canvas.Paint([](glm::vec2) { return glm::vec4(1); });
+    return canvas.Finish();
+  };
+  sprites.Register("OpaqueBlock", opaque);
+  auto& canvasObject = engine::GameObject::Create("Canvas");
+  canvasObject.AddComponent<engine::Canvas>();
+  engine::Transform* canvas = &canvasObject.transform();
+  test::Picture("Back", canvas, {0, 0}, {1080, 1920}, "", {0, 0, 0, 1});
+  engine::Image& block = test::Picture("Block", canvas, {0, 0}, {1080, 1920}, "OpaqueBlock");
+  Draw();  // the atlas holds the opaque block from its corner on
+
+  block.gameObject().SetActive(false);
+  test::Label("WIDE MOUSE", &test::Box("Text", canvas, {40, 700}, {1000, 400}).transform(), 160);
+  sprites.Register("AnotherPicture", opaque);  // the atlas is rebuilt before the next frame
+  const engine::FramePixels rebuilt = Draw();
+  engine::GlesRenderer fresh(runtime);
+  fresh.Render(platform->drawableSize());
+  const engine::FramePixels reference = fresh.ReadPixels();
+  EXPECT_EQ(ChangedPixels(rebuilt, reference, {0, 0}, {rebuilt.width, rebuilt.height}), 0);
 }
 
 TEST_F(RenderSmokeTest, ScreenshotToAFolderThatDoesNotExistFailsCleanly) {

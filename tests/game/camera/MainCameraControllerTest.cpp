@@ -1,7 +1,9 @@
 // The see-through values the main camera writes on the room's materials.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
 #include "game/camera/MainCameraController.h"
@@ -67,6 +69,30 @@ TEST(MainCamera, SeeThroughReachesTheRoomsSeeThroughMaterials) {
   controller.EnableLookatHunter({0, 7, 1});
   EXPECT_FLOAT_EQ(wall->GetFloat("_WidthCamera"), 0);
   EXPECT_FLOAT_EQ(shelf->GetFloat("_WidthCamera"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The follow camera's spot inside a wall is pulled in front of it, along the
+// line from the player; a spot in the clear, even one seen over the wall,
+// stays where it is.
+TEST(MainCamera, AFollowSpotInsideAWallIsPulledInFrontOfIt) {
+  engine::Runtime runtime;
+  auto& wall = engine::GameObject::Create("WallNorth");
+  wall.transform().SetPosition({0, 1.3f, 6.1f});
+  wall.AddComponent<engine::BoxCollider>(glm::vec3(12.4f, 2.6f, 0.2f));
+  runtime.RunFrame(1.0 / 60);
+
+  const glm::vec3 player{0, 0, 3};
+  const glm::vec3 pulled = game::MainCameraController::PullInFrontOfObstacles(player, {0, 2, 6.1f});
+  EXPECT_LT(pulled.z, 5.8f) << "in front of the wall's face (at 6.0), by the near plane along the line";
+  EXPECT_GT(pulled.z, 5.0f) << "no nearer the player than needed";
+  const glm::vec3 overTheWall{0, 9, 10};
+  EXPECT_EQ(game::MainCameraController::PullInFrontOfObstacles(player, overTheWall), overTheWall);
+  const glm::vec3 inTheRoom{0, 2, 4};
+  EXPECT_EQ(game::MainCameraController::PullInFrontOfObstacles(player, inTheRoom), inTheRoom);
 }
 
 }  // namespace

@@ -171,6 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
         ContentFault{"rooms/HomeOffice.json", "\"model\": \"Globe\"", "\"model\": \"Glob\"",
                      "content/settings/rooms/HomeOffice.json: /room/roomItems/9/model: expected the name of a model "
                      "prefab in content/models"},
+        ContentFault{"rooms/HomeOffice.json", "\"lookHunterCamera\": {\"position\": [0, 7, 1]",
+                     "\"lookHunterCamera\": {\"position\": [0, 1.5, 6]",
+                     "content/settings/rooms/HomeOffice.json: /room/lookHunterCamera: expected camera poses clear of "
+                     "walls and furniture, but the look at the hunter as it follows the hunter out ((0.00, 1.50, 6.00) "
+                     "to (0.00, 1.50, 4.00)) passes through \"HomeOfficeRoom/Structure/WallNorth\" at (0.00, 1.50, 6.00)"},
+        // Where the hide hint used to stop the player: half a metre short of the desk.
+        ContentFault{"../models/rooms/HomeOfficeRoom.json", "[-3.3, 0.5, 4.45]", "[-3.2, 0.5, 4.0]",
+                     "content/settings/rooms/HomeOffice.json: /room/roomModel: expected a room model whose marker "
+                     "\"HideTutorialDetect\" at (-3.20, 0.50, 4.00) lies inside an area's volume with 0.55 m to spare "
+                     "on every side (a runner stopped by the hide hint stands in that area)"},
         ContentFault{"../models/springs/SpringWest.json", "\"jumpSpeed\": 8.0", "\"jumpSpeed\": 5.0",
                      "content/settings/rooms/HomeOffice.json: /room/springs/0/position: expected a spring whose jump "
                      "(speed 5.000, gravity 13.00) reaches its landing point at (-0.60, 0.00, -2.80)"}));

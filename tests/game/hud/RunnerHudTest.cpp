@@ -181,10 +181,12 @@ TEST_F(RunnerHud, TheStartCountdownFollowsTheCameraThenStartsTheWaitAndTheYouAre
   EXPECT_TRUE(Shown(ui->gamePanel));
 
   game::GameRoundPanel& hud = ui->gamePanel;
-  EXPECT_TRUE(Shown(hud._runnerGo));
+  EXPECT_FALSE(Shown(hud._runnerGo)) << "one banner at a time: \"GO!\" first";
   EXPECT_FALSE(Shown(hud._youArePanel));
   EXPECT_NEAR(SecondsUntil([&] { return !Shown(countdown._goRunnerImage); }), 1.0, 0.05);
-  Seconds(1.1);
+  Frames(1);
+  EXPECT_TRUE(Shown(hud._runnerGo));
+  Seconds(2.1);
   EXPECT_FALSE(Shown(hud._runnerGo));
   EXPECT_TRUE(Shown(hud._youArePanel));
   EXPECT_EQ(hud._youAreText->text(), "Rubber Duck");

@@ -251,7 +251,8 @@ TEST_F(WinPanelFixture, TwoWinPointsOfferTheFirstUncollectedSkinOnTheRunnerCard)
   EXPECT_TRUE(Shown(*panel->skinCardPicture));
   EXPECT_EQ(panel->skinCardPicture->sprite(), offered.avatar);
   EXPECT_FALSE(Shown(*panel->roomCardPicture));
-  EXPECT_FALSE(Shown(*panel->roomNameText));
+  EXPECT_TRUE(Shown(*panel->roomNameText)) << "the card names the skin";
+  EXPECT_EQ(panel->roomNameText->text(), offered.Name());
   EXPECT_TRUE(Shown(*panel->skinClaimButton));
   EXPECT_FALSE(Shown(*panel->roomClaimButton));
   std::vector<bool> backgrounds;
@@ -302,18 +303,22 @@ TEST_F(WinPanelFixture, TheResultRowsListTheRunningBotsAndHideTheRest) {
   std::vector<game::BotController*> running;
   for (const auto& bot : round->BotRunnerControllers())
     if (bot->Type() == game::BotType::Runner) running.push_back(bot.get());
-  ASSERT_EQ(running.size(), 1u) << "the first round has one running bot";
+  ASSERT_EQ(running.size(), 2u) << "the first round has two running bots";
   running[0]->IsFound = true;
   Win();
 
   engine::Transform& rows = *panel->runnerResults;
-  ASSERT_GE(rows.childCount(), 2);
+  ASSERT_GE(rows.childCount(), 3);
   engine::Transform& row = rows.GetChild(1);
   EXPECT_TRUE(row.gameObject().activeSelf());
   EXPECT_TRUE(row.GetChild(0).GetChild(0).gameObject().activeSelf()) << "found";
   EXPECT_FALSE(row.GetChild(0).GetChild(1).gameObject().activeSelf());
   EXPECT_EQ(row.GetChild(1).gameObject().GetComponent<engine::Text>()->text(), running[0]->Name);
-  for (int r = 2; r < rows.childCount(); ++r) EXPECT_FALSE(rows.GetChild(r).gameObject().activeSelf()) << "row " << r;
+  engine::Transform& safe = rows.GetChild(2);
+  EXPECT_TRUE(safe.gameObject().activeSelf());
+  EXPECT_FALSE(safe.GetChild(0).GetChild(0).gameObject().activeSelf()) << "not found";
+  EXPECT_EQ(safe.GetChild(1).gameObject().GetComponent<engine::Text>()->text(), running[1]->Name);
+  for (int r = 3; r < rows.childCount(); ++r) EXPECT_FALSE(rows.GetChild(r).gameObject().activeSelf()) << "row " << r;
   EXPECT_EQ(rows.GetChild(0).GetChild(1).gameObject().GetComponent<engine::Text>()->text(), "YOU");
 }
 

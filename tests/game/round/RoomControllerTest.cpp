@@ -39,7 +39,7 @@ TEST_F(RoomLoad, LoadsTheRoomItsItemsAreasAndSprings) {
   EXPECT_EQ(controller->GetNextRoomItem().name, "ComputerMouse");
   EXPECT_EQ(controller->GetTutorialItem()->name, "ComputerMouse");
   const auto& desk = *room.areas.front().road;
-  EXPECT_EQ(controller->GetTutorialDestination(), desk[desk.size() - 2]);
+  EXPECT_EQ(controller->GetTutorialDestination(), desk.back()) << "the guide line ends at the hiding spot";
 }
 
 TEST_F(RoomLoad, AreasAreClaimedOnceAndFoundByPosition) {

@@ -193,7 +193,7 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, RunnerRound,
-    testing::Values(RoundCase{"Early", 2, 1, 5, SmartLevel::Noob, false},
+    testing::Values(RoundCase{"Early", 2, 2, 8, SmartLevel::Middle, false},
                     RoundCase{"Middle", 12, 2, 6, SmartLevel::Middle, true},
                     RoundCase{"Late", 27, 3, 4, SmartLevel::Pro, true},
                     // Past every range of the table: the player alone against a Noob hunter.

@@ -135,3 +135,17 @@ TEST_F(AudioManagerTest, NameWithNoSoundObjectWarnsOncePerNameAndPlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings slider's position to the mixer's decibels: full at 1, clearly
+// quieter but heard in the middle, silent at 0; out-of-range and broken stored
+// values are clamped.
+TEST(AudioVolumeCurve, SliderPositionsToDecibels) {
+  const std::pair<float, float> cases[] = {{1, 0},     {0.5f, -12.04f}, {0.1f, -40}, {0, -80},
+                                           {-1, -80}, {2, 0},          {NAN, 0}};
+  for (const auto& [volume, decibels] : cases)
+    EXPECT_NEAR(AudioManager::VolumeToDecibels(volume), decibels, 0.01f) << volume;
+}
+
+}  // namespace
