@@ -813,7 +813,10 @@ def colour_item(name, radius):
         node("Model", (0, 0.012, 0), shape=shape("cylinder", (2 * radius, 0.02, 2 * radius), "ColorField"),
              children=[part("Rim", "cylinder", (2 * radius + 0.12, 0.016, 2 * radius + 0.12), "Cream", (0, -0.004, 0))]),
         node("SpacingPoint", (radius, 0, 0)),
-        node("FieldParticle", (0, 0.05, 0), active=False, components=[glow])])
+        node("FieldParticle", (0, 0.05, 0), active=False, components=[glow]),
+        # The colour-blind symbol, written and shown by the round when the setting is on.
+        node("Symbol", (0, 0.6, 0), active=False, components=[{"type": "UILookatCamera"}], children=[
+            node("SymbolText", components=[{"type": "Text", "fontSize": 64, "color": "#2B2522"}])])])
 
 
 # Numbered checkpoints, the same numbers in both rooms: three lanes across the
@@ -923,9 +926,28 @@ TUTORIAL_LAYOUT = [((-2.2, 1.4), "Red"), ((2.0, 0.6), "Blue"), ((-1.0, -2.4), "G
 TUTORIAL_BOT_POSITION = (2.6, 0, 2.6)
 
 
+# The win area: a trigger on the layer "WinArea" filling the hall, marked on its floor.
+WIN_AREA = node("WinArea", layer="WinArea",
+                components=[box_collider((4.8, 2.5, 3.6), (0, 1.25, 0), isTrigger=True)],
+                children=[part("Mat", "box", (4.6, 0.02, 3.4), None, (0, 0.012, 0), color="#4CC75C"),
+                          part("Stripe", "box", (4.6, 0.024, 0.25), None, (0, 0.014, 1.55), color="#FFF6E6")])
+# The colour hunter's hammer (held in the "HammerHolder") and the burst where it strikes.
+HAMMER = node("Hammer", (0, 0, 0), (90, 0, 0), children=[
+    part("Handle", "cylinder", (0.09, 0.9, 0.09), "WoodDark", (0, 0.45, 0)),
+    part("Head", "box", (0.5, 0.28, 0.28), None, (0, 0.95, 0), color="#6F6763"),
+    part("Band", "box", (0.52, 0.06, 0.3), None, (0, 0.95, 0), color="#E2B33C")])
+HIT_EFFECT = node("HammerHitEffect", components=[{
+    "type": "ParticleSystem",
+    "main": {"duration": 0.6, "loop": False, "startLifetime": 0.6, "startSpeed": 4, "startSize": 0.2,
+             "startColor": [1, 0.85, 0.3, 1], "maxParticles": 60},
+    "shape": {"shape": "Sphere", "radius": 0.3}, "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 40}]}}])
+
+
 def write_colour_mode(models, settings):
     for name, radius in COLOUR_ITEMS.items():
         write(models / "coloritems" / f"{name}.json", colour_item(name, radius))
+    for model in (WIN_AREA, HAMMER, HIT_EFFECT):
+        write(models / "coloritems" / f"{model['name']}.json", model)
     for colour_room in COLOUR_ROOMS:
         room = colour_room.room.name
         write(models / "rooms" / f"{colour_room.model['name']}.json", colour_room.model)
@@ -1025,7 +1047,7 @@ RUNNERS = {
 
 def hunter(name, body, head, limbs, accessories, hand_tool):
     hand = node("Hand", (0, -0.8, 0), shape=shape("sphere", (0.26, 0.26, 0.26), None, color=limbs),
-                children=[node("ItemHolder", (0, -0.1, 0.15))] + hand_tool)
+                children=[node("ItemHolder", (0, -0.1, 0.15)), node("HammerHolder", (0, -0.05, 0.05))] + hand_tool)
     model = character_model(name, body, head, limbs, accessories, height=2.2, width=1.25, hand=hand)
     model["components"] = [{"type": "Animator", "controller": "Hunter", "rig": RIG}]
     return node(name, layer="Hunter", children=[model])
@@ -1095,8 +1117,9 @@ RUNNER_ANIMATOR = {
 # One visit: arrival plays "Snap", whose event tells the hunter what it found;
 # the hunter answers with "Throw" (an empty item) or "Eat" (a runner), whose
 # clip grabs, ends the interaction and moves on, in that order, once each.
+# Colour mode: "Attack" swings the hammer down; its event strikes the runner.
 HUNTER_ANIMATOR = {
-    "parameters": {"Run": "bool", "Throw": "trigger", "Eat": "trigger"},
+    "parameters": {"Run": "bool", "Throw": "trigger", "Eat": "trigger", "Attack": "trigger"},
     "clips": {
         "Idle": {"length": 1.6, "joints": {
             "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.8, (1.03, 0.98, 1.03)), (1.6, (1, 1, 1))])}}},
@@ -1124,6 +1147,10 @@ HUNTER_ANIMATOR = {
             "LeftArm": rot((0, (0, 0, -140)), (0.5, (0, 0, -170)), (1.0, (0, 0, -140))),
             "RightArm": rot((0, (0, 0, 140)), (0.5, (0, 0, 170)), (1.0, (0, 0, 140))),
             "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.5, (1.05, 0.95, 1.05)), (1.0, (1, 1, 1))])}}},
+        "Attack": {"length": 0.8, "joints": {
+            "RightArm": rot((0, (0, 0, 0)), (0.3, (-170, 0, 0)), (0.45, (-60, 0, 0)), (0.8, (0, 0, 0))),
+            "Body": rot((0, (0, 0, 0)), (0.3, (-10, 0, 0)), (0.45, (25, 0, 0)), (0.8, (0, 0, 0)))},
+            "events": [{"time": 0.45, "name": "OnHandleHammerAttack"}]},
     },
     "layers": [{"name": "Base Layer", "states": [
         {"name": "Idle", "clip": "Idle", "loop": True},
@@ -1131,8 +1158,12 @@ HUNTER_ANIMATOR = {
         {"name": "Snap", "clip": "Snap"},
         {"name": "Throw", "clip": "Throw"},
         {"name": "Eat", "clip": "Eat"},
-        {"name": "Win", "clip": "Win", "loop": True}],
+        {"name": "Win", "clip": "Win", "loop": True},
+        {"name": "Attack", "clip": "Attack"}],
         "transitions": [
+            {"from": "*", "to": "Attack", "conditions": {"Attack": True}, "duration": 0.05},
+            {"from": "Attack", "to": "Run", "conditions": {"Run": True}, "exitTime": 1, "duration": 0.15},
+            {"from": "Attack", "to": "Idle", "conditions": {"Run": False}, "exitTime": 1, "duration": 0.15},
             {"from": "Snap", "to": "Throw", "conditions": {"Throw": True}, "duration": 0.1},
             {"from": "Snap", "to": "Eat", "conditions": {"Eat": True}, "duration": 0.1},
             {"from": "Throw", "to": "Run", "conditions": {"Run": True}, "exitTime": 1, "duration": 0.15},

@@ -182,7 +182,7 @@ std::shared_ptr<const engine::Prefab> WinParticleTemplate() {
 }
 
 // The card that pops when the win points offer a skin or unlock a room.
-void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
+void BuildClaimRewardPanel(AbstractWinPanel& win, engine::Transform& panel) {
   engine::Image& overlay = Image("ClaimRewardPanel", &panel, Fill(), "", glm::vec4(0, 0, 0, 0.7f));  // takes the touches
   win.claimRewardPanel = Hidden(overlay);
   engine::Image& shine =
@@ -214,7 +214,7 @@ void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
   };
   win.skinClaimButton = claim("SkinClaimButton");
   win.roomClaimButton = claim("RoomClaimButton");
-  win.roomClaimButton->onClick += [panel = engine::Ref<WinPanel>(win)] {
+  win.roomClaimButton->onClick += [panel = engine::Ref<AbstractWinPanel>(win)] {
     if (panel) panel->OnClaimButtonClickWithAds();
   };
 
@@ -223,7 +223,7 @@ void BuildClaimRewardPanel(WinPanel& win, engine::Transform& panel) {
   noThanks.SetRaycastTarget(true);  // a tap on the words closes the card
   engine::Button& closeCard = noThanks.gameObject().AddComponent<engine::Button>();
   closeCard.SetRole(engine::ButtonRole::Back);
-  closeCard.onClick += [panel = engine::Ref<WinPanel>(win)] {
+  closeCard.onClick += [panel = engine::Ref<AbstractWinPanel>(win)] {
     if (panel) panel->OnClaimButtonClick();
   };
   win.noThanksText = noThanks;
@@ -238,18 +238,25 @@ int MostRunnerBots(const GameContent& content) {
   return most;
 }
 
-}  // namespace
+// The most bots a colour round places, by its round tables.
+int MostColorRunnerBots(const GameContent& content) {
+  int most = 0;
+  for (const CustomRoundSettings& range : content.resources.ColorRunnerRoundSetting->TableListWithIndexLabels)
+    most = std::max(most, range.pattern->AmountOfRunners);
+  return most;
+}
 
-WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
+template <class Panel>
+Panel& BuildWinPanelOf(engine::Transform& root, int botRows) {
   engine::RectTransform& rect = engine::RectTransform::Create("WinPanel", &root, Fill());
   engine::Transform& panel = rect.transform();
   rect.gameObject().SetActive(false);
-  auto& win = rect.gameObject().AddComponent<WinPanel>();
+  auto& win = rect.gameObject().AddComponent<Panel>();
   win.winParticle = WinParticleTemplate();
 
   Title(panel, "YOU WIN!", colors::kOrange);
   engine::Transform& coinIcon = CoinCounter(panel, win.coinText);
-  win.runnerResults = RunnerResults(panel, MostRunnerBots(content), false);
+  win.runnerResults = RunnerResults(panel, botRows, false);
 
   engine::Image& rewards =
       Decor("RewardCard", &panel, At({0, -(kBannerHeight + 400)}, {1000, 780}, kBottom), "RoundedPanel", colors::kPanel);
@@ -272,15 +279,16 @@ WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
   return win;
 }
 
-LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
+template <class Panel>
+Panel& BuildLosePanelOf(engine::Transform& root, int botRows) {
   engine::RectTransform& rect = engine::RectTransform::Create("LosePanel", &root, Fill());
   engine::Transform& panel = rect.transform();
   rect.gameObject().SetActive(false);
-  auto& lose = rect.gameObject().AddComponent<LosePanel>();
+  auto& lose = rect.gameObject().AddComponent<Panel>();
 
   Title(panel, "CAUGHT!", colors::kRed);
   CoinCounter(panel, lose.coinText);
-  lose.runnerResults = RunnerResults(panel, MostRunnerBots(content), true);
+  lose.runnerResults = RunnerResults(panel, botRows, true);
 
   engine::Image& result =
       Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
@@ -290,10 +298,28 @@ LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
   home.SetRole(engine::ButtonRole::Primary);
   home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {300, 90}));
   Decor("HouseIcon", &home.transform(), At({-170, -4}, {110, 110}), "House");
-  home.onClick += [panel = engine::Ref<LosePanel>(lose)] {
+  home.onClick += [panel = engine::Ref<Panel>(lose)] {
     if (panel) panel->OnHomeButtonClick();
   };
   return lose;
+}
+
+}  // namespace
+
+WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
+  return BuildWinPanelOf<WinPanel>(root, MostRunnerBots(content));
+}
+
+LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
+  return BuildLosePanelOf<LosePanel>(root, MostRunnerBots(content));
+}
+
+ColorWinPanel& BuildColorWinPanel(engine::Transform& root, const GameContent& content) {
+  return BuildWinPanelOf<ColorWinPanel>(root, MostColorRunnerBots(content));
+}
+
+ColorLosePanel& BuildColorLosePanel(engine::Transform& root, const GameContent& content) {
+  return BuildLosePanelOf<ColorLosePanel>(root, MostColorRunnerBots(content));
 }
 
 }  // namespace game
