@@ -391,6 +391,8 @@ Json ControlServer::Fire(const Json& command) {
   const auto trigger = sdk::GameTriggerFromString(triggerName);
   if (!trigger) throw Refusal("no game trigger is named \"" + triggerName + "\"");
   auto& stateMachine = manager->StateMachine();
+  if (*trigger == sdk::GameTrigger::LoadGameRound && !game::GameManager::IsRoundPlayable(StringField(command, "arg")))
+    throw Refusal("\"" + StringField(command, "arg") + "\" is not a playable round scene");
   try {
     if (stateMachine.HasTriggerParameters(*trigger)) stateMachine.FireWithStringArg(*trigger, StringField(command, "arg"));
     else stateMachine.Fire(*trigger);

@@ -8,10 +8,20 @@
 #include "engine/render/MaterialLibrary.h"
 #include "game/round/IGameRoundController.h"
 #include "game/round/RoomController.h"
+#include "game/manager/GameManager.h"
 
 namespace game {
 
-void MainCameraController::Start() { _gameRoundController = FindGameRoundController(); }
+namespace {
+
+IGameRoundController* RoundInPlay() {
+  GameManager* manager = GameManager::Existing();
+  return manager ? manager->GameRoundController() : nullptr;
+}
+
+}  // namespace
+
+void MainCameraController::Start() { _gameRoundController = RoundInPlay(); }
 
 void MainCameraController::SetActive(const engine::Ref<engine::GameObject>& camera, bool active) {
   if (camera) camera->SetActive(active);
@@ -33,8 +43,8 @@ void MainCameraController::InitCamera() {
 
 void MainCameraController::InitRunnerStartCamera() {
   InitCamera();
-  if (!_gameRoundController) _gameRoundController = FindGameRoundController();
-  if (!_gameRoundController) throw std::logic_error("the main camera found no round controller");
+  if (!_gameRoundController) _gameRoundController = RoundInPlay();
+  if (!_gameRoundController) return;  // not a runner-type round: no cut-scene cameras to place
   _room = &_gameRoundController->RoomController().CurrentRoom();
   if (_cameraStart)
     _cameraStart->transform().SetPositionAndRotation(_room->startCutSceneCamera.position, _room->startCutSceneCamera.rotation);

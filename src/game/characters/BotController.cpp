@@ -9,7 +9,8 @@
 #include "game/bot/ThinkToHideSkillSlot.h"
 #include "game/characters/RunnerChildren.h"
 #include "game/characters/TransformToRoomItem.h"
-#include "game/round/IGameRoundController.h"
+#include "game/manager/GameManager.h"
+#include "game/round/IRoomRound.h"
 #include "game/round/RoomController.h"
 #include "game/skills/JumpSkillSlot.h"
 #include "game/skills/MoveSkillSlot.h"
@@ -80,7 +81,8 @@ Area* BotController::ChooseArea() {
   if (!_thinkToHideSkillBehavior)
     throw std::logic_error("BotController '" + gameObject().name() + "': SetupSkills before hiding");
   if (!RoomItem) throw std::logic_error("BotController '" + gameObject().name() + "': no RoomItem to hide as");
-  IGameRoundController* round = FindGameRoundController();
+  GameManager* manager = GameManager::Existing();
+  IRoomRound* round = manager ? manager->RoomRound() : nullptr;
   if (!round) throw std::logic_error("BotController '" + gameObject().name() + "': no round to hide in");
   RoomHidingAreas areas(round->RoomController());
   const HidingPlace place = _thinkToHideSkillBehavior->GetAreaToHide(*RoomItem, areas);

@@ -17,7 +17,7 @@ void BeginCountdownPanel::Start() {
   beginCountdownAnimator = GetComponent<engine::Animator>();
   if (!_playHunterButton) return;
   _playHunterButton->onClick += [this] { OnPlayHunterButtonClick(); };
-  const bool offered = GameManager::OFFER_OTHER_MODES && GameManager::Instance().IsTutorialDone();
+  const bool offered = GameManager::OFFER_HUNTER_MODE && GameManager::Instance().IsTutorialDone();
   _playHunterButton->gameObject().SetActive(offered);
   if (offered)
     engine::DOScale(_playHunterButton->transform(), SCALE_PLAY_HUNTER_BUTTON, TIME_TO_SCALE_PLAY_HUNTER_BUTTON)

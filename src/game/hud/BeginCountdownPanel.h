@@ -7,8 +7,8 @@
 //   "EndCountdownAnimation": the go image shows for 1 s, the panel hides and
 //     the round is told WaitStart.
 // The panel also carries the hunter-mode offer (a rewarded video that leaves
-// for a hunter round), shown after the tutorial and only once
-// GameManager::OFFER_OTHER_MODES is on.
+// for a hunter round), shown after the tutorial while
+// GameManager::OFFER_HUNTER_MODE is on.
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Routine.h"

@@ -54,9 +54,9 @@ void LobbyHomePanel::Start() {
           engine::Ease::Linear);
 
   if (_playHunterModeButton)
-    _playHunterModeButton->gameObject().SetActive(GameManager::OFFER_OTHER_MODES && manager.IsTutorialDone());
+    _playHunterModeButton->gameObject().SetActive(GameManager::OFFER_HUNTER_MODE && manager.IsTutorialDone());
   if (_playColorRunnerModeButton) {
-    _playColorRunnerModeButton->gameObject().SetActive(GameManager::OFFER_OTHER_MODES);
+    _playColorRunnerModeButton->gameObject().SetActive(GameManager::OFFER_COLOR_MODE);
     if (auto* image = _playColorRunnerModeButton->GetComponent<engine::Image>())
       image->SetSprite(MustNotShowAds() ? _nonAdsColorButton : _adsColorButton);
   }

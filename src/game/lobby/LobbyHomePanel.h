@@ -5,8 +5,8 @@
 // between the runner and hunter skin carousels, opens the settings and the
 // next-room panel.
 //
-// Hunter and colour rounds are not playable yet: their buttons stay hidden
-// while GameManager::OFFER_OTHER_MODES is off; their handlers are complete.
+// The hunter and colour buttons stay hidden while their mode's switch
+// (GameManager::OFFER_HUNTER_MODE, OFFER_COLOR_MODE) is off.
 #include <string>
 
 #include "engine/core/GameObject.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/round/IGameRoundController.h"
 #include "sdk/analytics/AnalyticsService.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/logger/DebugPro.h"
@@ -164,6 +165,37 @@ game::IRoomInventory& GameManager::RoomInventory() {
   const bool colour = PreviousState.Value() == GameState::PlayingColorRunner || CurrentState.Value() == GameState::PlayingColorRunner;
   if (colour) return ColorRoomInventory();
   return NormalRoomInventory();
+}
+
+bool GameManager::IsRoundPlayable(std::string_view gameRound) {
+  return gameRound == Constants::RUNNER_GAME_ROUND || (OFFER_HUNTER_MODE && gameRound == Constants::HUNTER_GAME_ROUND) ||
+         (OFFER_COLOR_MODE && gameRound == Constants::COLOR_RUNNER_GAME_ROUND);
+}
+
+IRoomRound* GameManager::LoadedRound(GameState playingState) {
+  // One round scene is loaded at a time, so the search runs once per scene.
+  if (!_loadedRoundOwner) {
+    const auto found = engine::FindComponents(
+        [](const engine::Component& c) { return dynamic_cast<const IRoomRound*>(&c) != nullptr; }, true);
+    _loadedRoundOwner = found.empty() ? nullptr : found.front();
+    _loadedRound = found.empty() ? nullptr : dynamic_cast<IRoomRound*>(found.front());
+  }
+  return _loadedRoundOwner && _loadedRound->PlayingState() == playingState ? _loadedRound : nullptr;
+}
+
+IGameRoundController* GameManager::GameRoundController() {
+  if (CurrentState.Value() == GameState::PlayingHunter) return nullptr;
+  const bool colour = PreviousState.Value() == GameState::PlayingColorRunner || CurrentState.Value() == GameState::PlayingColorRunner;
+  return dynamic_cast<IGameRoundController*>(LoadedRound(colour ? GameState::PlayingColorRunner : GameState::PlayingRunner));
+}
+
+IRoomRound* GameManager::RoomRound() {
+  const auto playing = [](GameState s) {
+    return s == GameState::PlayingRunner || s == GameState::PlayingHunter || s == GameState::PlayingColorRunner;
+  };
+  if (playing(CurrentState.Value())) return LoadedRound(CurrentState.Value());
+  if (playing(PreviousState.Value())) return LoadedRound(PreviousState.Value());
+  return nullptr;
 }
 
 bool GameManager::HasPreference(bool& cache, const char* key) {

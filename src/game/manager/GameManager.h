@@ -8,6 +8,7 @@
 // kept across scenes; the copy each lobby reload creates removes itself.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/inventory/RoomInventory.h"
 #include "game/inventory/SkinInventory.h"
@@ -17,6 +18,9 @@
 
 namespace game {
 
+class IGameRoundController;
+class IRoomRound;
+
 class GameManager : public sdk::AbstractGameManager {
   ENGINE_COMPONENT(game::GameManager)
 
@@ -25,9 +29,13 @@ class GameManager : public sdk::AbstractGameManager {
   // The registered manager if there is one, without creating or searching.
   static GameManager* Existing();
 
-  // Hunter and colour rounds are not playable yet: every button and offer that
-  // leads into them stays hidden while this is off.
-  static constexpr bool OFFER_OTHER_MODES = false;
+  // One switch per mode that is not always offered: while a mode's switch is
+  // off, every button and offer that leads into its rounds stays hidden.
+  static constexpr bool OFFER_HUNTER_MODE = false;
+  static constexpr bool OFFER_COLOR_MODE = false;
+  // The round scenes a round can be loaded from: "Game" always, "HunterGame"
+  // and "ColorRunnerGame" while their mode is offered.
+  static bool IsRoundPlayable(std::string_view gameRound);
 
   static constexpr const char* IsTutorialDonePrefix = "IsTutorialDone";
   static constexpr const char* IsTutorialRunnerColorPrefix = "IsTutorialColorDone";
@@ -72,6 +80,17 @@ class GameManager : public sdk::AbstractGameManager {
   game::Room& GetNextRoom();
   bool CheckRoomInSortedListIfCurrentRoom(const game::Room& room);
 
+  // The runner-type round in play, chosen by the game state: the colour runner
+  // round's while a colour round is current or was the last state, else the
+  // runner round's. Nothing in hunter mode (the hunter round is no
+  // runner-type round) nor while that round's scene is not loaded; it never
+  // creates one.
+  IGameRoundController* GameRoundController();
+  // The round whose room controller the bots hide in: that of the mode
+  // played (the current state's, or the last state's after a round ended);
+  // nullptr outside the rounds or while the mode's scene is not loaded.
+  IRoomRound* RoomRound();
+
   game::LobbyHomeUIScene* LobbyHomeUIScene() const { return _lobbyHomeUIScene.get(); }
   game::GameRoundRunnerUIScene* GameRoundRunnerUIScene() const { return _gameRoundRunnerUIScene.get(); }
   game::GameRoundHunterUIScene* GameRoundHunterUIScene() const { return _gameRoundHunterUIScene.get(); }
@@ -85,6 +104,8 @@ class GameManager : public sdk::AbstractGameManager {
 
  private:
   bool HasPreference(bool& cache, const char* key);
+  // The round controller of the loaded round scene, if it plays that mode.
+  IRoomRound* LoadedRound(sdk::GameState playingState);
 
   std::unique_ptr<GameStateMachine::TriggerWithParameters<std::string>> m_loadGameRoundTrigger;
   bool _isTutorialDone = false;
@@ -99,6 +120,9 @@ class GameManager : public sdk::AbstractGameManager {
   std::unique_ptr<game::GameRoundRunnerUIScene> _gameRoundRunnerUIScene;
   std::unique_ptr<game::GameRoundHunterUIScene> _gameRoundHunterUIScene;
   std::unique_ptr<game::GameRoundColorRunnerUIScene> _gameRoundColorRunnerUIScene;
+  // The round controller found last, kept while its object lives.
+  engine::Ref<engine::Component> _loadedRoundOwner;
+  IRoomRound* _loadedRound = nullptr;
 };
 
 }  // namespace game

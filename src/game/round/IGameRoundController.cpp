@@ -5,12 +5,6 @@
 
 namespace game {
 
-IGameRoundController* FindGameRoundController() {
-  const auto found = engine::FindComponents(
-      [](const engine::Component& c) { return dynamic_cast<const IGameRoundController*>(&c) != nullptr; }, true);
-  return found.empty() ? nullptr : dynamic_cast<IGameRoundController*>(found.front());
-}
-
 IRunnerRound* FindRunnerRound() {
   const auto found = engine::FindComponents(
       [](const engine::Component& c) { return dynamic_cast<const IRunnerRound*>(&c) != nullptr; }, true);

@@ -46,6 +46,8 @@ bool RunnerGameRoundController::IsInState(RunnerRoundState state) const {
 
 void RunnerGameRoundController::Start() {
   _winPointAccount = &GameManager::Instance().Wallet().WinpointAccount();
+  _rewards = std::make_unique<WinpointRewards>(RewardMode::Runner, *_winPointAccount, *_roomController,
+                                               [this](sdk::AbstractItem& item) { _unlockReward.Invoke(item); });
   BuildStateMachine();
   sdk::DebugPro::Aqua("ROUND INDEX: " + std::to_string(RoundIndex()));
   _stateMachine->Activate();
@@ -245,7 +247,7 @@ void RunnerGameRoundController::HandleEndGame() {
   GameManager& manager = GameManager::Instance();
   if (_joyStickCanvas) _joyStickCanvas->SetActive(false);
   if (IsWinGame) {
-    _winPointAccount->Deposit(1);
+    AddWinpoint();
     ShowInterstitial(sdk::AnalyticParamKey::RUNNER_WIN_PLACEMENT);
     sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex);
     PlaySound(Constants::ROUND_WIN_SOUND);
@@ -305,54 +307,10 @@ void RunnerGameRoundController::LoadSpecialItemForPlayer() {
   _runnerPlayerController->SetTransformingItem(*special);
 }
 
-void RunnerGameRoundController::CheckWinpointToCollectReward() {
-  const int n = static_cast<int>(_winPointAccount->Amount.Value());
-  if (n >= 4) {
-    _winPointAccount->Credit(4);
-    OwnReward(GameManager::Instance().GetNextRoom());
-    return;
-  }
-  if (n != 2) return;
-  sdk::DebugPro::PinkBoldItalic("Increse winpoint: " + std::to_string(n));
-  for (RoomReward& reward : GameManager::Instance().Resources().roomRewarsSettings->roomRewards) {
-    reward.LoadPlayerPrefs("");
-    if (reward.isCollected) continue;
-    sdk::DebugPro::PinkBoldItalic("Reward: UNCLOCK");
-    if (!reward.rewardSettings) {
-      sdk::DebugPro::RedBold("NULL");
-      return;
-    }
-    sdk::DebugPro::RedBold("Collect :" + reward.rewardSettings->skin.name);
-    _unlockReward.Invoke(reward.rewardSettings->skin);
-    return;
-  }
-}
+void RunnerGameRoundController::CheckWinpointToCollectReward() { _rewards->CheckWinpointToCollectReward(); }
 
-void RunnerGameRoundController::OwnReward(sdk::AbstractItem& item) {
-  GameManager& manager = GameManager::Instance();
-  if (auto* skin = dynamic_cast<Skin*>(&item)) {
-    if (skin->IsBought()) return;
-    if (skin->type == SkinType::Hunter) manager.HunterSkinInventory().Own(skin->Id());
-    else manager.RunnerSkinInventory().Own(skin->Id());
-  } else if (auto* room = dynamic_cast<Room*>(&item)) {
-    _roomController->ActiveRoomById(room->Id());
-  } else {
-    return;
-  }
-  _unlockReward.Invoke(item);
-}
+void RunnerGameRoundController::OwnReward(sdk::AbstractItem& item) { _rewards->OwnReward(item); }
 
-void RunnerGameRoundController::OwnSkinReward(Skin& skin) {
-  GameManager& manager = GameManager::Instance();
-  if (!skin.IsBought()) {
-    if (skin.type == SkinType::Hunter) manager.HunterSkinInventory().Own(skin.Id());
-    else manager.RunnerSkinInventory().Own(skin.Id());
-  }
-  for (RoomReward& reward : manager.Resources().roomRewarsSettings->roomRewards) {
-    if (!reward.rewardSettings || reward.rewardSettings->skin.Id() != skin.Id()) continue;
-    reward.SetCollected();
-    return;
-  }
-}
+void RunnerGameRoundController::OwnSkinReward(Skin& skin) { WinpointRewards::OwnSkinReward(skin); }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/inventory/Skin.h"
 #include "game/round/IRunnerRound.h"
 #include "game/round/RoomController.h"
+#include "game/round/WinpointRewards.h"
 #include "game/roundsettings/DataRoundConfig.h"
 #include "game/runner/LineRendererController.h"
 #include "services/singleton/Singleton.h"
@@ -57,6 +58,7 @@ class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoun
   int RoundIndex() const;
 
   // IGameRoundController.
+  sdk::GameState PlayingState() const override { return sdk::GameState::PlayingRunner; }
   game::RoomController& RoomController() override { return *_roomController; }
   engine::Event<sdk::AbstractItem&>& UnlockReward() override { return _unlockReward; }
   sdk::Account& WinPointAccount() override { return *_winPointAccount; }
@@ -89,7 +91,7 @@ class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoun
 
   void OpenTheDoor();
   // Rewards (a win point at 2 offers a skin, at 4 the next room).
-  void AddWinpoint() { _winPointAccount->Deposit(1); }
+  void AddWinpoint() { _rewards->AddWinpoint(); }
   void OwnReward(sdk::AbstractItem& item);
   void ShowSkinReward(Skin& skin) { _unlockReward.Invoke(skin); }
 
@@ -118,6 +120,7 @@ class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoun
   engine::ReactiveProperty<RunnerRoundState> _currentState{RunnerRoundState::InitRound};
   engine::Event<sdk::AbstractItem&> _unlockReward;
   sdk::Account* _winPointAccount = nullptr;
+  std::unique_ptr<WinpointRewards> _rewards;
   engine::Ref<RunnerPlayerController> _runnerPlayerController;
   std::vector<engine::Ref<BotController>> _botRunnerControllers;
   std::vector<std::string> _listNames;

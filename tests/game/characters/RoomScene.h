@@ -15,6 +15,7 @@
 #include "game/characters/BotController.h"
 #include "game/characters/TransformToRoomItem.h"
 #include "game/content/GameContent.h"
+#include "game/manager/GameManager.h"
 #include "game/round/IRunnerRound.h"
 #include "game/round/RoomController.h"
 #include "game/scenes/GameScenes.h"
@@ -34,6 +35,7 @@ class Round final : public engine::Behaviour, public game::IRunnerRound {
   engine::Event<sdk::AbstractItem&> unlockReward;
   sdk::Account winPoints{sdk::Currency::Winpoint};
 
+  sdk::GameState PlayingState() const override { return sdk::GameState::PlayingRunner; }
   game::RoomController& RoomController() override { return *room; }
   engine::Event<sdk::AbstractItem&>& UnlockReward() override { return unlockReward; }
   sdk::Account& WinPointAccount() override { return winPoints; }
@@ -59,6 +61,8 @@ struct RoomScene : testing::Test, FirstRoom {
     Load();
     round = &engine::GameObject::Create("Round").AddComponent<Round>();
     round->room = room;
+    // The bots hide in the room of the mode played.
+    game::GameManager::Instance().StateMachine().Fire(sdk::GameTrigger::PlayRunner);
   }
   void TearDown() override {
     EXPECT_TRUE(runtime->TakeErrors().empty());

@@ -61,6 +61,7 @@ class FakeRound final : public engine::Behaviour, public game::IRunnerRound {
   engine::GameObject& Player() override { return *player; }
   void LoadSpecialItemForPlayer() override { ++specialItemLoads; }
 
+  sdk::GameState PlayingState() const override { return sdk::GameState::PlayingRunner; }
   game::RoomController& RoomController() override { return *room; }
   engine::Event<sdk::AbstractItem&>& UnlockReward() override { return unlockReward; }
   sdk::Account& WinPointAccount() override { throw std::logic_error("the HUD keeps off the wallet"); }
