@@ -7,6 +7,9 @@
 #include "game/characters/BotController.h"
 #include "game/characters/RunnerPlayerController.h"
 #include "game/characters/TransformToRoomItem.h"
+#include "game/colormode/ColorBotController.h"
+#include "game/colormode/ColorHunterController.h"
+#include "game/colormode/ColorRunnerGameRoundController.h"
 #include "game/round/IRunnerRound.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "sdk/ads/AdManager.h"
@@ -101,6 +104,59 @@ void AddRunnerRound(Json& snapshot, game::RunnerGameRoundController& round) {
   }
 }
 
+// The light shown: a light state of the colour round, or null outside them.
+Json LightName(const game::ColorRunnerGameRoundController& round) {
+  using S = game::ColorRunnerRoundState;
+  if (round.IsInState(S::GreenLight)) return "green";
+  if (round.IsInState(S::YellowLight)) return "yellow";
+  if (round.IsInState(S::RedLight)) return "red";
+  return nullptr;
+}
+
+void AddColorRound(Json& snapshot, game::ColorRunnerGameRoundController& round) {
+  engine::GameObject& playerObject = round.Player();
+  const auto* colour = playerObject.GetComponent<game::ColorTransformBehavior>();
+  Json player = {{"position", Position(playerObject)},
+                 {"active", playerObject.activeSelf()},
+                 {"color", colour ? Json(std::string(game::ToString(colour->ColorLayoutEnum()))) : Json(nullptr)},
+                 {"onOwnField", colour ? !colour->IsVisible() : false},
+                 {"canHide", colour ? colour->CanColorTransform() : false},
+                 {"isMoving", false}};
+  if (auto* move = playerObject.GetComponent<game::MoveSkillBehavior>()) player["isMoving"] = move->isMoving.Value();
+  snapshot["player"] = player;
+  snapshot["light"] = LightName(round);
+  Json bots = Json::array();
+  for (const auto& bot : round.ColorBotRunnerControllers()) {
+    if (!bot) continue;
+    const game::ColorTransformBehavior* botColour = bot->ColorTransform();
+    bots.push_back({{"name", bot->Name},
+                    {"active", bot->gameObject().activeSelf()},
+                    {"color", botColour ? Json(std::string(game::ToString(botColour->ColorLayoutEnum()))) : Json(nullptr)},
+                    {"onOwnField", botColour ? !botColour->IsVisible() : false},
+                    {"found", bot->IsFound},
+                    {"smartLevel", static_cast<int>(bot->SmartLevel)},
+                    {"position", Position(bot->gameObject())},
+                    {"route", bot->botRoute ? Json(bot->botRoute->checkPointsIndex) : Json(nullptr)},
+                    {"checkpoint", bot->currentPointIndex},
+                    {"isMoving", bot->MoveSkill() ? bot->MoveSkill()->isMoving.Value() : false}});
+  }
+  snapshot["bots"] = bots;
+  snapshot["hunter"] = nullptr;
+  if (game::ColorHunterController* hunter = round.HunterController()) {
+    Json visible = Json::array();
+    for (const auto& runner : hunter->VisibleRunners())
+      if (runner) visible.push_back(runner->name());
+    const glm::vec3 forward = hunter->transform().forward();
+    snapshot["hunter"] = {{"position", Position(hunter->gameObject())},
+                          {"facing", Json::array({forward.x, forward.y, forward.z})},
+                          {"hunting", hunter->IsHunting()},
+                          {"visibleRunners", visible}};
+  }
+}
+
+// The round of the loaded round scene: the runner or the colour runner round.
+game::ColorRunnerGameRoundController* ColorRound() { return game::ColorRunnerGameRoundController::Peek(); }
+
 }  // namespace
 
 Json GameStateName() {
@@ -124,6 +180,10 @@ Json StateSnapshot() {
     snapshot["round"] = {{"mode", "runner"},
                          {"current", std::string(game::ToString(round->CurrentState().Value()))},
                          {"previous", std::string(game::ToString(round->PreviousState().Value()))}};
+  else if (game::ColorRunnerGameRoundController* colour = ColorRound())
+    snapshot["round"] = {{"mode", "color"},
+                         {"current", std::string(game::ToString(colour->CurrentState().Value()))},
+                         {"previous", std::string(game::ToString(colour->PreviousState().Value()))}};
   Json wallet = nullptr;
   if (manager && manager->HasWallet()) {
     wallet = Json::object();
@@ -141,6 +201,7 @@ Json StateSnapshot() {
                        {"colorModeUnlocked", engine::Prefs::HasKey(game::GameManager::IsUnlockColorModePrefix)}};
   snapshot["ads"] = Ads();
   if (game::RunnerGameRoundController* round = game::RunnerGameRoundController::Peek()) AddRunnerRound(snapshot, *round);
+  else if (game::ColorRunnerGameRoundController* colour = ColorRound()) AddColorRound(snapshot, *colour);
   return snapshot;
 }
 
@@ -149,6 +210,13 @@ namespace {
 std::optional<game::RunnerRoundState> RunnerStateFromString(const std::string& name) {
   for (int i = 0; i <= static_cast<int>(game::RunnerRoundState::End); ++i)
     if (game::ToString(static_cast<game::RunnerRoundState>(i)) == name) return static_cast<game::RunnerRoundState>(i);
+  return std::nullopt;
+}
+
+template <class Enum>
+std::optional<Enum> ColorFromString(const std::string& name) {
+  for (int i = 0; i <= static_cast<int>(Enum::End); ++i)
+    if (game::ToString(static_cast<Enum>(i)) == name) return static_cast<Enum>(i);
   return std::nullopt;
 }
 
@@ -161,23 +229,35 @@ std::optional<game::RunnerRoundTrigger> RunnerTriggerFromString(const std::strin
 }  // namespace
 
 bool RoundIsInState(const std::string& state) {
+  if (game::ColorRunnerGameRoundController* colour = ColorRound()) {
+    const auto wanted = ColorFromString<game::ColorRunnerRoundState>(state);
+    return wanted && colour->IsInState(*wanted);
+  }
   game::IRunnerRound* round = game::FindRunnerRound();
   const auto wanted = RunnerStateFromString(state);
   return round && wanted && round->IsInState(*wanted);
 }
 
 Json RoundStateName() {
+  if (game::ColorRunnerGameRoundController* colour = ColorRound())
+    return std::string(game::ToString(colour->CurrentState().Value()));
   game::IRunnerRound* round = game::FindRunnerRound();
   if (!round) return nullptr;
   return std::string(game::ToString(round->CurrentState().Value()));
 }
 
 std::optional<std::string> FireRoundTrigger(const std::string& trigger, const std::string&) {
-  game::IRunnerRound* round = game::FindRunnerRound();
-  if (!round) return std::string("no round is running");
-  const auto parsed = RunnerTriggerFromString(trigger);
-  if (!parsed) return "no runner round trigger is named \"" + trigger + "\"";
   try {
+    if (game::ColorRunnerGameRoundController* colour = ColorRound()) {
+      const auto parsed = ColorFromString<game::ColorRunnerRoundTrigger>(trigger);
+      if (!parsed) return "no colour round trigger is named \"" + trigger + "\"";
+      colour->Fire(*parsed);
+      return std::nullopt;
+    }
+    game::IRunnerRound* round = game::FindRunnerRound();
+    if (!round) return std::string("no round is running");
+    const auto parsed = RunnerTriggerFromString(trigger);
+    if (!parsed) return "no runner round trigger is named \"" + trigger + "\"";
     round->Fire(*parsed);
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());

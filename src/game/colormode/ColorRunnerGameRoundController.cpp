@@ -51,6 +51,8 @@ bool ColorRunnerGameRoundController::TutorialDone() const { return GameManager::
 
 void ColorRunnerGameRoundController::Start() {
   _winPointAccount = &GameManager::Instance().Wallet().ColorWinPointAccount();
+  _rewards = std::make_unique<WinpointRewards>(RewardMode::ColorRunner, *_winPointAccount, *_roomController,
+                                               [this](sdk::AbstractItem& item) { _unlockReward.Invoke(item); });
   ColorTransformBehaviors.clear();
   BuildStateMachine();
   _stateMachine->Activate();
@@ -335,40 +337,8 @@ void ColorRunnerGameRoundController::EnableFollowCamera() { _mainCameraControlle
 
 void ColorRunnerGameRoundController::OnStopFollowRunner() { _mainCameraController->RemoveFollowRunnerPlayer(); }
 
-void ColorRunnerGameRoundController::CheckWinpointToCollectReward() {
-  const int n = static_cast<int>(_winPointAccount->Amount.Value());
-  GameManager& manager = GameManager::Instance();
-  if (n >= 4) {
-    _winPointAccount->Credit(4);
-    Room& next = manager.GetNextRoom();
-    _roomController->ActiveRoomById(next.Id());
-    _unlockReward.Invoke(next);
-    return;
-  }
-  if (n != 2) return;
-  sdk::DebugPro::PinkBoldItalic("Increse winpoint: " + std::to_string(n));
-  for (RoomReward& reward : manager.Resources().roomRewarsSettings->roomRewards) {
-    reward.LoadPlayerPrefs("");
-    if (reward.isCollected) continue;
-    sdk::DebugPro::PinkBoldItalic("Reward: UNCLOCK");
-    if (!reward.rewardSettings) return;
-    sdk::DebugPro::RedBold("Collect :" + reward.rewardSettings->skin.name);
-    _unlockReward.Invoke(reward.rewardSettings->skin);
-    return;
-  }
-}
+void ColorRunnerGameRoundController::CheckWinpointToCollectReward() { _rewards->CheckWinpointToCollectReward(); }
 
-void ColorRunnerGameRoundController::OwnSkinReward(Skin& skin) {
-  GameManager& manager = GameManager::Instance();
-  if (!skin.IsBought()) {
-    if (skin.type == SkinType::Hunter) manager.HunterSkinInventory().Own(skin.Id());
-    else manager.RunnerSkinInventory().Own(skin.Id());
-  }
-  for (RoomReward& reward : manager.Resources().roomRewarsSettings->roomRewards) {
-    if (!reward.rewardSettings || reward.rewardSettings->skin.Id() != skin.Id()) continue;
-    reward.SetCollected();
-    return;
-  }
-}
+void ColorRunnerGameRoundController::OwnSkinReward(Skin& skin) { WinpointRewards::OwnSkinReward(skin); }
 
 }  // namespace game

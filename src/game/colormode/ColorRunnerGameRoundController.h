@@ -27,6 +27,7 @@
 #include "game/inventory/Skin.h"
 #include "game/round/IGameRoundController.h"
 #include "game/round/RoomController.h"
+#include "game/round/WinpointRewards.h"
 #include "game/roundsettings/DataRoundConfig.h"
 #include "game/runner/LineRendererController.h"
 #include "services/singleton/Singleton.h"
@@ -82,6 +83,7 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   int RoundIndex() const;
 
   // IGameRoundController.
+  sdk::GameState PlayingState() const override { return sdk::GameState::PlayingColorRunner; }
   game::RoomController& RoomController() override { return *_roomController; }
   engine::Event<sdk::AbstractItem&>& UnlockReward() override { return _unlockReward; }
   sdk::Account& WinPointAccount() override { return *_winPointAccount; }
@@ -112,7 +114,7 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   void LookatHunter();
   void OnStopFollowRunner();
 
-  void AddWinpoint() { _winPointAccount->Deposit(1); }
+  void AddWinpoint() { _rewards->AddWinpoint(); }
   void ShowSkinReward(Skin& skin) { _unlockReward.Invoke(skin); }
 
  protected:
@@ -144,6 +146,7 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   engine::ReactiveProperty<ColorRunnerRoundState> _currentState{ColorRunnerRoundState::InitRound};
   engine::Event<sdk::AbstractItem&> _unlockReward;
   sdk::Account* _winPointAccount = nullptr;
+  std::unique_ptr<WinpointRewards> _rewards;
   engine::Ref<ColorRunnerController> _runnerPlayerController;
   engine::Ref<ColorHunterController> _hunterController;
   std::vector<engine::Ref<ColorBotController>> _colorBotRunnerControllers;

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "game/colormode/ColorRunnerGameRoundController.h"
+#include "game/manager/GameManager.h"
+#include "game/round/RoomController.h"
 #include "game/rewards/AbstractWinPanel.h"
 #include "game/rewards/ColorWinPanel.h"
 #include "game/rewards/ResultRows.h"
@@ -13,7 +14,7 @@ namespace game {
 void ColorLosePanel::Awake() { winPointSlider->SetRange(winPointSlider->minValue(), AbstractWinPanel::WINPOINT_MAX); }
 
 void ColorLosePanel::Start() {
-  gameRoundController = ColorRunnerGameRoundController::Peek();
+  gameRoundController = GameManager::Instance().GameRoundController();
   if (!gameRoundController) throw std::logic_error("ColorLosePanel: no colour round is running");
   rewardProcessImage->SetSprite(gameRoundController->RoomController().CurrentRoom().rewardProcessSprite);
   gameRoundController->WinPointAccount()

@@ -4,6 +4,7 @@
 
 #include "game/colormode/ColorBotController.h"
 #include "game/colormode/ColorRunnerGameRoundController.h"
+#include "game/manager/GameManager.h"
 #include "sdk/analytics/AnalyticParamKey.h"
 #include "sdk/logger/DebugPro.h"
 
@@ -14,13 +15,13 @@ ColorWinPanel::ColorWinPanel()
                         .roomClaimPlacement = sdk::AnalyticParamKey::RUNNER_MODE_REWARD_ROOM_PLACEMENT}) {}
 
 void ColorWinPanel::Start() {
-  gameRoundController = ColorRunnerGameRoundController::Peek();
-  if (gameRoundController) sdk::DebugPro::Log(std::string("game::ColorRunnerGameRoundController"));
+  gameRoundController = GameManager::Instance().GameRoundController();
+  if (gameRoundController) sdk::DebugPro::Log(std::string(dynamic_cast<engine::Component&>(*gameRoundController).TypeName()));
   AbstractWinPanel::Start();
 }
 
 IGameRoundController& ColorWinPanel::Round() {
-  if (!gameRoundController) gameRoundController = ColorRunnerGameRoundController::Peek();
+  if (!gameRoundController) gameRoundController = GameManager::Instance().GameRoundController();
   if (!gameRoundController) throw std::logic_error("ColorWinPanel: no colour round is running");
   return *gameRoundController;
 }
