@@ -1,5 +1,6 @@
 #include "app/control/Autoplay.h"
 
+#include <array>
 #include <cmath>
 
 #include "app/control/ObjectPath.h"
@@ -7,7 +8,11 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshData.h"
 #include "game/characters/RunnerPlayerController.h"
+#include "game/colormode/ColorRunnerGameRoundController.h"
+#include "game/colormode/ColorTransformBehavior.h"
 #include "game/manager/GameManager.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "sdk/ads/HouseAdNetwork.h"
@@ -23,7 +28,7 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z 
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Runtime& runtime) : m_runtime(runtime) {
+Autoplay::Autoplay(engine::Runtime& runtime, AutoplayMode mode) : m_runtime(runtime), m_mode(mode) {
   m_hook = runtime.AddHook(engine::FramePhase::Input, [this] { Step(); });
 }
 
@@ -58,28 +63,120 @@ void Autoplay::Step() {
   // An interstitial or app-open ad is closed as soon as it allows; a rewarded
   // video someone started is watched, as its reward was wanted.
   const auto& ad = sdk::HouseAdNetwork::Get().ShownAd();
-  if (ad && ad->format != sdk::AdFormat::RewardedVideo) {
+  if (ad && (ad->format != sdk::AdFormat::RewardedVideo || ad->watchedToEnd)) {
     Tap("HouseAdOverlay/FullScreenAd/CloseButton");
     return;
   }
+  if (ad) return;  // watching
   game::GameManager* manager = game::GameManager::Existing();
   if (!manager) return;
   switch (manager->CurrentState.Value()) {
     case sdk::GameState::LobbyHome:
-      Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton");
+      Tap(m_mode == AutoplayMode::Color ? "LobbyHomeUIScene/LobbyHomePanel/PlayColorRunnerModeButton"
+                                        : "LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton");
       return;
     case sdk::GameState::Won:
       // A skin or room card is declined; then the plain coins, and back to the lobby.
-      if (!Tap("GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
-        Tap("GameRoundRunnerUIScene/WinPanel/RewardCard/NormalRewardButton");
+      for (const char* scene : {"GameRoundRunnerUIScene", "GameRoundColorRunnerUIScene"})
+        if (!Tap(std::string(scene) + "/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
+          Tap(std::string(scene) + "/WinPanel/RewardCard/NormalRewardButton");
       return;
     case sdk::GameState::Lost:
       Tap("GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton");
+      Tap("GameRoundColorRunnerUIScene/LosePanel/ResultCard/HomeButton");
       return;
     default:
       break;
   }
   if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
+  else if (game::ColorRunnerGameRoundController::Peek()) PlayColorRound();
+}
+
+bool Autoplay::WalkToward(glm::vec3 from, glm::vec3 target) {
+  if (FlatDistance(from, target) < kReached) {
+    Steer(glm::vec3(0));
+    return false;
+  }
+  // The first corner of the mesh's shortest path; straight on without a mesh.
+  glm::vec3 corner = target;
+  if (const auto& mesh = m_runtime.Subsystem<engine::NavMesh>().current()) {
+    const glm::vec3 extents(1, 1.5f, 1);
+    const auto start = mesh->FindNearest(from, extents);
+    const auto end = mesh->FindNearest(target, extents);
+    if (start && end) {
+      constexpr int kMax = 128;
+      std::array<dtPolyRef, kMax> path{};
+      int count = 0;
+      mesh->query().findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &mesh->filter(),
+                             path.data(), &count, kMax);
+      std::array<float, 3 * 4> points{};
+      int corners = 0;
+      if (count > 0 &&
+          dtStatusSucceed(mesh->query().findStraightPath(&start->position.x, &end->position.x, path.data(), count,
+                                                         points.data(), nullptr, nullptr, &corners, 4)))
+        for (int i = 1; i < corners; ++i) {
+          const glm::vec3 p(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
+          if (FlatDistance(from, p) > 0.1f) {
+            corner = p;
+            break;
+          }
+        }
+    }
+  }
+  Steer(corner - from);
+  return true;
+}
+
+void Autoplay::PlayColorRound() {
+  game::ColorRunnerGameRoundController& round = *game::ColorRunnerGameRoundController::Peek();
+  using S = game::ColorRunnerRoundState;
+  if (!(round.id() == m_round)) {
+    m_round = round.id();
+    m_joystick = engine::FindObjectOfType<engine::Joystick>();
+  }
+  // The tutorial's texts are tapped on as they come (its red step waits for the hunter).
+  if (Tap("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanelBlackBackground")) return;
+  if (engine::GameObject* next = FindByPath("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanel/TapToContinue").object;
+      next && next->activeInHierarchy() && Tap("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanel")) {
+    Steer(glm::vec3(0));
+    return;
+  }
+  const bool waiting = round.IsInState(S::WaitingStart);
+  if (!waiting && !round.IsInState(S::Playing)) {
+    Steer(glm::vec3(0));
+    return;
+  }
+  if (round.IsInState(S::RedLight)) {
+    Steer(glm::vec3(0));  // freeze: only a runner standing on its colour is safe
+    return;
+  }
+  engine::GameObject& player = round.Player();
+  const glm::vec3 position = player.transform().position();
+  const auto* colour = player.GetComponent<game::ColorTransformBehavior>();
+  const game::ColorLayout& layout = round.ColorLayoutController().GetColorLayoutData();
+  const auto nearestField = [&] {
+    glm::vec3 best = layout.winPosition;
+    float bestDistance = 1e9f;
+    for (const game::ColorLayoutElement& e : layout.layoutElements)
+      if (colour && e.GetColorLayoutEnum() == colour->ColorLayoutEnum() && FlatDistance(position, e.Position()) < bestDistance) {
+        bestDistance = FlatDistance(position, e.Position());
+        best = e.Position();
+      }
+    return best;
+  };
+  if (!game::GameManager::Instance().IsTutorialRunnerColorDone()) {
+    // The tutorial: onto its red field, and wait there until it is over.
+    if (const game::ColorRoomItem* item = round.ColorLayoutController().TutorialItem())
+      if (!WalkToward(position, item->Element().Position())) Steer(glm::vec3(0));
+    return;
+  }
+  if (round.IsInState(S::YellowLight)) {
+    if (colour && !colour->IsVisible()) Steer(glm::vec3(0));
+    else if (colour && colour->CanColorTransform()) WalkToward(position, nearestField());
+    else WalkToward(position, layout.winPosition);  // no hiding any more: a dash for the door
+    return;
+  }
+  WalkToward(position, layout.winPosition);
 }
 
 void Autoplay::PlayRunnerRound() {

@@ -487,7 +487,13 @@ Json ControlServer::Expect(const Json& command) {
 
 Json ControlServer::AutoplayCommand(const Json& command) {
   if (BoolField(command, "on")) {
-    if (!m_autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
+    m_autoplayMode = AutoplayMode::Runner;
+    if (command.contains("mode")) {
+      const std::string mode = StringField(command, "mode");
+      if (mode == "color") m_autoplayMode = AutoplayMode::Color;
+      else if (mode != "runner") throw Refusal("\"mode\" must be \"runner\" or \"color\"");
+    }
+    m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), m_autoplayMode);
   } else {
     m_autoplay.reset();
   }
@@ -500,7 +506,7 @@ Json ControlServer::Restart(const Json&) {
   m_autoplay.reset();
   m_app.Restart();
   InstallInputHook();
-  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
+  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), m_autoplayMode);
   return Clock();
 }
 

@@ -66,6 +66,7 @@ class ControlServer {
   std::map<std::string, Handler, std::less<>> m_handlers;
   std::vector<std::function<void()>> m_pendingInputs;
   std::unique_ptr<Autoplay> m_autoplay;
+  AutoplayMode m_autoplayMode = AutoplayMode::Runner;  // kept across restart
   bool m_quit = false;
 };
 

@@ -296,6 +296,9 @@ void ColorRunnerGameRoundController::OnEndRound() {
   GameManager& manager = GameManager::Instance();
   StopAllRoutines();
   if (_joyStickCanvas) _joyStickCanvas->SetActive(false);
+  // The stick is gone: the runner stops where it is.
+  if (auto* move = _player->GetComponent<MoveSkillBehavior>()) move->UnSubscribeInput();
+  if (auto* body = _player->GetComponent<engine::Rigidbody>()) body->SetVelocity(glm::vec3(0));
   if (!TutorialDone())
     if (auto* scene = UIScene()) scene->HideTutorialPanel();
   if (IsWinGame) {

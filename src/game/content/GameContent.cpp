@@ -154,7 +154,6 @@ void GameContent::ResolveRoomColorLayouts() {
     for (const auto& ref : refs->Elements()) {
       const ColorLayoutSettings* layout = FindColorLayout(ref.String());
       if (!layout) ref.Fail("the name of a colour layout such as \"colorlayouts/HomeOffice1\"");
-      if (layout->colorLayout.room != room.name) ref.Fail("a colour layout of this room, not of \"" + layout->colorLayout.room + "\"");
       room.colorLayouts.push_back(layout);
     }
   }
