@@ -332,13 +332,19 @@ void ColorRunnerGameRoundController::StopPlayerRunnerRun(bool isStopped) {
   if (auto* move = _player ? _player->GetComponent<MoveSkillBehavior>() : nullptr) move->canMove = !isStopped;
 }
 
+// The camera calls come from buttons too, which may let go while the scene unloads.
 void ColorRunnerGameRoundController::LookatHunter() {
-  _mainCameraController->EnableLookatHunter(_roomController->CameraLookHunterPosition());
+  if (_mainCameraController && _roomController)
+    _mainCameraController->EnableLookatHunter(_roomController->CameraLookHunterPosition());
 }
 
-void ColorRunnerGameRoundController::EnableFollowCamera() { _mainCameraController->EnableFollowCamera(); }
+void ColorRunnerGameRoundController::EnableFollowCamera() {
+  if (_mainCameraController) _mainCameraController->EnableFollowCamera();
+}
 
-void ColorRunnerGameRoundController::OnStopFollowRunner() { _mainCameraController->RemoveFollowRunnerPlayer(); }
+void ColorRunnerGameRoundController::OnStopFollowRunner() {
+  if (_mainCameraController) _mainCameraController->RemoveFollowRunnerPlayer();
+}
 
 void ColorRunnerGameRoundController::CheckWinpointToCollectReward() { _rewards->CheckWinpointToCollectReward(); }
 
