@@ -1,6 +1,7 @@
 // Whole-process costs of the headless game: booting and quitting at once, and
 // booting to the lobby home (wall time, CPU time and peak memory), and one
-// autoplay runner round (CPU time and game seconds per CPU second).
+// autoplay runner round and one autoplay colour round (CPU time and game
+// seconds per CPU second).
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -92,12 +93,12 @@ BENCHMARK(BootOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(
 void BootToLobby(benchmark::State& state) { Boot(state, HIDEAWAY_BOOT_SCRIPT); }
 BENCHMARK(BootToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One autoplay runner round after the boot: the process's CPU time, and how
-// many seconds of game time it plays per CPU second.
-void AutoplayRunnerRound(benchmark::State& state) {
+// One autoplay round after the boot: the process's CPU time, and how many
+// seconds of game time it plays per CPU second.
+void AutoplayRound(benchmark::State& state, const std::string& script) {
   double gamePerCpu = 0;
   for (auto _ : state) {
-    const Run run = PlayScript(HIDEAWAY_ROUND_SCRIPT);
+    const Run run = PlayScript(script);
     if (!run.ok) {
       state.SkipWithError("the round script failed");
       break;
@@ -107,6 +108,11 @@ void AutoplayRunnerRound(benchmark::State& state) {
   }
   state.counters["game_s_per_cpu_s"] = gamePerCpu;
 }
+
+void AutoplayRunnerRound(benchmark::State& state) { AutoplayRound(state, HIDEAWAY_ROUND_SCRIPT); }
 BENCHMARK(AutoplayRunnerRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void AutoplayColourRound(benchmark::State& state) { AutoplayRound(state, HIDEAWAY_COLOUR_ROUND_SCRIPT); }
+BENCHMARK(AutoplayColourRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -363,12 +363,18 @@ Json ControlServer::Focus(const Json& command) {
 // The keys and gamepad buttons that act on the screen, as the platform raises them.
 Json ControlServer::Action(const Json& command) {
   const std::string name = StringField(command, "name");
-  engine::PlatformAction action;
-  if (name == "primary") action = engine::PlatformAction::Primary;
-  else if (name == "back") action = engine::PlatformAction::Back;
-  else if (name == "console") action = engine::PlatformAction::Console;
-  else throw Refusal("\"name\" must be \"primary\", \"back\" or \"console\", not \"" + name + "\"");
-  Queue([this, action] { m_app.platform().onAction.Invoke(action); });
+  std::vector<engine::PlatformAction> actions;
+  if (name == "primary") actions = {engine::PlatformAction::Primary, engine::PlatformAction::PrimaryReleased};
+  else if (name == "primaryDown") actions = {engine::PlatformAction::Primary};
+  else if (name == "primaryUp") actions = {engine::PlatformAction::PrimaryReleased};
+  else if (name == "back") actions = {engine::PlatformAction::Back};
+  else if (name == "console") actions = {engine::PlatformAction::Console};
+  else
+    throw Refusal("\"name\" must be \"primary\", \"primaryDown\", \"primaryUp\", \"back\" or \"console\", not \"" +
+                  name + "\"");
+  Queue([this, actions] {
+    for (engine::PlatformAction action : actions) m_app.platform().onAction.Invoke(action);
+  });
   return Json{{"ok", true}};
 }
 

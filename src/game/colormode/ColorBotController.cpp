@@ -135,10 +135,14 @@ void ColorBotController::ReachTheEscapePoint() {
 }
 
 glm::vec3 ColorBotController::GetNearestSameColorItemPosition() const {
+  return NearestPosition(_sameColorRoomItems, transform().position());
+}
+
+glm::vec3 ColorBotController::NearestPosition(const std::vector<ColorLayoutElement>& elements, glm::vec3 from) {
   glm::vec3 nearest(0);
   float best = 10000;
-  for (const ColorLayoutElement& element : _sameColorRoomItems) {
-    const float d = glm::length(element.Position() - transform().position());
+  for (const ColorLayoutElement& element : elements) {
+    const float d = glm::length(element.Position() - from);
     if (d < best) {
       best = d;
       nearest = element.Position();

@@ -48,6 +48,7 @@ class ColorBotController : public engine::Behaviour {
   void ReachTheEscapePoint();
   // The nearest field of the bot's colour (ties keep the earlier); the origin without one.
   glm::vec3 GetNearestSameColorItemPosition() const;
+  static glm::vec3 NearestPosition(const std::vector<ColorLayoutElement>& elements, glm::vec3 from);
 
   ColorTransformBehavior* ColorTransform() const { return _colorTransformBehavior.get(); }
   ColorBotMoveSkillBehavior* MoveSkill() const { return _colorBotMoveSkillBehavior.get(); }

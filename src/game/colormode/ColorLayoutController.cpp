@@ -48,7 +48,7 @@ const ColorLayout& ColorLayoutController::GetColorLayout() const {
 
 int ColorLayoutController::GetColorLayoutIndex() const {
   const int rounds = static_cast<int>(GameManager::Instance().Wallet().ColorRunnerRoundIndexAccount().Amount.Value());
-  return rounds % static_cast<int>(currentRoom->colorLayouts.size());
+  return LayoutIndexFor(rounds, static_cast<int>(currentRoom->colorLayouts.size()));
 }
 
 std::vector<int> ColorLayoutController::GetShufflIndexes(int n) {

@@ -41,6 +41,7 @@ class ColorLayoutController : public engine::Behaviour {
   const ColorLayout& GetColorLayout() const;
   // The colour round index modulo the room's number of layouts.
   int GetColorLayoutIndex() const;
+  static int LayoutIndexFor(int roundIndex, int layoutCount) { return roundIndex % layoutCount; }
   void LoadColorRoomItems();
   static std::vector<int> GetShufflIndexes(int n);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Runtime.h"
+#include "game/colormode/ColorSymbols.h"
 #include "services/audio/AudioManager.h"
 
 namespace game {
@@ -21,6 +22,8 @@ void SettingsPanel::Awake() {
   if (_musicSlider) _musicSlider->onValueChanged += [this](float volume) { MusicVolumnChange(volume); };
   if (_soundButton) _soundButton->onClick += [this] { MuteSound(); };
   if (_musicButton) _musicButton->onClick += [this] { MuteMusic(); };
+  if (_colorSymbolsButton) _colorSymbolsButton->onClick += [this] { ToggleColorSymbols(); };
+  Show(_colorSymbolsOnImage, ColorSymbols::Enabled());
 
   services::AudioManager& audio = services::AudioManager::Instance();
   _isMuteSound = audio.IsMutedSound;
@@ -58,6 +61,11 @@ void SettingsPanel::MuteMusic() {
   services::AudioManager& audio = services::AudioManager::Instance();
   audio.MuteMusic(_isMuteMusic);
   audio.IsMutedMusic = _isMuteMusic;
+}
+
+void SettingsPanel::ToggleColorSymbols() {
+  ColorSymbols::SetEnabled(!ColorSymbols::Enabled());
+  Show(_colorSymbolsOnImage, ColorSymbols::Enabled());
 }
 
 }  // namespace game

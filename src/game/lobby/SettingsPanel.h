@@ -2,7 +2,9 @@
 // SettingsPanel: the sound-effect and music volumes (sliders over the mixer's
 // "FXSettings" and "MusicSettings", -80 to 20 dB) and their mute buttons. The
 // mute flags live in the audio manager, the volumes in the mixer, for the
-// rest of the run; nothing is stored. The exit button is wired by the scene.
+// rest of the run; nothing is stored. The colour-blind symbols toggle (off by
+// default) is stored at once (see ColorSymbols). The exit button is wired by
+// the scene.
 #include <string_view>
 
 #include "engine/ui/Button.h"
@@ -29,6 +31,8 @@ class SettingsPanel final : public sdk::AbstractPanel {
   engine::Ref<engine::GameObject> _muteMusicImage;  // shown while music plays
   engine::Ref<engine::GameObject> _unmuteSoundImage;
   engine::Ref<engine::GameObject> _unmuteMusicImage;
+  engine::Ref<engine::Button> _colorSymbolsButton;
+  engine::Ref<engine::GameObject> _colorSymbolsOnImage;  // shown while the symbols are on
 
   bool _isMuteSound = false;
   bool _isMuteMusic = false;
@@ -39,6 +43,7 @@ class SettingsPanel final : public sdk::AbstractPanel {
   void MusicVolumnChange(float volume);
   void MuteSound();
   void MuteMusic();
+  void ToggleColorSymbols();
   void ExitSetting() {}
 
  protected:
