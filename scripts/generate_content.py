@@ -921,7 +921,7 @@ LAYOUT_PALETTES = [["Red", "Blue", "Green", "Yellow", "Purple", "Orange"],
 
 # The first colour round of a player: a few fields in the default room, the
 # first red one the guide line's goal; the one bot stands off every red field.
-TUTORIAL_LAYOUT = [((-2.2, 1.4), "Red"), ((2.0, 0.6), "Blue"), ((-1.0, -2.4), "Green"), ((2.4, -3.0), "Yellow"),
+TUTORIAL_LAYOUT = [((-2.2, 1.4), "Red"), ((2.0, 0.6), "Blue"), ((-1.0, -2.4), "Green"), ((3.7, -3.6), "Yellow"),
                    ((0.8, -4.4), "Red"), ((-3.8, -1.2), "Purple")]
 TUTORIAL_BOT_POSITION = (2.6, 0, 2.6)
 

@@ -299,8 +299,8 @@ void ColorRunnerGameRoundController::OnEndRound() {
   // The stick is gone: the runner stops where it is.
   if (auto* move = _player->GetComponent<MoveSkillBehavior>()) move->UnSubscribeInput();
   if (auto* body = _player->GetComponent<engine::Rigidbody>()) body->SetVelocity(glm::vec3(0));
-  if (!TutorialDone())
-    if (auto* scene = UIScene()) scene->HideTutorialPanel();
+  // Also when the tutorial was completed on the way: its last hint must not stay over the panels.
+  if (auto* scene = UIScene()) scene->HideTutorialPanel();
   if (IsWinGame) {
     StartRoutine(WinRoutine());
     if (!TutorialDone()) manager.CompleteColorRunnerTutorial();

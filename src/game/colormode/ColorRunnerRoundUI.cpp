@@ -134,7 +134,7 @@ ColorRunnerTutorialPanel& BuildTutorialPanel(engine::Transform& root) {
       Banner("YouShouldHideColorTutorial", panel, At({0, 520}, {820, 150}, kTop), "HIDE ON THE RED FIELDS!", colors::kRed, 56));
 
   // The text card: a tap on it moves the tutorial on.
-  engine::Button& card = Button("TextTutorialPanel", panel, At({0, 470}, {880, 300}, kTop), "", colors::kPanel, "RoundedPanel");
+  engine::Button& card = Button("TextTutorialPanel", panel, At({0, 640}, {880, 300}, kTop), "", colors::kPanel, "RoundedPanel");
   card.SetRole(engine::ButtonRole::Primary);
   tutorial._textTutorialPanel = card;
   tutorial._greenLightTutorial = TutorialText("GreenLightTutorial", &card.transform(), "GREEN LIGHT: RUN!");

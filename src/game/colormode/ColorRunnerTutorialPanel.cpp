@@ -67,6 +67,7 @@ void ColorRunnerTutorialPanel::OnArrival() {
   ColorRunnerGameRoundController* round = Round();
   if (round) round->StopPlayerRunnerRun(true);
   OnTextPanelClick(&ColorRunnerTutorialPanel::YellowStep);
+  SetActive(_hideNearColorText, false);  // the line has been followed
   if (_textTutorialPanel) _textTutorialPanel->gameObject().SetActive(true);
   SetActive(_greenLightTutorial, true);
   SetActive(_tapToContinueText, true);

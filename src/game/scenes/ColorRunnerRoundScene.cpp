@@ -56,7 +56,7 @@ MainCameraController& BuildCameraRig(engine::GameObject& player, engine::GameObj
   follow->SetFollow(&player.transform());
   follow->SetLookAt(&player.transform());
   follow->SetBinding(engine::FollowBinding::WorldSpace);
-  follow->SetFollowOffset({0, 9, 7});  // from the room's far side: up the screen runs toward the door
+  follow->SetFollowOffset({0, 11, 5});  // from the room's far side, steep: the way to the door fills the screen
   follow->SetFollowDamping(glm::vec3(0.3f));
   camera(MainCameraController::LOOK_HUNTER_CAMERA)->SetLookAt(&hunter.transform());
   auto& centre = engine::GameObject::Create("OverviewTarget");
