@@ -88,8 +88,12 @@ void Autoplay::Step() {
     default:
       break;
   }
-  if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
-  else if (game::ColorRunnerGameRoundController::Peek()) PlayColorRound();
+  // The round of the mode played; the other mode's controller is not looked for (a search each frame).
+  if (manager->CurrentState.Value() == sdk::GameState::PlayingColorRunner) {
+    if (game::ColorRunnerGameRoundController::Peek()) PlayColorRound();
+  } else if (game::RunnerGameRoundController::Peek()) {
+    PlayRunnerRound();
+  }
 }
 
 bool Autoplay::WalkToward(glm::vec3 from, glm::vec3 target) {

@@ -109,6 +109,11 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
   const RoomValidator validator(*m_models, runner);
   for (const auto& [name, roomSettings] : m_rooms)
     attempt([&] { validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults); });
+  for (const std::string& item : resources.colorItems)
+    attempt([&] { ColorLayoutValidator(*m_models).CheckColorItem(item); });
+  // Baking every colour room is the one slow check: --validate-content (and
+  // the content test) runs it, a start does not.
+  if (!faults) return;
   const ColorLayoutValidator colorValidator(*m_models);
   for (const auto& [name, roomSettings] : m_rooms) {
     const Room& room = roomSettings->room;
@@ -130,7 +135,6 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
                            m_colorLayoutNodes.at(tutorial.assetName),
                            m_routeNodes.at(tutorial.colorLayout.roomRouteQualitySettings->assetName), faults);
     });
-  for (const std::string& item : resources.colorItems) attempt([&] { colorValidator.CheckColorItem(item); });
 }
 
 void GameContent::LoadColorLayout(const std::filesystem::path& contentDir, const std::filesystem::path& file,

@@ -15,8 +15,8 @@
 // content/animators come with them (models()). Once everything is read, the
 // models every skin and room names must exist and every room must be playable
 // (see RoomValidator: walkable roads, reachable springs, a full match table),
-// and every colour layout playable on its room's baked navigation mesh
-// (ColorLayoutValidator).
+// and, when validating, every colour layout playable on its room's baked
+// navigation mesh (ColorLayoutValidator).
 // Any fault (bad JSON, a missing or unknown field, a wrong type, an unknown
 // reference) names the file, the JSON pointer and what was expected.
 #include <deque>
