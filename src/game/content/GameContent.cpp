@@ -115,16 +115,13 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
   // the content test) runs it, a start does not.
   if (!faults) return;
   const ColorLayoutValidator colorValidator(*m_models);
-  for (const auto& [name, roomSettings] : m_rooms) {
-    const Room& room = roomSettings->room;
-    const auto refs = m_roomNodes.at(name)["room"].Find("colorLayoutSettings");
-    if (!refs) continue;
-    const auto nodes = refs->Elements();
-    for (std::size_t i = 0; i < room.colorLayouts.size() && i < nodes.size(); ++i)
+  for (const auto& entry : m_rooms) {
+    const Room& room = entry.second->room;
+    const engine::ContentNode roomNode = m_roomNodes.at(entry.first)["room"];
+    for (const ColorLayoutSettings* layout : room.colorLayouts)
       attempt([&] {
-        const ColorLayoutSettings& layout = *room.colorLayouts[i];
-        colorValidator.Check(room, m_roomNodes.at(name)["room"], layout, m_colorLayoutNodes.at(layout.assetName),
-                             m_routeNodes.at(layout.colorLayout.roomRouteQualitySettings->assetName), faults);
+        colorValidator.Check(room, roomNode, *layout, m_colorLayoutNodes.at(layout->assetName),
+                             m_routeNodes.at(layout->colorLayout.roomRouteQualitySettings->assetName), faults);
       });
   }
   if (!resources.colorLayoutSettings.empty() && resources.DefaultRoomSettings)
