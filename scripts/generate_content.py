@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the rooms (the home office and the living room) with their props and
-springs, and the character models and animators.
+springs, their colour-mode models with the colour layouts, checkpoints and
+route tables, the colour item templates, and the character models and
+animators.
 
 The JSON files it writes are what the game reads; this script only keeps them
 consistent (one palette, furniture and hiding areas placed together, shared
@@ -9,7 +11,10 @@ run `hideaway --validate-content`:
 
     python3 scripts/generate_content.py
 """
+import copy
 import json
+import math
+import random
 from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -22,6 +27,7 @@ PALETTE = {
     "Screen": "#2F2A2B", "Rug": "#C4583B", "Glass": "#A9CBD0", "Teal": "#3F8C84", "Cream": "#FFF6E6",
     "Gold": "#E2B33C", "Black": "#2B2522",
     "Parquet": "#C99B6D", "Plaster": "#F0D9C2", "Brick": "#A9553C", "Stone": "#CFC2B2", "Sage": "#8FA57A",
+    "ColorField": "#FFFFFF",  # each colour field gets its colour at run time
 }
 def shape(kind, size, material, center=(0, 0, 0), color=None):
     s = {"type": kind, "size": [round(v, 3) for v in size], "color": color or PALETTE[material]}
@@ -771,6 +777,202 @@ LIVING_ROOM = Room(
 ROOMS = [HOME_OFFICE, LIVING_ROOM]
 
 
+# --------------------------------------------------------------- colour mode --
+# The colour runner plays each room without its props: the same shell with the
+# door open and only part of the furniture, the floor dotted with coloured
+# fields. The runners start on the room's far (north) side and cross it to the
+# win area in the hall; the hunter stands by the door, facing the wall between
+# red lights.
+COLOURS = ["Red", "Orange", "Blue", "Pink", "Purple", "Yellow", "Green"]
+
+
+def colour_room_model(name, model, keep, extra):
+    """A copy of the room's model with the door open, the named furniture and extra pieces."""
+    m = copy.deepcopy(model)
+    m["name"] = name
+    structure, door, furniture = m["children"][0], m["children"][1], m["children"][2]
+    door["rotation"] = [0, 160, 0]
+    furniture["children"] = [f for f in furniture["children"] if f["name"] in keep] + see_through_if_tall(list(extra))
+    m["children"] = [structure, door, furniture]
+    return m
+
+
+# Colour item templates: child 0 the coloured disc (the round writes its
+# colour), child 1 a point on its rim (the field's reach), child 2 the field's
+# glow, off until the player's colour is known.
+COLOUR_ITEMS = {"ColorItemDisc": 1.0, "ColorItemWide": 1.15, "ColorItemSmall": 0.9}
+
+
+def colour_item(name, radius):
+    glow = {"type": "ParticleSystem",
+            "main": {"duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": 1.2, "startSpeed": 0.4,
+                     "startSize": 0.25, "startColor": [1, 1, 1, 0.3], "maxParticles": 40},
+            "shape": {"shape": "Circle", "radius": radius, "radiusThickness": 0.2},
+            "emission": {"rateOverTime": 24}}
+    return node(name, children=[
+        node("Model", (0, 0.012, 0), shape=shape("cylinder", (2 * radius, 0.02, 2 * radius), "ColorField"),
+             children=[part("Rim", "cylinder", (2 * radius + 0.12, 0.016, 2 * radius + 0.12), "Cream", (0, -0.004, 0))]),
+        node("SpacingPoint", (radius, 0, 0)),
+        node("FieldParticle", (0, 0.05, 0), active=False, components=[glow]),
+        # The colour-blind symbol, written and shown by the round when the setting is on.
+        node("Symbol", (0, 0.6, 0), active=False, components=[{"type": "UILookatCamera"}], children=[
+            node("SymbolText", components=[{"type": "Text", "fontSize": 64, "color": "#2B2522"}])])])
+
+
+# Numbered checkpoints, the same numbers in both rooms: three lanes across the
+# room (west, middle, east) in four rows from the start side to the door, then
+# the door and the hall's escape point.
+ROUTES = [[1, 4, 7, 10, 12, 13], [2, 5, 8, 12, 13], [3, 6, 9, 11, 12, 13],
+          [1, 5, 8, 11, 12, 13], [3, 5, 7, 10, 12, 13], [2, 6, 9, 11, 12, 13]]
+
+
+class ColourRoom:
+    """The colour mode of one room: its model, checkpoints, field spots and layouts.
+
+    spots: where fields may lie; layouts: per layout its spots (indices) and colours.
+    """
+
+    def __init__(self, room, model, contrast, checkpoints, spots, hunter, layouts):
+        self.room, self.model, self.contrast = room, model, contrast
+        self.checkpoints, self.spots, self.hunter, self.layouts = checkpoints, spots, hunter, layouts
+
+
+START = (0, 0, 3.8)
+WIN = (0, 0, -8.4)
+OVERVIEW_CAMERA = [0, 15, 5]
+
+
+def layout_elements(spots, colours):
+    counts = {}
+    elements = []
+    for spot, colour in zip(spots, colours):
+        counts[colour] = counts.get(colour, 0) + 1
+        elements.append({"name": f"{colour}{counts[colour]}", "position": point(spot), "color": colour})
+    return elements
+
+
+def route_table(checkpoints_asset, checkpoints, elements):
+    """Rates every route for every colour of the layout: the routes that pass
+    nearest to fields of that colour are good for it, the farthest bad."""
+    colours = sorted({e["color"] for e in elements}, key=COLOURS.index)
+    ratings = [dict() for _ in ROUTES]
+    for colour in colours:
+        fields = [(e["position"][0], e["position"][2]) for e in elements if e["color"] == colour]
+
+        def score(route):
+            return sum(min(math.dist(checkpoints[n - 1], f) for f in fields) for n in route[:-2])
+        order = sorted(range(len(ROUTES)), key=lambda r: (score(ROUTES[r]), r))
+        third = len(order) // 3
+        for rank, r in enumerate(order):
+            ratings[r][colour] = "Good" if rank < third else "Normal" if rank < 2 * third else "Bad"
+    return {"roomRouteQuality": {"routesQuality": [
+        {"route": {"allPointSettings": checkpoints_asset, "checkPointsIndex": route}, "colorQuality": rating}
+        for route, rating in zip(ROUTES, ratings)]}}
+
+
+def colour_layout(room_name, elements, hunter, routes_asset):
+    return {"colorLayout": {
+        "room": room_name, "layoutElements": elements, "startPosition": list(START), "winPosition": list(WIN),
+        "hunterPosition": list(hunter[0]), "hunterRotation": list(hunter[1]),
+        "overviewCameraPosition": OVERVIEW_CAMERA, "roomRouteQualitySettings": routes_asset}}
+
+
+def deal(count, palette, seed):
+    """count colours from the palette, each at least once, in a seeded order."""
+    colours = (palette * (count // len(palette) + 1))[:count]
+    random.Random(seed).shuffle(colours)
+    return colours
+
+
+HOME_OFFICE_COLOUR = ColourRoom(
+    HOME_OFFICE,
+    colour_room_model("HomeOfficeColorRoom", HOME_OFFICE.model,
+                      {"BigPlant", "ComputerDesk", "Bookshelf", "PrinterTable", "FilingCabinet", "Sofa", "SideTable",
+                       "Armchair", "WestBookcase", "Cabinet", "Dresser", "ShoeCabinet", "FloorPlant"},
+                      [bench("Bench", (-2.2, 0, -1.0), 1.6, 0.45, 0.6, cushion="Fabric"),
+                       round_table("RoundTable", (2.2, 0, -2.0), 1.0, 0.72)]),
+    "#FFFFFF",
+    checkpoints=[(-3.5, 2.5), (0, 2.0), (2.6, 3.4), (-4.0, 0.5), (-0.4, 0.4), (3.4, 0.0), (-4.0, -2.5),
+                 (0.0, -2.4), (4.0, -3.0), (-2.0, -4.2), (1.8, -4.0), (0, -5.2), (0, -8.5)],
+    spots=[(-4.2, 3.0), (-1.8, 2.6), (1.8, 2.2), (3.6, 3.8), (-3.8, 0.6), (-0.8, 0.2), (1.6, 0.4), (3.6, -0.6),
+           (-4.0, -2.6), (-0.6, -2.4), (3.8, -2.8), (-0.8, -4.4), (1.6, -4.0), (3.6, -4.2), (-4.0, -4.6)],
+    hunter=((-2.6, 0, -5.0), (0, 180, 0)),
+    layouts=[list(range(15)), [0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13], [1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14]])
+
+LIVING_ROOM_COLOUR = ColourRoom(
+    LIVING_ROOM,
+    colour_room_model("LivingColorRoom", LIVING_ROOM.model,
+                      {"Fireplace", "TVStand", "Sofa", "CoffeeTable", "Bookshelf", "Piano", "BigPlant", "TeaTable",
+                       "WindowSeat", "Sideboard", "RecordCabinet", "GrandfatherClock", "DisplayCabinet", "Armchair"},
+                      []),
+    "#FFF6E6",
+    checkpoints=[(-3.0, 3.2), (0.0, 3.0), (2.0, 3.9), (-4.4, -0.3), (0.0, -0.6), (3.8, 0.4), (-3.6, -2.6),
+                 (0.2, -2.8), (3.6, -3.2), (-1.6, -4.4), (1.6, -4.2), (0, -5.2), (0, -8.5)],
+    spots=[(-4.6, 3.4), (-2.4, 3.6), (1.8, 3.0), (4.2, 4.0), (-4.6, -0.8), (-2.2, -0.8), (0.8, -0.2), (3.6, -0.4),
+           (-4.0, -3.4), (-1.2, -3.0), (1.6, -2.6), (3.8, -2.2), (-1.0, -4.8), (2.0, -4.6), (3.6, 1.0)],
+    hunter=((-2.0, 0, -4.9), (0, 180, 0)),
+    layouts=[list(range(15)), [0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13], [0, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14]])
+
+COLOUR_ROOMS = [HOME_OFFICE_COLOUR, LIVING_ROOM_COLOUR]
+# Five to seven colours per layout: the late rounds' four bots each get one of their own.
+LAYOUT_PALETTES = [["Red", "Blue", "Green", "Yellow", "Purple", "Orange"],
+                   ["Orange", "Blue", "Pink", "Green", "Yellow"],
+                   ["Red", "Blue", "Pink", "Purple", "Yellow", "Green", "Orange"]]
+
+# The first colour round of a player: a few fields in the default room, the
+# first red one the guide line's goal; the one bot stands off every red field.
+TUTORIAL_LAYOUT = [((-2.2, 1.4), "Red"), ((2.0, 0.6), "Blue"), ((-1.0, -2.4), "Green"), ((3.7, -3.6), "Yellow"),
+                   ((0.8, -4.4), "Red"), ((-3.8, -1.2), "Purple")]
+TUTORIAL_BOT_POSITION = (2.6, 0, 2.6)
+
+
+# The win area: a trigger on the layer "WinArea" filling the hall, marked on its floor.
+WIN_AREA = node("WinArea", layer="WinArea",
+                components=[box_collider((4.8, 2.5, 3.6), (0, 1.25, 0), isTrigger=True)],
+                children=[part("Mat", "box", (4.6, 0.02, 3.4), None, (0, 0.012, 0), color="#4CC75C"),
+                          part("Stripe", "box", (4.6, 0.024, 0.25), None, (0, 0.014, 1.55), color="#FFF6E6")])
+# The colour hunter's hammer (held in the "HammerHolder") and the burst where it strikes.
+HAMMER = node("Hammer", (0, 0, 0), (90, 0, 0), children=[
+    part("Handle", "cylinder", (0.09, 0.9, 0.09), "WoodDark", (0, 0.45, 0)),
+    part("Head", "box", (0.5, 0.28, 0.28), None, (0, 0.95, 0), color="#6F6763"),
+    part("Band", "box", (0.52, 0.06, 0.3), None, (0, 0.95, 0), color="#E2B33C")])
+HIT_EFFECT = node("HammerHitEffect", components=[{
+    "type": "ParticleSystem",
+    "main": {"duration": 0.6, "loop": False, "startLifetime": 0.6, "startSpeed": 4, "startSize": 0.2,
+             "startColor": [1, 0.85, 0.3, 1], "maxParticles": 60},
+    "shape": {"shape": "Sphere", "radius": 0.3}, "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 40}]}}])
+
+
+def write_colour_mode(models, settings):
+    for name, radius in COLOUR_ITEMS.items():
+        write(models / "coloritems" / f"{name}.json", colour_item(name, radius))
+    for model in (WIN_AREA, HAMMER, HIT_EFFECT):
+        write(models / "coloritems" / f"{model['name']}.json", model)
+    for colour_room in COLOUR_ROOMS:
+        room = colour_room.room.name
+        write(models / "rooms" / f"{colour_room.model['name']}.json", colour_room.model)
+        checkpoints_asset = f"checkpoints/{room}"
+        write(settings / f"{checkpoints_asset}.json", {"allPoints": [point(c) for c in colour_room.checkpoints]})
+        for i, spot_indices in enumerate(colour_room.layouts):
+            spots = [colour_room.spots[k] for k in spot_indices]
+            elements = layout_elements(spots, deal(len(spots), LAYOUT_PALETTES[i], f"{room}{i + 1}"))
+            routes_asset = f"routes/{room}{i + 1}"
+            write(settings / f"{routes_asset}.json", route_table(checkpoints_asset, colour_room.checkpoints, elements))
+            write(settings / "colorlayouts" / f"{room}{i + 1}.json",
+                  colour_layout(room, elements, colour_room.hunter, routes_asset))
+    office = HOME_OFFICE_COLOUR
+    elements = layout_elements([s for s, _ in TUTORIAL_LAYOUT], [c for _, c in TUTORIAL_LAYOUT])
+    write(settings / "routes" / "Tutorial.json", route_table("checkpoints/HomeOffice", office.checkpoints, elements))
+    write(settings / "colorlayouts" / "Tutorial.json",
+          colour_layout(office.room.name, elements, office.hunter, "routes/Tutorial"))
+
+
+def colour_room_fields(room):
+    colour_room = next(c for c in COLOUR_ROOMS if c.room is room)
+    return {"roomModelColorMode": colour_room.model["name"], "contrastFloorColor": colour_room.contrast,
+            "colorLayoutSettings": [f"colorlayouts/{room.name}{i + 1}" for i in range(len(colour_room.layouts))]}
+
+
 # --------------------------------------------------------------- characters --
 RIG = ["Body", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"]
 
@@ -845,7 +1047,7 @@ RUNNERS = {
 
 def hunter(name, body, head, limbs, accessories, hand_tool):
     hand = node("Hand", (0, -0.8, 0), shape=shape("sphere", (0.26, 0.26, 0.26), None, color=limbs),
-                children=[node("ItemHolder", (0, -0.1, 0.15))] + hand_tool)
+                children=[node("ItemHolder", (0, -0.1, 0.15)), node("HammerHolder", (0, -0.05, 0.05))] + hand_tool)
     model = character_model(name, body, head, limbs, accessories, height=2.2, width=1.25, hand=hand)
     model["components"] = [{"type": "Animator", "controller": "Hunter", "rig": RIG}]
     return node(name, layer="Hunter", children=[model])
@@ -941,8 +1143,9 @@ RUNNER_ANIMATOR = {
 # One visit: arrival plays "Snap", whose event tells the hunter what it found;
 # the hunter answers with "Throw" (an empty item) or "Eat" (a runner), whose
 # clip grabs, ends the interaction and moves on, in that order, once each.
+# Colour mode: "Attack" swings the hammer down; its event strikes the runner.
 HUNTER_ANIMATOR = {
-    "parameters": {"Run": "bool", "Throw": "trigger", "Eat": "trigger"},
+    "parameters": {"Run": "bool", "Throw": "trigger", "Eat": "trigger", "Attack": "trigger"},
     "clips": {
         "Idle": {"length": 1.6, "joints": {
             "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.8, (1.03, 0.98, 1.03)), (1.6, (1, 1, 1))])}}},
@@ -970,6 +1173,10 @@ HUNTER_ANIMATOR = {
             "LeftArm": rot((0, (0, 0, -140)), (0.5, (0, 0, -170)), (1.0, (0, 0, -140))),
             "RightArm": rot((0, (0, 0, 140)), (0.5, (0, 0, 170)), (1.0, (0, 0, 140))),
             "Body": {"scale": joint_keys([(0, (1, 1, 1)), (0.5, (1.05, 0.95, 1.05)), (1.0, (1, 1, 1))])}}},
+        "Attack": {"length": 0.8, "joints": {
+            "RightArm": rot((0, (0, 0, 0)), (0.3, (-170, 0, 0)), (0.45, (-60, 0, 0)), (0.8, (0, 0, 0))),
+            "Body": rot((0, (0, 0, 0)), (0.3, (-10, 0, 0)), (0.45, (25, 0, 0)), (0.8, (0, 0, 0)))},
+            "events": [{"time": 0.45, "name": "OnHandleHammerAttack"}]},
     },
     "layers": [{"name": "Base Layer", "states": [
         {"name": "Idle", "clip": "Idle", "loop": True},
@@ -977,8 +1184,12 @@ HUNTER_ANIMATOR = {
         {"name": "Snap", "clip": "Snap"},
         {"name": "Throw", "clip": "Throw"},
         {"name": "Eat", "clip": "Eat"},
-        {"name": "Win", "clip": "Win", "loop": True}],
+        {"name": "Win", "clip": "Win", "loop": True},
+        {"name": "Attack", "clip": "Attack"}],
         "transitions": [
+            {"from": "*", "to": "Attack", "conditions": {"Attack": True}, "duration": 0.05},
+            {"from": "Attack", "to": "Run", "conditions": {"Run": True}, "exitTime": 1, "duration": 0.15},
+            {"from": "Attack", "to": "Idle", "conditions": {"Run": False}, "exitTime": 1, "duration": 0.15},
             {"from": "Snap", "to": "Throw", "conditions": {"Throw": True}, "duration": 0.1},
             {"from": "Snap", "to": "Eat", "conditions": {"Eat": True}, "duration": 0.1},
             {"from": "Throw", "to": "Run", "conditions": {"Run": True}, "exitTime": 1, "duration": 0.15},
@@ -1088,6 +1299,7 @@ def room_settings(room):
         "springs": [{"name": name, "model": name, "position": list(pos)} for name, pos, _, _ in room.springs],
         "matchValues": [{"item": item_name, "area": area, "value": value}
                         for item_name, areas in room.matches.items() for area, value in zip(areas, (100, 70, 50, 30))],
+        **colour_room_fields(room),
     }}
 
 
@@ -1102,6 +1314,7 @@ def main():
         for name, _, landing, speed in room.springs:
             write(models / "springs" / f"{name}.json", spring_model(name, landing, speed))
         write(CONTENT / "settings" / "rooms" / f"{room.name}.json", room_settings(room))
+    write_colour_mode(models, CONTENT / "settings")
     for name, (body, head, limbs, accessories) in RUNNERS.items():
         write(models / "characters" / f"{name}.json", runner(name, body, head, limbs, accessories))
     for name, (body, head, limbs, accessories, tool) in HUNTERS.items():

@@ -1,6 +1,6 @@
 // Whole-process costs of the headless game: booting and quitting at once, and
 // booting to the lobby home (wall time, CPU time and peak memory), and one
-// autoplay runner round and one autoplay hunter round (CPU time and game
+// autoplay runner round, one autoplay hunter round and one autoplay colour round (CPU time and game
 // seconds per CPU second).
 #include <fcntl.h>
 #include <spawn.h>
@@ -114,5 +114,7 @@ BENCHMARK(AutoplayRunnerRound)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 void AutoplayHunterRound(benchmark::State& state) { AutoplayRound(state, HIDEAWAY_HUNTER_ROUND_SCRIPT); }
 BENCHMARK(AutoplayHunterRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+void AutoplayColourRound(benchmark::State& state) { AutoplayRound(state, HIDEAWAY_COLOUR_ROUND_SCRIPT); }
+BENCHMARK(AutoplayColourRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -91,13 +91,15 @@ void GameApp::StartDisplay() {
 }
 
 // Enter and Escape (a gamepad's A and B) press the screen's primary and back
-// buttons; the backquote key opens the log console.
+// buttons (the primary one held as long as the key); the backquote key opens
+// the log console.
 void GameApp::StartActions() {
   engine::LogConsole& console = engine::LogConsole::Create();
   m_platform->onAction += [this, console = engine::Ref<engine::LogConsole>(console)](engine::PlatformAction action) {
     auto& input = m_runtime->Subsystem<engine::UIInput>();
     switch (action) {
-      case engine::PlatformAction::Primary: input.PressRole(engine::ButtonRole::Primary); break;
+      case engine::PlatformAction::Primary: input.HoldRole(engine::ButtonRole::Primary); break;
+      case engine::PlatformAction::PrimaryReleased: input.ReleaseRole(); break;
       case engine::PlatformAction::Back: input.PressRole(engine::ButtonRole::Back); break;
       case engine::PlatformAction::Console:
         if (console) console->Toggle();

@@ -1,6 +1,7 @@
 #include "app/control/Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/control/ObjectPath.h"
@@ -9,7 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
 #include "engine/core/Math.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshData.h"
 #include "game/characters/RunnerPlayerController.h"
+#include "game/colormode/ColorRunnerGameRoundController.h"
+#include "game/colormode/ColorTransformBehavior.h"
 #include "game/hunterround/HunterGameRoundController.h"
 #include "game/manager/GameManager.h"
 #include "game/runner/RunnerGameRoundController.h"
@@ -35,7 +40,8 @@ std::optional<Autoplay::Hide> Autoplay::HideNamed(const std::string& name) {
   return std::nullopt;
 }
 
-Autoplay::Autoplay(engine::Runtime& runtime, Hide hide) : m_runtime(runtime), m_hide(hide) {
+Autoplay::Autoplay(engine::Runtime& runtime, AutoplayMode mode, Hide hide)
+    : m_runtime(runtime), m_mode(mode), m_hide(hide) {
   m_hook = runtime.AddHook(engine::FramePhase::Input, [this] { Step(); });
 }
 
@@ -74,6 +80,7 @@ void Autoplay::Step() {
     if (ad->format != sdk::AdFormat::RewardedVideo || ad->watchedToEnd) Tap("HouseAdOverlay/FullScreenAd/CloseButton");
     return;
   }
+  if (ad) return;  // watching
   game::GameManager* manager = game::GameManager::Existing();
   if (!manager) return;
   if (manager->CurrentState.Value() != sdk::GameState::LobbyHome) m_lobbySince = m_runtime.time();
@@ -83,18 +90,28 @@ void Autoplay::Step() {
       return;
     case sdk::GameState::Won:
       // A skin or room card is declined; then the plain coins, and back to the lobby.
-      for (const char* root : {"GameRoundRunnerUIScene", "GameRoundHunterUIScene"})
+      for (const char* root : {"GameRoundRunnerUIScene", "GameRoundHunterUIScene", "GameRoundColorRunnerUIScene"})
         if (!Tap(std::string(root) + "/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
           Tap(std::string(root) + "/WinPanel/RewardCard/NormalRewardButton");
       return;
     case sdk::GameState::Lost:
       Tap("GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton");
+      Tap("GameRoundColorRunnerUIScene/LosePanel/ResultCard/HomeButton");
       return;
     default:
       break;
   }
-  if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
-  if (game::HunterGameRoundController::Peek()) PlayHunterRound();
+  // The round of the mode played; the other modes' controllers are not looked for (a search each frame).
+  switch (manager->CurrentState.Value()) {
+    case sdk::GameState::PlayingColorRunner:
+      if (game::ColorRunnerGameRoundController::Peek()) PlayColorRound();
+      break;
+    case sdk::GameState::PlayingHunter:
+      if (game::HunterGameRoundController::Peek()) PlayHunterRound();
+      break;
+    default:
+      if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
+  }
 }
 
 void Autoplay::PlayInLobby() {
@@ -102,6 +119,10 @@ void Autoplay::PlayInLobby() {
   // panel's first frame on.
   if (m_runtime.time() - m_lobbySince < kLobbyLookSeconds) return;
   if (Tap("LobbyHomeUIScene/HowToPlayPanel/Card/GotItButton")) return;  // read, as a new player would
+  if (m_mode == AutoplayMode::Color) {
+    Tap("LobbyHomeUIScene/LobbyHomePanel/PlayColorRunnerModeButton");
+    return;
+  }
   // The hunter button shows once the runner tutorial is done, from the
   // lobby panel's first frame on: until then this waits for it.
   const bool hunter = m_hunterNext && sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable() &&
@@ -166,6 +187,93 @@ void Autoplay::PlayHunterRound() {
   const glm::vec2 turn{engine::math::DeltaAngle(view.y, yaw), engine::math::DeltaAngle(view.x, pitch)};
   const float length = glm::length(turn);
   if (m_joystick) m_joystick->SetAxes(length > 1e-3f ? turn.x / length : 0, length > 1e-3f ? turn.y / length : 0);
+}
+
+bool Autoplay::WalkToward(glm::vec3 from, glm::vec3 target) {
+  if (FlatDistance(from, target) < kReached) {
+    Steer(glm::vec3(0));
+    return false;
+  }
+  // The first corner of the mesh's shortest path; straight on without a mesh.
+  glm::vec3 corner = target;
+  if (const auto& mesh = m_runtime.Subsystem<engine::NavMesh>().current()) {
+    const glm::vec3 extents(1, 1.5f, 1);
+    const auto start = mesh->FindNearest(from, extents);
+    const auto end = mesh->FindNearest(target, extents);
+    if (start && end) {
+      constexpr int kMax = 128;
+      std::array<dtPolyRef, kMax> path{};
+      int count = 0;
+      mesh->query().findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &mesh->filter(),
+                             path.data(), &count, kMax);
+      std::array<float, 3 * 4> points{};
+      int corners = 0;
+      if (count > 0 &&
+          dtStatusSucceed(mesh->query().findStraightPath(&start->position.x, &end->position.x, path.data(), count,
+                                                         points.data(), nullptr, nullptr, &corners, 4)))
+        for (int i = 1; i < corners; ++i) {
+          const glm::vec3 p(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
+          if (FlatDistance(from, p) > 0.1f) {
+            corner = p;
+            break;
+          }
+        }
+    }
+  }
+  Steer(corner - from);
+  return true;
+}
+
+void Autoplay::PlayColorRound() {
+  game::ColorRunnerGameRoundController& round = *game::ColorRunnerGameRoundController::Peek();
+  using S = game::ColorRunnerRoundState;
+  if (!(round.id() == m_round)) {
+    m_round = round.id();
+    m_joystick = engine::FindObjectOfType<engine::Joystick>();
+  }
+  // The tutorial's texts are tapped on as they come (its red step waits for the hunter).
+  if (Tap("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanelBlackBackground")) return;
+  if (engine::GameObject* next = FindByPath("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanel/TapToContinue").object;
+      next && next->activeInHierarchy() && Tap("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanel")) {
+    Steer(glm::vec3(0));
+    return;
+  }
+  const bool waiting = round.IsInState(S::WaitingStart);
+  if (!waiting && !round.IsInState(S::Playing)) {
+    Steer(glm::vec3(0));
+    return;
+  }
+  if (round.IsInState(S::RedLight)) {
+    Steer(glm::vec3(0));  // freeze: only a runner standing on its colour is safe
+    return;
+  }
+  engine::GameObject& player = round.Player();
+  const glm::vec3 position = player.transform().position();
+  const auto* colour = player.GetComponent<game::ColorTransformBehavior>();
+  const game::ColorLayout& layout = round.ColorLayoutController().GetColorLayoutData();
+  const auto nearestField = [&] {
+    glm::vec3 best = layout.winPosition;
+    float bestDistance = 1e9f;
+    for (const game::ColorLayoutElement& e : layout.layoutElements)
+      if (colour && e.GetColorLayoutEnum() == colour->ColorLayoutEnum() && FlatDistance(position, e.Position()) < bestDistance) {
+        bestDistance = FlatDistance(position, e.Position());
+        best = e.Position();
+      }
+    return best;
+  };
+  if (!game::GameManager::Instance().IsTutorialRunnerColorDone()) {
+    // The tutorial: onto its red field, and wait there until it is over.
+    if (const game::ColorRoomItem* item = round.ColorLayoutController().TutorialItem())
+      if (!WalkToward(position, item->Element().Position())) Steer(glm::vec3(0));
+    return;
+  }
+  if (round.IsInState(S::YellowLight)) {
+    if (colour && !colour->IsVisible()) Steer(glm::vec3(0));
+    else if (colour && colour->CanColorTransform()) WalkToward(position, nearestField());
+    else WalkToward(position, layout.winPosition);  // no hiding any more: a dash for the door
+    return;
+  }
+  WalkToward(position, layout.winPosition);
 }
 
 void Autoplay::PlayRunnerRound() {

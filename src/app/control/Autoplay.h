@@ -19,6 +19,12 @@
 // presses the unmask button whenever a bot is in sight, until the last runner
 // is eaten. In the lobby, once the hunter button shows, every other round is
 // a hunter round when a rewarded video is ready to pay for it.
+//
+// In a colour round it walks the navigation mesh toward the win area at green
+// (in the tutorial, first to the red field the guide line points at, tapping
+// the tutorial's texts on), heads for the nearest field of its colour at
+// yellow and lets go of the stick at red. Asked for colour rounds, it plays
+// the lobby's colour button instead.
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,13 +36,16 @@
 
 namespace app {
 
+enum class AutoplayMode { Runner, Color };
+
 class Autoplay {
  public:
   enum class Hide { BestFree, Perfect, Zero };
   // The name the protocol gives a hide ("best", "perfect", "zero"), or nothing.
   static std::optional<Hide> HideNamed(const std::string& name);
 
-  explicit Autoplay(engine::Runtime& runtime, Hide hide = Hide::BestFree);
+  explicit Autoplay(engine::Runtime& runtime, AutoplayMode mode = AutoplayMode::Runner, Hide hide = Hide::BestFree);
+  AutoplayMode mode() const { return m_mode; }
   Hide hide() const { return m_hide; }
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
@@ -47,10 +56,14 @@ class Autoplay {
   void PlayRunnerRound();
   void PlayHunterRound();
   void PlayInLobby();
+  void PlayColorRound();
+  // Steers along the navigation mesh toward target; false once within reach.
+  bool WalkToward(glm::vec3 from, glm::vec3 target);
   bool Tap(const std::string& path);
   void Steer(glm::vec3 worldDirection);
 
   engine::Runtime& m_runtime;
+  AutoplayMode m_mode;
   Hide m_hide;
   int m_hook;
   engine::ObjectId m_round;  // the round being played; a new one starts afresh

@@ -363,12 +363,18 @@ Json ControlServer::Focus(const Json& command) {
 // The keys and gamepad buttons that act on the screen, as the platform raises them.
 Json ControlServer::Action(const Json& command) {
   const std::string name = StringField(command, "name");
-  engine::PlatformAction action;
-  if (name == "primary") action = engine::PlatformAction::Primary;
-  else if (name == "back") action = engine::PlatformAction::Back;
-  else if (name == "console") action = engine::PlatformAction::Console;
-  else throw Refusal("\"name\" must be \"primary\", \"back\" or \"console\", not \"" + name + "\"");
-  Queue([this, action] { m_app.platform().onAction.Invoke(action); });
+  std::vector<engine::PlatformAction> actions;
+  if (name == "primary") actions = {engine::PlatformAction::Primary, engine::PlatformAction::PrimaryReleased};
+  else if (name == "primaryDown") actions = {engine::PlatformAction::Primary};
+  else if (name == "primaryUp") actions = {engine::PlatformAction::PrimaryReleased};
+  else if (name == "back") actions = {engine::PlatformAction::Back};
+  else if (name == "console") actions = {engine::PlatformAction::Console};
+  else
+    throw Refusal("\"name\" must be \"primary\", \"primaryDown\", \"primaryUp\", \"back\" or \"console\", not \"" +
+                  name + "\"");
+  Queue([this, actions] {
+    for (engine::PlatformAction action : actions) m_app.platform().onAction.Invoke(action);
+  });
   return Json{{"ok", true}};
 }
 
@@ -487,15 +493,21 @@ Json ControlServer::Expect(const Json& command) {
 
 Json ControlServer::AutoplayCommand(const Json& command) {
   if (BoolField(command, "on")) {
+    AutoplayMode mode = AutoplayMode::Runner;
+    if (command.contains("mode")) {
+      const std::string name = StringField(command, "mode");
+      if (name == "color") mode = AutoplayMode::Color;
+      else if (name != "runner") throw Refusal("\"mode\" must be \"runner\" or \"color\"");
+    }
     Autoplay::Hide hide = Autoplay::Hide::BestFree;
     if (command.contains("hide")) {
       const auto named = Autoplay::HideNamed(StringField(command, "hide"));
       if (!named) throw Refusal("\"hide\" must be \"best\", \"perfect\" or \"zero\"");
       hide = *named;
     }
-    if (!m_autoplay || m_autoplay->hide() != hide) {
+    if (!m_autoplay || m_autoplay->mode() != mode || m_autoplay->hide() != hide) {
       m_autoplay.reset();
-      m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), hide);
+      m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), mode, hide);
     }
   } else {
     m_autoplay.reset();
@@ -505,12 +517,12 @@ Json ControlServer::AutoplayCommand(const Json& command) {
 
 Json ControlServer::Restart(const Json&) {
   m_pendingInputs.clear();
-  const std::optional<Autoplay::Hide> autoplay =
-      m_autoplay ? std::optional<Autoplay::Hide>(m_autoplay->hide()) : std::nullopt;
+  const std::optional<std::pair<AutoplayMode, Autoplay::Hide>> autoplay =
+      m_autoplay ? std::optional(std::pair(m_autoplay->mode(), m_autoplay->hide())) : std::nullopt;
   m_autoplay.reset();
   m_app.Restart();
   InstallInputHook();
-  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), *autoplay);
+  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), autoplay->first, autoplay->second);
   return Clock();
 }
 

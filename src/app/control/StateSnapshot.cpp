@@ -7,6 +7,9 @@
 #include "game/characters/BotController.h"
 #include "game/characters/RunnerPlayerController.h"
 #include "game/characters/TransformToRoomItem.h"
+#include "game/colormode/ColorBotController.h"
+#include "game/colormode/ColorHunterController.h"
+#include "game/colormode/ColorRunnerGameRoundController.h"
 #include "game/hunterround/HunterGameRoundController.h"
 #include "game/round/IRunnerRound.h"
 #include "game/runner/RunnerGameRoundController.h"
@@ -135,6 +138,59 @@ void AddHunterRound(Json& snapshot, game::HunterGameRoundController& round) {
                              {"bots", list}};
 }
 
+// The light shown: a light state of the colour round, or null outside them.
+Json LightName(const game::ColorRunnerGameRoundController& round) {
+  using S = game::ColorRunnerRoundState;
+  if (round.IsInState(S::GreenLight)) return "green";
+  if (round.IsInState(S::YellowLight)) return "yellow";
+  if (round.IsInState(S::RedLight)) return "red";
+  return nullptr;
+}
+
+void AddColorRound(Json& snapshot, game::ColorRunnerGameRoundController& round) {
+  engine::GameObject& playerObject = round.Player();
+  const auto* colour = playerObject.GetComponent<game::ColorTransformBehavior>();
+  Json player = {{"position", Position(playerObject)},
+                 {"active", playerObject.activeSelf()},
+                 {"color", colour ? Json(std::string(game::ToString(colour->ColorLayoutEnum()))) : Json(nullptr)},
+                 {"onOwnField", colour ? !colour->IsVisible() : false},
+                 {"canHide", colour ? colour->CanColorTransform() : false},
+                 {"isMoving", false}};
+  if (auto* move = playerObject.GetComponent<game::MoveSkillBehavior>()) player["isMoving"] = move->isMoving.Value();
+  snapshot["player"] = player;
+  snapshot["light"] = LightName(round);
+  Json bots = Json::array();
+  for (const auto& bot : round.ColorBotRunnerControllers()) {
+    if (!bot) continue;
+    const game::ColorTransformBehavior* botColour = bot->ColorTransform();
+    bots.push_back({{"name", bot->Name},
+                    {"active", bot->gameObject().activeSelf()},
+                    {"color", botColour ? Json(std::string(game::ToString(botColour->ColorLayoutEnum()))) : Json(nullptr)},
+                    {"onOwnField", botColour ? !botColour->IsVisible() : false},
+                    {"found", bot->IsFound},
+                    {"smartLevel", static_cast<int>(bot->SmartLevel)},
+                    {"position", Position(bot->gameObject())},
+                    {"route", bot->botRoute ? Json(bot->botRoute->checkPointsIndex) : Json(nullptr)},
+                    {"checkpoint", bot->currentPointIndex},
+                    {"isMoving", bot->MoveSkill() ? bot->MoveSkill()->isMoving.Value() : false}});
+  }
+  snapshot["bots"] = bots;
+  snapshot["hunter"] = nullptr;
+  if (game::ColorHunterController* hunter = round.HunterController()) {
+    Json visible = Json::array();
+    for (const auto& runner : hunter->VisibleRunners())
+      if (runner) visible.push_back(runner->name());
+    const glm::vec3 forward = hunter->transform().forward();
+    snapshot["hunter"] = {{"position", Position(hunter->gameObject())},
+                          {"facing", Json::array({forward.x, forward.y, forward.z})},
+                          {"hunting", hunter->IsHunting()},
+                          {"visibleRunners", visible}};
+  }
+}
+
+// The round of the loaded round scene: the runner or the colour runner round.
+game::ColorRunnerGameRoundController* ColorRound() { return game::ColorRunnerGameRoundController::Peek(); }
+
 }  // namespace
 
 Json GameStateName() {
@@ -162,6 +218,10 @@ Json StateSnapshot() {
     snapshot["round"] = {{"mode", "hunter"},
                          {"current", std::string(game::ToString(round->CurrentState().Value()))},
                          {"previous", std::string(game::ToString(round->PreviousState().Value()))}};
+  if (game::ColorRunnerGameRoundController* colour = ColorRound())
+    snapshot["round"] = {{"mode", "color"},
+                         {"current", std::string(game::ToString(colour->CurrentState().Value()))},
+                         {"previous", std::string(game::ToString(colour->PreviousState().Value()))}};
   Json wallet = nullptr;
   if (manager && manager->HasWallet()) {
     wallet = Json::object();
@@ -181,6 +241,7 @@ Json StateSnapshot() {
   if (game::RunnerGameRoundController* round = game::RunnerGameRoundController::Peek()) AddRunnerRound(snapshot, *round);
   if (game::HunterGameRoundController* round = game::HunterGameRoundController::Peek())
     if (round->HasHunterPlayer()) AddHunterRound(snapshot, *round);
+  if (game::ColorRunnerGameRoundController* colour = ColorRound()) AddColorRound(snapshot, *colour);
   return snapshot;
 }
 
@@ -201,6 +262,10 @@ bool RoundIsInState(const std::string& state) {
     const auto wanted = FromString(state, game::HunterRoundState::End);
     return wanted && hunter->IsInState(*wanted);
   }
+  if (game::ColorRunnerGameRoundController* colour = ColorRound()) {
+    const auto wanted = FromString(state, game::ColorRunnerRoundState::End);
+    return wanted && colour->IsInState(*wanted);
+  }
   game::IRunnerRound* round = game::FindRunnerRound();
   const auto wanted = FromString(state, game::RunnerRoundState::End);
   return round && wanted && round->IsInState(*wanted);
@@ -209,6 +274,8 @@ bool RoundIsInState(const std::string& state) {
 Json RoundStateName() {
   if (game::HunterGameRoundController* hunter = game::HunterGameRoundController::Peek())
     return std::string(game::ToString(hunter->CurrentState().Value()));
+  if (game::ColorRunnerGameRoundController* colour = ColorRound())
+    return std::string(game::ToString(colour->CurrentState().Value()));
   game::IRunnerRound* round = game::FindRunnerRound();
   if (!round) return nullptr;
   return std::string(game::ToString(round->CurrentState().Value()));
@@ -220,6 +287,12 @@ std::optional<std::string> FireRoundTrigger(const std::string& trigger, const st
       const auto parsed = FromString(trigger, game::HunterRoundTrigger::End);
       if (!parsed) return "no hunter round trigger is named \"" + trigger + "\"";
       hunter->Fire(*parsed);
+      return std::nullopt;
+    }
+    if (game::ColorRunnerGameRoundController* colour = ColorRound()) {
+      const auto parsed = FromString(trigger, game::ColorRunnerRoundTrigger::End);
+      if (!parsed) return "no colour round trigger is named \"" + trigger + "\"";
+      colour->Fire(*parsed);
       return std::nullopt;
     }
     game::IRunnerRound* round = game::FindRunnerRound();

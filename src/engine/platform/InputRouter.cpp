@@ -25,7 +25,7 @@ void InputRouter::Key(InputKey key, bool down) {
     case InputKey::Right: m_right = down; break;
     case InputKey::Up: m_up = down; break;
     case InputKey::Down: m_down = down; break;
-    case InputKey::Primary: if (down) onAction.Invoke(PlatformAction::Primary); return;
+    case InputKey::Primary: onAction.Invoke(down ? PlatformAction::Primary : PlatformAction::PrimaryReleased); return;
     case InputKey::Back: if (down) onAction.Invoke(PlatformAction::Back); return;
     case InputKey::Console: if (down) onAction.Invoke(PlatformAction::Console); return;
   }

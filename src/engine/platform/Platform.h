@@ -9,14 +9,15 @@
 // protocol for a game without a window); the app stops advancing game time
 // and sound while it is unfocused and raises the game's app-state notice.
 // Actions (Enter, Space or the gamepad's A: Primary; Escape or B: Back; the
-// backquote key: Console) come through onAction on each press.
+// backquote key: Console) come through onAction on each press, and
+// PrimaryReleased when the primary key or button is let go.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Event.h"
 
 namespace engine {
 
-enum class PlatformAction { Primary, Back, Console };
+enum class PlatformAction { Primary, PrimaryReleased, Back, Console };
 
 class Platform {
  public:

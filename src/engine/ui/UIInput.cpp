@@ -53,19 +53,38 @@ bool UIInput::IsCovered(const Component& widget) const {
   return !rect || TargetAt(rect->canvasCenter()) != &widget.gameObject();
 }
 
-bool UIInput::PressRole(ButtonRole role) {
+const Button* UIInput::TopmostOfRole(ButtonRole role) const {
   const std::vector<GameObject*> objects = Canvas::ObjectsInDrawOrder();
-  for (GameObject* object : objects | std::views::reverse) {
-    auto* button = object->GetComponent<Button>();
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    auto* button = (*it)->GetComponent<Button>();
     if (!button || button->role() != role || !button->isActiveAndEnabled() || !button->interactable() ||
         IsCovered(*button))
       continue;
-    const glm::vec2 center = object->GetComponent<RectTransform>()->canvasCenter();
-    PointerDown(center, kKeyPointer);
-    PointerUp(center, kKeyPointer);
-    return true;
+    return button;
   }
-  return false;
+  return nullptr;
+}
+
+bool UIInput::PressRole(ButtonRole role) {
+  if (!HoldRole(role)) return false;
+  ReleaseRole();
+  return true;
+}
+
+bool UIInput::HoldRole(ButtonRole role) {
+  ReleaseRole();
+  const Button* button = TopmostOfRole(role);
+  if (!button) return false;
+  const glm::vec2 center = button->gameObject().GetComponent<RectTransform>()->canvasCenter();
+  PointerDown(center, kKeyPointer);
+  m_keyHeldAt = center;
+  return true;
+}
+
+void UIInput::ReleaseRole() {
+  if (!m_keyHeldAt) return;
+  PointerUp(*m_keyHeldAt, kKeyPointer);
+  m_keyHeldAt.reset();
 }
 
 void UIInput::Dispatch() {

@@ -14,6 +14,7 @@
 // down on; a release over that same object is also a click.
 #include <deque>
 #include <map>
+#include <optional>
 
 #include <glm/vec2.hpp>
 
@@ -52,10 +53,18 @@ class UIInput {
   // Taps the topmost interactable button of the role that a touch at its
   // centre would reach (the keys' pointer, kKeyPointer); false when there is none.
   bool PressRole(ButtonRole role);
+  // The same as a press held until ReleaseRole: the key's pointer goes down on
+  // the button now and up where it went down when the key is let go (so a
+  // button held by a key acts as long as the key is held).
+  bool HoldRole(ButtonRole role);
+  void ReleaseRole();
 
   static constexpr int kKeyPointer = -1;
 
  private:
+  const Button* TopmostOfRole(ButtonRole role) const;
+  std::optional<glm::vec2> m_keyHeldAt;
+
   enum class Kind { Down, Move, Up };
   struct Queued {
     Kind kind;

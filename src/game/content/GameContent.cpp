@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/content/ColorLayoutValidator.h"
 #include "game/content/GameModelComponents.h"
 #include "game/content/RoomValidator.h"
 
@@ -74,6 +75,8 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     attempt([&] { LoadAsset(contentDir, file, name); });
   }
   for (const auto& [file, name] : m_deferred) attempt([&] { LoadReferringAsset(contentDir, file, name); });
+  for (const auto& [file, name] : m_deferredLayouts) attempt([&] { LoadColorLayout(contentDir, file, name); });
+  attempt([&] { ResolveRoomColorLayouts(); });
   if (manifest.empty()) {
     attempt([&] { throw engine::ContentError("content/settings/GameResources.json: missing (it lists the game's assets)"); });
     return;
@@ -111,6 +114,55 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
   const RoomValidator validator(*m_models, runner);
   for (const auto& [name, roomSettings] : m_rooms)
     attempt([&] { validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults); });
+  for (const std::string& item : resources.colorItems)
+    attempt([&] { ColorLayoutValidator(*m_models).CheckColorItem(item); });
+  // Baking every colour room is the one slow check: --validate-content (and
+  // the content test) runs it, a start does not.
+  if (!faults) return;
+  const ColorLayoutValidator colorValidator(*m_models);
+  for (const auto& entry : m_rooms) {
+    const Room& room = entry.second->room;
+    const engine::ContentNode roomNode = m_roomNodes.at(entry.first)["room"];
+    for (const ColorLayoutSettings* layout : room.colorLayouts)
+      attempt([&] {
+        colorValidator.Check(room, roomNode, *layout, m_colorLayoutNodes.at(layout->assetName),
+                             m_routeNodes.at(layout->colorLayout.roomRouteQualitySettings->assetName), faults);
+      });
+  }
+  if (!resources.colorLayoutSettings.empty() && resources.DefaultRoomSettings)
+    attempt([&] {
+      const Room& room = resources.DefaultRoomSettings->room;
+      const ColorLayoutSettings& tutorial = *resources.colorLayoutSettings.front();
+      colorValidator.Check(room, m_roomNodes.at("rooms/" + resources.DefaultRoomSettings->assetName)["room"], tutorial,
+                           m_colorLayoutNodes.at(tutorial.assetName),
+                           m_routeNodes.at(tutorial.colorLayout.roomRouteQualitySettings->assetName), faults);
+    });
+}
+
+void GameContent::LoadColorLayout(const std::filesystem::path& contentDir, const std::filesystem::path& file,
+                                  const std::string& name) {
+  const engine::ContentNode node = engine::ContentNode::LoadFile(file, DisplayName(contentDir, file));
+  m_colorLayouts[name] = std::make_unique<ColorLayoutSettings>(
+      ReadColorLayoutSettings(node, name, [&](const engine::ContentNode& ref) {
+        RoomRouteQualitySettings* routes = Find(m_routes, ref.String());
+        if (!routes) ref.Fail("the name of a route table such as \"routes/HomeOffice1\"");
+        return routes;
+      }));
+  m_colorLayoutNodes.insert_or_assign(name, node);
+}
+
+void GameContent::ResolveRoomColorLayouts() {
+  for (const auto& [name, roomSettings] : m_rooms) {
+    Room& room = roomSettings->room;
+    room.colorLayouts.clear();
+    const auto refs = m_roomNodes.at(name)["room"].Find("colorLayoutSettings");
+    if (!refs) continue;
+    for (const auto& ref : refs->Elements()) {
+      const ColorLayoutSettings* layout = FindColorLayout(ref.String());
+      if (!layout) ref.Fail("the name of a colour layout such as \"colorlayouts/HomeOffice1\"");
+      room.colorLayouts.push_back(layout);
+    }
+  }
 }
 
 void GameContent::LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
@@ -124,8 +176,12 @@ void GameContent::LoadAsset(const std::filesystem::path& contentDir, const std::
   } else if (folder == "rooms") {
     m_rooms[name] = std::make_unique<RoomSettings>(ReadRoomSettings(node, Stem(name)));
     m_roomNodes.insert_or_assign(name, node);
-  } else if (folder == "rewards" || folder == "rounds") {
+  } else if (folder == "rewards" || folder == "rounds" || folder == "routes") {
     m_deferred.emplace_back(file, name);
+  } else if (folder == "colorlayouts") {
+    m_deferredLayouts.emplace_back(file, name);
+  } else if (folder == "checkpoints") {
+    m_checkpoints[name] = std::make_unique<AllPointSettings>(ReadAllPointSettings(node, name));
   } else if (folder == "patterns") {
     m_patterns[name] = std::make_unique<Pattern>(ReadPattern(node, Stem(name)));
   } else if (folder == "skills") {
@@ -149,6 +205,14 @@ void GameContent::LoadReferringAsset(const std::filesystem::path& contentDir, co
       return skin;
     });
     m_rewards[name] = std::make_unique<RoomRewardsSettings>(std::move(settings));
+  } else if (name.starts_with("routes/")) {
+    m_routes[name] = std::make_unique<RoomRouteQualitySettings>(
+        ReadRoomRouteQualitySettings(node, name, [&](const engine::ContentNode& ref) {
+          const AllPointSettings* points = Find(m_checkpoints, ref.String());
+          if (!points) ref.Fail("the name of a checkpoints asset such as \"checkpoints/HomeOffice\"");
+          return points;
+        }));
+    m_routeNodes.insert_or_assign(name, node);
   } else {
     auto settings = ReadGameRoundSettings(node, Stem(name), [&](const engine::ContentNode& ref) -> const Pattern* {
       const Pattern* pattern = Find(m_patterns, ref.String());
@@ -163,7 +227,7 @@ void GameContent::ReadManifest(const engine::ContentNode& m) {
   m.ExpectFields({"RunnerSkinSettings", "HunterSkinSettings", "DefaultRunnerSkinSettings", "DefaultHunterSkinSettings",
                   "RunnerRoundSetting", "HunterRoundSetting", "ColorRunnerRoundSetting", "skillLibrarySettings",
                   "AllRoomSettings", "DefaultRoomSettings", "ListOfNames", "roomRewarsSettings", "sortedListRoomsSettings",
-                  "ListImageBuyButton"});
+                  "ListImageBuyButton", "colorLayoutSettings", "colorItems"});
   auto skin = [&](const engine::ContentNode& ref) {
     SkinSettings* found = FindSkin(ref.String());
     if (!found) ref.Fail("the name of a skin settings asset such as \"skins/runner/Classic\"");
@@ -214,6 +278,14 @@ void GameContent::ReadManifest(const engine::ContentNode& m) {
   r.HunterRoundSetting = lookup(m_rounds, m["HunterRoundSetting"], "rounds/HunterRoundSettings");
   r.ColorRunnerRoundSetting = lookup(m_rounds, m["ColorRunnerRoundSetting"], "rounds/ColorRunnerRoundSettings");
   r.skillLibrarySettings = lookup(m_skills, m["skillLibrarySettings"], "skills/SkillLibrary");
+  for (const auto& ref : m["colorLayoutSettings"].Elements())
+    r.colorLayoutSettings.push_back(lookup(m_colorLayouts, ref, "colorlayouts/Tutorial"));
+  if (r.colorLayoutSettings.empty()) m["colorLayoutSettings"].Fail("at least the colour tutorial's layout");
+  for (const auto& ref : m["colorItems"].Elements()) {
+    if (!m_models->Find(ref.String())) ref.Fail("the name of a colour item model in content/models");
+    r.colorItems.push_back(ref.String());
+  }
+  if (r.colorItems.empty()) m["colorItems"].Fail("at least one colour item template");
 }
 
 }  // namespace game

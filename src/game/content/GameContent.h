@@ -9,10 +9,14 @@
 //   rewards/*  RoomRewardsSettings     names/*     ListOfNames
 //   images/*   ListImage               patterns/*  Pattern
 //   rounds/*   GameRoundSettings       skills/*    SkillLibrarySettings
+//   colorlayouts/* ColorLayoutSettings  routes/*    RoomRouteQualitySettings
+//   checkpoints/*  AllPointSettings
 // The model prefabs of content/models and the animator controllers of
 // content/animators come with them (models()). Once everything is read, the
 // models every skin and room names must exist and every room must be playable
-// (see RoomValidator: walkable roads, reachable springs, a full match table).
+// (see RoomValidator: walkable roads, reachable springs, a full match table),
+// and, when validating, every colour layout playable on its room's baked
+// navigation mesh (ColorLayoutValidator).
 // Any fault (bad JSON, a missing or unknown field, a wrong type, an unknown
 // reference) names the file, the JSON pointer and what was expected.
 #include <deque>
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "engine/assets/ModelLibrary.h"
+#include "game/colorlayouts/ColorLayout.h"
 #include "game/content/ListSettings.h"
 #include "game/inventory/Room.h"
 #include "game/inventory/RoomReward.h"
@@ -52,6 +57,8 @@ struct ResourceFields {
   KeyedList<RoomSettings> sortedListRoomsSettings;  // sorted by key: the rooms' play order
   ListImage* ListImageBuyButton = nullptr;
   SkillLibrarySettings* skillLibrarySettings = nullptr;  // the game manager's
+  std::vector<ColorLayoutSettings*> colorLayoutSettings;  // the first is the colour tutorial's
+  std::vector<std::string> colorItems;                    // model prefabs of the colour items
 };
 
 class GameContent {
@@ -66,6 +73,7 @@ class GameContent {
 
   SkinSettings* FindSkin(const std::string& name) const { return Find(m_skins, name); }
   RoomSettings* FindRoom(const std::string& name) const { return Find(m_rooms, name); }
+  ColorLayoutSettings* FindColorLayout(const std::string& name) const { return Find(m_colorLayouts, name); }
   const engine::ModelLibrary& models() const { return *m_models; }
 
  private:
@@ -74,6 +82,9 @@ class GameContent {
   void LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file, const std::string& name);
   void LoadReferringAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
                           const std::string& name);
+  void LoadColorLayout(const std::filesystem::path& contentDir, const std::filesystem::path& file, const std::string& name);
+  // Points each room at the colour layouts it names.
+  void ResolveRoomColorLayouts();
   void ReadManifest(const engine::ContentNode& manifest);
   // Model names of skins and rooms, the runner's body, and every room's checks.
   void CheckModels(std::vector<std::string>* faults) const;
@@ -92,6 +103,11 @@ class GameContent {
   std::map<std::string, std::unique_ptr<Pattern>> m_patterns;
   std::map<std::string, std::unique_ptr<GameRoundSettings>> m_rounds;
   std::map<std::string, std::unique_ptr<SkillLibrarySettings>> m_skills;
+  std::map<std::string, std::unique_ptr<AllPointSettings>> m_checkpoints;
+  std::map<std::string, std::unique_ptr<RoomRouteQualitySettings>> m_routes;
+  std::map<std::string, std::unique_ptr<ColorLayoutSettings>> m_colorLayouts;
+  std::map<std::string, engine::ContentNode> m_colorLayoutNodes, m_routeNodes;
+  std::vector<std::pair<std::filesystem::path, std::string>> m_deferredLayouts;  // read after the routes
   std::unique_ptr<engine::ModelLibrary> m_models;
   std::map<std::string, engine::ContentNode> m_skinNodes, m_roomNodes;  // as read, for precise faults
   // Assets that refer to others, read once everything they can name is in.

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "game/hunter/HunterController.h"
+#include "sdk/game/AbstractGameManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/constants/Constants.h"
 
 namespace game {
 
@@ -25,9 +28,27 @@ engine::GameObject& HunterRig::FindItemHolder(engine::GameObject& model) {
   return *holder;
 }
 
+engine::GameObject* HunterRig::FindHammerHolder(engine::GameObject& model) { return FindNode(model, HAMMER_HOLDER); }
+
 void HunterRig::Start() {
-  if (engine::Transform* parent = transform().parent())
+  engine::Transform* parent = transform().parent();
+  if (!parent) return;
+  sdk::AbstractGameManager* manager = sdk::AbstractGameManager::Peek();
+  if (manager && manager->StateMachine().IsInState(sdk::GameState::PlayingColorRunner)) {
+    for (const auto& component : parent->gameObject().components())
+      if (auto* hunter = dynamic_cast<IHammerHunter*>(component.get())) {
+        _colorHunterControlller = hunter;
+        _colorHunterOwner = *component;
+        break;
+      }
+  } else {
     _hunterController = parent->gameObject().GetComponent<HunterController>();
+  }
+}
+
+void HunterRig::OnHandleHammerAttack() {
+  if (auto* audio = services::AudioManager::Peek()) audio->PlaySound(services::Constants::HUNTER_HAMMER_ATTACK);
+  if (_colorHunterControlller && _colorHunterOwner) _colorHunterControlller->HandleAfterHammerAttack();
 }
 
 void HunterRig::RegisterAnimationEvents(engine::AnimationEvents& events) {
@@ -41,6 +62,7 @@ void HunterRig::RegisterAnimationEvents(engine::AnimationEvents& events) {
   events.On("OnCatchItemAnimation", forward(&HunterController::OnCatchItemAnimation));
   events.On("OnEndInteractItemAnim", forward(&HunterController::HandleInteractItem));
   events.On("OnMoveNextItem", forward(&HunterController::MoveToNextItem));
+  events.On("OnHandleHammerAttack", [this] { OnHandleHammerAttack(); });
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/ContentNode.h"
+#include "game/colorlayouts/ColorLayout.h"
 #include "sdk/inventory/AbstractItem.h"
 
 namespace game {
@@ -106,6 +107,7 @@ class Room : public sdk::AbstractItem {
   std::vector<Spring> springs;
   std::vector<MatchValue> matchValues;
   std::vector<std::string> colorLayoutSettings;  // colour layout asset names
+  std::vector<const ColorLayoutSettings*> colorLayouts;  // the same, resolved by the content
 
   int32_t Id() const override;
 

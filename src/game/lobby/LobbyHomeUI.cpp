@@ -176,6 +176,11 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
   row("Music", "MUSIC", 90, settings._musicButton, settings._musicSlider, settings._muteMusicImage,
       settings._unmuteMusicImage);
 
+  // Colour mode: a symbol for each colour on the fields and the hints.
+  Label("ColorSymbolsLabel", &card.transform(), At({-200, 300}, {400, 80}), "COLOUR SYMBOLS", 48);
+  engine::Ref<engine::GameObject> symbolsOff;
+  settings._colorSymbolsButton = MuteToggle("ColorSymbolsButton", &card.transform(), At({250, 300}, {200, 100}),
+                                            "ColorSymbols", settings._colorSymbolsOnImage, symbolsOff);
   settings._exitButton = IconButton("ExitButton", &card.transform(), At({370, -340}, {110, 110}), "Cross", colors::kRed);
   settings._exitButton->SetRole(engine::ButtonRole::Back);
   settings._exitButton->onClick += [] {

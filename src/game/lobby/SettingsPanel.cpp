@@ -1,5 +1,6 @@
 #include "game/lobby/SettingsPanel.h"
 
+#include "game/colormode/ColorSymbols.h"
 #include "services/audio/AudioManager.h"
 
 namespace game {
@@ -17,6 +18,8 @@ void SettingsPanel::Awake() {
   if (_musicSlider) _musicSlider->onValueChanged += [this](float volume) { MusicVolumnChange(volume); };
   if (_soundButton) _soundButton->onClick += [this] { MuteSound(); };
   if (_musicButton) _musicButton->onClick += [this] { MuteMusic(); };
+  if (_colorSymbolsButton) _colorSymbolsButton->onClick += [this] { ToggleColorSymbols(); };
+  Show(_colorSymbolsOnImage, ColorSymbols::Enabled());
 
   services::AudioManager& audio = services::AudioManager::Instance();
   _isMuteSound = audio.IsMutedSound;
@@ -52,6 +55,11 @@ void SettingsPanel::MuteMusic() {
   _isMuteMusic = !_isMuteMusic;
   Show(_muteMusicImage, !_isMuteMusic);
   services::AudioManager::Instance().SetMusicMuted(_isMuteMusic);
+}
+
+void SettingsPanel::ToggleColorSymbols() {
+  ColorSymbols::SetEnabled(!ColorSymbols::Enabled());
+  Show(_colorSymbolsOnImage, ColorSymbols::Enabled());
 }
 
 }  // namespace game

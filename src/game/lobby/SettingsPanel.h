@@ -2,7 +2,9 @@
 // SettingsPanel: the sound-effect and music volumes (sliders from 0 to 1 that
 // the audio manager turns into the mixer's "FXSettings" and "MusicSettings" in
 // decibels, on a loudness curve) and their mute buttons. The audio manager
-// applies and stores each change. The exit button is wired by the scene.
+// applies and stores each change. The colour-blind symbols toggle (off by
+// default) is stored at once (see ColorSymbols). The exit button is wired by
+// the scene.
 #include <string_view>
 
 #include "engine/ui/Button.h"
@@ -27,6 +29,8 @@ class SettingsPanel final : public sdk::AbstractPanel {
   engine::Ref<engine::GameObject> _muteMusicImage;  // shown while music plays
   engine::Ref<engine::GameObject> _unmuteSoundImage;
   engine::Ref<engine::GameObject> _unmuteMusicImage;
+  engine::Ref<engine::Button> _colorSymbolsButton;
+  engine::Ref<engine::GameObject> _colorSymbolsOnImage;  // shown while the symbols are on
 
   bool _isMuteSound = false;
   bool _isMuteMusic = false;
@@ -37,6 +41,7 @@ class SettingsPanel final : public sdk::AbstractPanel {
   void MusicVolumnChange(float volume);
   void MuteSound();
   void MuteMusic();
+  void ToggleColorSymbols();
   void ExitSetting() {}
 
  protected:

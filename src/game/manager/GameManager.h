@@ -32,7 +32,7 @@ class GameManager : public sdk::AbstractGameManager {
   // One switch per mode that is not always offered: while a mode's switch is
   // off, every button and offer that leads into its rounds stays hidden.
   static constexpr bool OFFER_HUNTER_MODE = true;
-  static constexpr bool OFFER_COLOR_MODE = false;
+  static constexpr bool OFFER_COLOR_MODE = true;
   // The round scenes a round can be loaded from: "Game" always, "HunterGame"
   // and "ColorRunnerGame" while their mode is offered.
   static bool IsRoundPlayable(std::string_view gameRound);

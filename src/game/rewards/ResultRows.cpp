@@ -41,4 +41,14 @@ void FillRunnerResultRows(engine::Transform& results, const std::vector<engine::
   }
 }
 
+void FillColorResultRows(engine::Transform& results, const std::vector<BotResult>& bots) {
+  for (int r = 1; r < results.childCount(); ++r) {
+    const auto index = static_cast<std::size_t>(r - 1);
+    if (index < bots.size())
+      SetResultRow(results.GetChild(r), bots[index].found, bots[index].name);
+    else
+      SetResultRow(results.GetChild(r), false, "-");
+  }
+}
+
 }  // namespace game

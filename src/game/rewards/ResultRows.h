@@ -20,4 +20,14 @@ void SetResultRow(engine::Transform& row, bool found, std::string name);
 // row without a running bot is hidden.
 void FillRunnerResultRows(engine::Transform& results, const std::vector<engine::Ref<BotController>>& bots);
 
+// A bot's result as the colour panels list it.
+struct BotResult {
+  bool found = false;
+  std::string name;
+};
+
+// Colour mode: rows 1 onwards take the bots in order; every further row shows
+// the not-found icon and the name "-".
+void FillColorResultRows(engine::Transform& results, const std::vector<BotResult>& bots);
+
 }  // namespace game

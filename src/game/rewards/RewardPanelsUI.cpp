@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -261,7 +262,6 @@ Panel& BuildWinPanelOf(engine::Transform& root, int botRows, ResultsOf results) 
   Title(panel, "YOU WIN!", colors::kOrange);
   engine::Transform& coinIcon = CoinCounter(panel, win.coinText);
   win.runnerResults = RunnerResults(panel, botRows, false, results);
-
   engine::Image& rewards =
       Decor("RewardCard", &panel, At({0, -(kBannerHeight + 400)}, {1000, 780}, kBottom), "RoundedPanel", colors::kPanel);
   engine::Transform& card = rewards.transform();
@@ -283,6 +283,47 @@ Panel& BuildWinPanelOf(engine::Transform& root, int botRows, ResultsOf results) 
   return win;
 }
 
+template <class Panel>
+Panel& BuildLosePanelOf(engine::Transform& root, int botRows) {
+  engine::RectTransform& rect = engine::RectTransform::Create("LosePanel", &root, Fill());
+  engine::Transform& panel = rect.transform();
+  rect.gameObject().SetActive(false);
+  auto& lose = rect.gameObject().AddComponent<Panel>();
+
+  Title(panel, "CAUGHT!", colors::kRed);
+  CoinCounter(panel, lose.coinText);
+  lose.runnerResults = RunnerResults(panel, botRows, true);
+
+  engine::Image& result =
+      Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
+  engine::Transform& card = result.transform();
+  WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
+  // A runner round's lose panel offers the next round at once beside HOME.
+  constexpr bool tryAgain = std::is_same_v<Panel, LosePanel>;
+  engine::Button& home = Button("HomeButton", &card, tryAgain ? At({-235, 120}, {430, 180}) : At({0, 120}, {560, 180}),
+                                "HOME", colors::kOrange, "RoundedButton");
+  home.SetRole(engine::ButtonRole::Primary);
+  if (tryAgain) {
+    home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({60, 0}, {250, 90}));
+    Decor("HouseIcon", &home.transform(), At({-145, -4}, {100, 100}), "House");
+  } else {
+    home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {300, 90}));
+    Decor("HouseIcon", &home.transform(), At({-170, -4}, {110, 110}), "House");
+  }
+  home.onClick += [panel = engine::Ref<Panel>(lose)] {
+    if (panel) panel->OnHomeButtonClick();
+  };
+  if constexpr (tryAgain) {
+    engine::Button& again =
+        Button("TryAgainButton", &card, At({235, 120}, {430, 180}), "Try again", colors::kGreen, "RoundedButton");
+    again.transform().Find("Text")->gameObject().GetComponent<engine::Text>()->SetFontSize(60);
+    again.onClick += [panel = engine::Ref<LosePanel>(lose)] {
+      if (panel) panel->OnTryAgainButtonClick();
+    };
+  }
+  return lose;
+}
+
 }  // namespace
 
 WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content) {
@@ -295,33 +336,16 @@ HunterWinPanel& BuildHunterWinPanel(engine::Transform& root, const GameContent& 
 }
 
 LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content) {
-  engine::RectTransform& rect = engine::RectTransform::Create("LosePanel", &root, Fill());
-  engine::Transform& panel = rect.transform();
-  rect.gameObject().SetActive(false);
-  auto& lose = rect.gameObject().AddComponent<LosePanel>();
+  return BuildLosePanelOf<LosePanel>(root, MostRunnerBots(*content.resources.RunnerRoundSetting));
+}
 
-  Title(panel, "CAUGHT!", colors::kRed);
-  CoinCounter(panel, lose.coinText);
-  lose.runnerResults = RunnerResults(panel, MostRunnerBots(*content.resources.RunnerRoundSetting), true);
+ColorWinPanel& BuildColorWinPanel(engine::Transform& root, const GameContent& content) {
+  return BuildWinPanelOf<ColorWinPanel>(root, MostRunnerBots(*content.resources.ColorRunnerRoundSetting),
+                                        ResultsOf::Runners);
+}
 
-  engine::Image& result =
-      Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
-  engine::Transform& card = result.transform();
-  WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
-  engine::Button& home = Button("HomeButton", &card, At({-235, 120}, {430, 180}), "HOME", colors::kOrange, "RoundedButton");
-  home.SetRole(engine::ButtonRole::Primary);
-  home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({60, 0}, {250, 90}));
-  Decor("HouseIcon", &home.transform(), At({-145, -4}, {100, 100}), "House");
-  home.onClick += [panel = engine::Ref<LosePanel>(lose)] {
-    if (panel) panel->OnHomeButtonClick();
-  };
-  engine::Button& again =
-      Button("TryAgainButton", &card, At({235, 120}, {430, 180}), "Try again", colors::kGreen, "RoundedButton");
-  again.transform().Find("Text")->gameObject().GetComponent<engine::Text>()->SetFontSize(60);
-  again.onClick += [panel = engine::Ref<LosePanel>(lose)] {
-    if (panel) panel->OnTryAgainButtonClick();
-  };
-  return lose;
+ColorLosePanel& BuildColorLosePanel(engine::Transform& root, const GameContent& content) {
+  return BuildLosePanelOf<ColorLosePanel>(root, MostRunnerBots(*content.resources.ColorRunnerRoundSetting));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// Runner mode's win and lose panels, built hidden under the round's UI root
-// ("GameRoundRunnerUIScene") in the 1080 x 1920 canvas. The top of each
+// The win and lose panels of runner and colour mode, built hidden under the
+// round's UI root in the 1080 x 1920 canvas; the colour ones
+// (ColorWinPanel, ColorLosePanel) share the runner ones' layout. The top of each
 // screen holds the title, the coin counter and the runners' results; the
 // lower part the rewards; the player celebrates (or is caught) in between.
 //
@@ -27,6 +28,8 @@
 // "SafeIcon"), no player row.
 #include "engine/core/Transform.h"
 #include "game/content/GameContent.h"
+#include "game/rewards/ColorLosePanel.h"
+#include "game/rewards/ColorWinPanel.h"
 #include "game/rewards/LosePanel.h"
 #include "game/rewards/HunterWinPanel.h"
 #include "game/rewards/WinPanel.h"
@@ -36,5 +39,7 @@ namespace game {
 WinPanel& BuildWinPanel(engine::Transform& root, const GameContent& content);
 HunterWinPanel& BuildHunterWinPanel(engine::Transform& root, const GameContent& content);
 LosePanel& BuildLosePanel(engine::Transform& root, const GameContent& content);
+ColorWinPanel& BuildColorWinPanel(engine::Transform& root, const GameContent& content);
+ColorLosePanel& BuildColorLosePanel(engine::Transform& root, const GameContent& content);
 
 }  // namespace game

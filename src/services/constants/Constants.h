@@ -21,6 +21,7 @@ struct Constants {
   static constexpr std::string_view HUNTER_LAYER = "Hunter";
   static constexpr std::string_view RUNNER_BOT_LAYER = "Runner";
   static constexpr std::string_view ROOM_ITEM_LAYER = "RoomItem";
+  static constexpr std::string_view WIN_AREA_LAYER = "WinArea";  // the colour round's win area
 
   // Animator states and triggers.
   static constexpr std::string_view RUN_ANIMATION = "Run";
@@ -79,6 +80,7 @@ struct Constants {
     engine::Layers::Define(9, std::string(HUNTER_LAYER));
     engine::Layers::Define(10, std::string(RUNNER_BOT_LAYER));
     engine::Layers::Define(11, std::string(ROOM_ITEM_LAYER));
+    engine::Layers::Define(12, std::string(WIN_AREA_LAYER));
   }
 };
 

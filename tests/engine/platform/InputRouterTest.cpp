@@ -110,13 +110,16 @@ TEST_F(InputRouterTest, KeysAndTheStickSetTheJoystickAndLettingGoCentresIt) {
   EXPECT_NEAR(joystick->horizontal(), 0.3f, 1e-4f);
 }
 
-TEST_F(InputRouterTest, PressesBecomeActionsAndReleasesDoNot) {
+// The primary key's release is an action of its own, so that a button held by
+// the key acts as long as the key is down; the other keys act on the press.
+TEST_F(InputRouterTest, PressesBecomeActionsAndOnlyThePrimaryReleaseDoes) {
   router.Key(InputKey::Primary, true);
   router.Key(InputKey::Primary, false);
   router.Key(InputKey::Back, true);
+  router.Key(InputKey::Back, false);
   router.Key(InputKey::Console, true);
-  EXPECT_EQ(actions, (std::vector{engine::PlatformAction::Primary, engine::PlatformAction::Back,
-                                  engine::PlatformAction::Console}));
+  EXPECT_EQ(actions, (std::vector{engine::PlatformAction::Primary, engine::PlatformAction::PrimaryReleased,
+                                  engine::PlatformAction::Back, engine::PlatformAction::Console}));
 }
 
 TEST(HeadlessPlatformTest, HasNoGraphicsAndRunsUntilStopped) {

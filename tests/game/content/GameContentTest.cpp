@@ -1,4 +1,5 @@
 // The shipped content loads, and faults in it are reported precisely.
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -181,8 +182,50 @@ INSTANTIATE_TEST_SUITE_P(
                      "content/settings/rooms/HomeOffice.json: /room/roomModel: expected a room model whose marker "
                      "\"HideTutorialDetect\" at (-3.20, 0.50, 4.00) lies inside an area's volume with 0.55 m to spare "
                      "on every side (a runner stopped by the hide hint stands in that area)"},
+        ContentFault{"colorlayouts/HomeOffice2.json", "\"color\": \"Green\"", "\"color\": \"Teal\"",
+                     "content/settings/colorlayouts/HomeOffice2.json: /colorLayout/layoutElements/0/color: expected a "
+                     "colour name (Red, Orange, Blue, Pink, Purple, Yellow, Green)"},
+        ContentFault{"routes/HomeOffice1.json", "[1, 4, 7, 10, 12, 13]", "[1, 4, 7, 10, 12, 14]",
+                     "content/settings/routes/HomeOffice1.json: /roomRouteQuality/routesQuality/0/route/checkPointsIndex/5: "
+                     "expected a checkpoint number from 1 to 13 of \"checkpoints/HomeOffice\""},
         ContentFault{"../models/springs/SpringWest.json", "\"jumpSpeed\": 8.0", "\"jumpSpeed\": 5.0",
                      "content/settings/rooms/HomeOffice.json: /room/springs/0/position: expected a spring whose jump "
                      "(speed 5.000, gravity 13.00) reaches its landing point at (-0.60, 0.00, -2.80)"}));
+
+// Colour layouts are proven on their room's baked navigation mesh when the
+// content is validated: a checkpoint inside furniture, a coloured spot off the
+// floor, a colour without a bad route.
+TEST(ColorLayoutContent, ValidationNamesTheFileAndPlaceOfEachFault) {
+  test::TempStore temp;
+  const auto copy = temp.dir() / "content";
+  std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
+  // Replaces every occurrence.
+  const auto change = [&copy](const char* file, const std::string& from, const std::string& to) {
+    const auto path = copy / "settings" / file;
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    std::ofstream(path) << text;
+  };
+  change("checkpoints/HomeOffice.json", "[-4.0, 0, -2.5]", "[-5.6, 0, -1.0]");
+  change("colorlayouts/HomeOffice2.json", "[-4.2, 0, 3.0]", "[-5.7, 0, 2.2]");
+  change("routes/LivingRoom3.json", "\"Bad\"", "\"Good\"");
+  const auto faults = game::GameContent::Validate(copy);
+  const auto has = [&faults](const std::string& fault) {
+    return std::find(faults.begin(), faults.end(), fault) != faults.end();
+  };
+  EXPECT_TRUE(has("content/settings/routes/HomeOffice1.json: /roomRouteQuality/routesQuality/0/route/checkPointsIndex/2: "
+                  "expected a point on the room's navigation mesh; (-5.60, 0.00, -1.00) is not"));
+  EXPECT_TRUE(has("content/settings/colorlayouts/HomeOffice2.json: /colorLayout/layoutElements/0/position: expected a "
+                  "coloured spot on the room's navigation mesh, clear of furniture; (-5.70, 0.00, 2.20) is not"));
+  const bool badRouteMissing = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+    return f.starts_with("content/settings/routes/LivingRoom3.json: /roomRouteQuality/routesQuality: expected a route "
+                         "table that rates a route bad for ");
+  });
+  EXPECT_TRUE(badRouteMissing);
+  EXPECT_NO_THROW(game::GameContent::Load(copy)) << "the navigation checks run when validating, not at every start";
+}
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "game/colormode/ColorRunnerController.h"
+
+#include <stdexcept>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/RunnerChildren.h"
+#include "game/colormode/ColorRunnerGameRoundController.h"
+#include "game/manager/GameManager.h"
+#include "services/constants/Constants.h"
+
+namespace game {
+
+using services::Constants;
+
+void ColorRunnerController::Start() {
+  _moveSkillBehavior = GetComponent<MoveSkillBehavior>();
+  if (transform().childCount() > 0)
+    _animator = RunnerChild(gameObject(), Constants::MODEL_CHARACTER_INDEX).GetComponentInChildren<engine::Animator>();
+  if (_moveSkillBehavior)
+    _moveSkillBehavior->isMoving.Subscribe([this](bool moving) {
+      if (_animator) _animator->Play(moving ? Constants::RUN_ANIMATION : Constants::PLAYER_ANIM_IDLE);
+    }).AddTo(gameObject());
+}
+
+void ColorRunnerController::LoadSkinPlayer() { LoadSkinPlayer(*GameManager::Instance().RunnerSkinInventory().ActivatingItem()); }
+
+void ColorRunnerController::LoadSkinPlayer(const Skin& skin) {
+  const engine::ModelPrefab& full = m_models->Get(skin.GetModelName());
+  if (full.root().children.empty())
+    throw std::logic_error("ColorRunnerController: the runner model '" + full.name() + "' has no child (the model)");
+  const engine::ModelPrefab model(full.name(), full.root().children.front());
+  if (transform().childCount() > 0) {
+    engine::GameObject& old = transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
+    old.SetActive(false);
+    old.transform().SetParent(nullptr);
+    engine::Destroy(old);
+  }
+  engine::GameObject& instance = engine::Instantiate(model, transform().position(), transform().rotation(), &transform());
+  instance.transform().SetAsFirstSibling();
+  _animator = instance.GetComponentInChildren<engine::Animator>();
+}
+
+void ColorRunnerController::SetActiveArrow(bool isActive) {
+  RunnerChild(gameObject(), 2).SetActive(isActive);
+  RunnerChild(gameObject(), Constants::COLOR_NAME_OF_CHARACTER_INDEX).SetActive(!isActive);
+}
+
+void ColorRunnerController::PlayWinAnimation() {
+  if (_animator) _animator->Play(Constants::WIN_ANIMATION);
+}
+
+void ColorRunnerController::OnTriggerEnter(engine::Collider& other) {
+  if (!gameObject().CompareTag(Constants::MAIN_PLAYER_TAG)) return;
+  if (engine::Layers::LayerToName(other.gameObject().layer()) != WIN_AREA_LAYER) return;
+  if (auto* round = ColorRunnerGameRoundController::Peek()) round->OnWin();
+}
+
+}  // namespace game
