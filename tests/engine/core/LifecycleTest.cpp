@@ -62,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                         engine::Runtime::Current().RunFrame(kFrame);
                       },
                       {"a.Awake", "enable", "a.OnEnable", "a.Start", "a.Update"}},
+        LifecycleCase{"StartsGoInCreationOrderWhateverOrderTheyWereEnabledIn",
+                      [](Events& e) {
+                        auto& first = GameObject::Create("A");
+                        first.SetActive(false);
+                        first.AddComponent<Recorder>(e, "a");
+                        engine::Runtime::Current().RunFrame(kFrame);
+                        GameObject::Create("B").AddComponent<Recorder>(e, "b");
+                        first.SetActive(true);
+                        engine::Runtime::Current().RunFrame(kFrame);
+                      },
+                      {"b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable", "a.Start", "b.Start", "a.Update", "b.Update"}},
         LifecycleCase{"ParentDeactivationDisablesChildren",
                       [](Events& e) {
                         auto& parent = GameObject::Create("P");
