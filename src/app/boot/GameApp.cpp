@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/gles/SpriteLibrary.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/ui/LogConsole.h"
 #include "engine/ui/UIInput.h"
@@ -47,6 +48,7 @@ void GameApp::Boot() {
   services::PlatformSdk::Get().SetDataDirectory(m_options.dataDir);
   sdk::AnalyticsEventStore::Get().Open(m_options.dataDir);
   sdk::HouseAdNetwork::Get().LoadSettings(m_options.dataDir);
+  engine::NavMeshCache::Shared().SetFolder(m_options.dataDir / "navmesh");
 
   StartDisplay();
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
@@ -104,10 +106,12 @@ void GameApp::StartAudio() {
   // Clips are made at the device's rate: a headless run's low rate makes them cheap.
   auto clips = std::make_shared<engine::ClipLibrary>(
       engine::ClipLibrary::Load(m_options.contentDir / "sounds", device->sampleRate()));
+  clips->SetCacheFolder(m_options.dataDir / "clips");
   if (window) {
-    // The lobby tune alone takes tens of milliseconds to make: made before
-    // the first frame, no sound's first play stalls one. Headless runs make a
-    // clip when it is first heard, so a boot that plays little stays quick.
+    // The lobby tune alone takes tens of milliseconds to make at the first
+    // launch (later ones read it back): made before the first frame, no
+    // sound's first play stalls one. Headless runs make a clip when it is
+    // first heard, so a boot that plays little stays quick.
     clips->SynthesiseAll();
   }
   engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();

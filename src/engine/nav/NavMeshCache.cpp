@@ -30,17 +30,6 @@ std::uint64_t Hash(const void* bytes, std::size_t size, std::uint64_t hash = 146
   return hash;
 }
 
-std::uint64_t ReadWord(const unsigned char* at) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-void AppendWord(std::vector<unsigned char>& out, std::uint64_t word) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&word);
-  out.insert(out.end(), bytes, bytes + sizeof word);
-}
-
 }  // namespace
 
 NavMeshCache& NavMeshCache::Shared() {
@@ -89,11 +78,10 @@ std::shared_ptr<NavMeshData> NavMeshCache::Read(const std::filesystem::path& fil
   const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad() || bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0)
     return nullptr;
-  const unsigned char* header = bytes.data() + kMagic.size();
-  const std::uint64_t format = ReadWord(header), storedKey = ReadWord(header + 8), size = ReadWord(header + 16),
-                      hash = ReadWord(header + 24);
+  std::uint64_t header[4] = {};  // format, key, tile size, tile hash
+  std::memcpy(header, bytes.data() + kMagic.size(), sizeof header);
   const std::span<const unsigned char> tile(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize);
-  if (format != kFormat || storedKey != key || size != tile.size() || hash != Hash(tile.data(), tile.size()))
+  if (header[0] != kFormat || header[1] != key || header[2] != tile.size() || header[3] != Hash(tile.data(), tile.size()))
     return nullptr;
   return NavMeshData::FromTile(tile, settings);
 }
@@ -101,13 +89,7 @@ std::shared_ptr<NavMeshData> NavMeshCache::Read(const std::filesystem::path& fil
 // Through a temporary file, so that an interrupted run leaves no half mesh.
 void NavMeshCache::Write(const std::string& name, std::uint64_t key, const NavMeshData& mesh) const {
   const std::span<const unsigned char> tile = mesh.Tile();
-  std::vector<unsigned char> bytes(kMagic.begin(), kMagic.end());
-  AppendWord(bytes, kFormat);
-  AppendWord(bytes, key);
-  AppendWord(bytes, tile.size());
-  AppendWord(bytes, Hash(tile.data(), tile.size()));
-  bytes.insert(bytes.end(), tile.begin(), tile.end());
-
+  const std::uint64_t header[4] = {kFormat, key, tile.size(), Hash(tile.data(), tile.size())};
   std::error_code ignored;
   std::filesystem::create_directories(m_folder, ignored);
   // Older meshes of this name were baked from content that has changed.
@@ -124,7 +106,9 @@ void NavMeshCache::Write(const std::string& name, std::uint64_t key, const NavMe
   std::error_code error;
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(kMagic.data(), kMagic.size());
+    out.write(reinterpret_cast<const char*>(header), sizeof header);
+    out.write(reinterpret_cast<const char*>(tile.data()), static_cast<std::streamsize>(tile.size()));
     if (!out) error = std::make_error_code(std::errc::io_error);
   }
   if (!error) std::filesystem::rename(partial, file, error);
