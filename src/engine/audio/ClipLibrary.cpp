@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -25,21 +24,32 @@ constexpr std::size_t kHeaderSize = kMagic.size() + 4 * sizeof(std::uint64_t);
 constexpr std::size_t kKeyDigits = 16;
 constexpr const char* kExtension = ".clip";
 
-// 64-bit FNV-1a over raw bytes.
+// FNV-1a over 64-bit words (then the odd bytes): clips run to megabytes.
 std::uint64_t Hash(const void* bytes, std::size_t size) {
+  const auto* at = static_cast<const unsigned char*>(bytes);
   std::uint64_t hash = 14695981039346656037ull;
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= static_cast<const unsigned char*>(bytes)[i];
-    hash *= 1099511628211ull;
+  for (; size >= sizeof(std::uint64_t); size -= sizeof(std::uint64_t), at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    hash = (hash ^ word) * 1099511628211ull;
   }
+  for (; size > 0; --size, ++at) hash = (hash ^ *at) * 1099511628211ull;
   return hash;
 }
 
+std::vector<char> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
+}
+
 std::optional<AudioClip> ReadClip(const std::filesystem::path& file, std::uint64_t key, const ClipFormat& format) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<char> bytes = ReadFile(file);
   std::uint64_t header[4] = {};
-  if (in.bad() || bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0)
+  if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0)
     return std::nullopt;
   std::memcpy(header, bytes.data() + kMagic.size(), sizeof header);
   const std::size_t sampleBytes = bytes.size() - kHeaderSize;
