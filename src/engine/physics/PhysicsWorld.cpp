@@ -107,6 +107,9 @@ struct PhysicsWorld::Pair {
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : m_runtime(runtime), m_bullet(std::make_unique<Bullet>()) {
   m_bullet->world.setGravity(ToBt(m_gravity));
   m_bullet->world.setForceUpdateAllAabbs(false);
+  // Our scenes are small, with few contacts at a time (runners on a floor,
+  // props at rest): five solver passes settle them as well as Bullet's ten.
+  m_bullet->world.getSolverInfo().m_numIterations = 5;
   m_hook = runtime.AddHook(FramePhase::FixedStep, [this] { Step(static_cast<float>(m_runtime.fixedDeltaTime())); });
 }
 
