@@ -35,10 +35,15 @@ struct Run {
 enum class Launch { First, Warm };
 enum class Display { Headless, Offscreen };
 
-// Plays a script in a new game process.
+std::filesystem::path DataDir() {
+  return std::filesystem::temp_directory_path() / ("hideaway-bench-" + std::to_string(::getpid()));
+}
+
+// Plays a script in a new game process; the data directory stays for a later
+// launch (each benchmark removes it when done).
 Run PlayScript(const std::string& script, Launch launch = Launch::First, Display display = Display::Headless) {
   const std::string game = HIDEAWAY_EXECUTABLE;
-  const auto dataDir = std::filesystem::temp_directory_path() / ("hideaway-bench-" + std::to_string(::getpid()));
+  const auto dataDir = DataDir();
   if (launch == Launch::First) std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
   const std::string answers = (dataDir / "answers.jsonl").string();
@@ -71,7 +76,6 @@ Run PlayScript(const std::string& script, Launch launch = Launch::First, Display
     const auto at = line.find("\"time\":");
     if (at != std::string::npos) run.gameSeconds = std::strtod(line.c_str() + at + 7, nullptr);
   }
-  if (launch == Launch::First) std::filesystem::remove_all(dataDir);
   return run;
 }
 
@@ -93,6 +97,7 @@ void Boot(benchmark::State& state, const std::string& script, Launch launch = La
     peakKb = std::max(peakKb, run.peakKb);
     cpuSeconds += run.cpuSeconds;
   }
+  std::filesystem::remove_all(DataDir());
   state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
   // The process's own CPU time: steadier than wall time on a busy machine.
   state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
@@ -129,6 +134,7 @@ void Round(benchmark::State& state, Launch launch) {
     state.SetIterationTime(run.cpuSeconds);
     gamePerCpu = run.gameSeconds / run.cpuSeconds;
   }
+  std::filesystem::remove_all(DataDir());
   state.counters["game_s_per_cpu_s"] = gamePerCpu;
 }
 void AutoplayRunnerRound(benchmark::State& state) { Round(state, Launch::First); }
