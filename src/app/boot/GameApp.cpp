@@ -1,5 +1,7 @@
 #include "app/boot/GameApp.h"
 
+#include <future>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -51,14 +53,22 @@ void GameApp::Boot() {
   engine::NavMeshCache::Shared().SetFolder(m_options.dataDir / "navmesh");
 
   StartDisplay();
+  // A window opens its audio device on a thread of its own (where there is
+  // none, SDL takes tens of milliseconds to give up) while the pictures are
+  // made; SDL's video is up by now, so the two inits do not meet.
+  std::future<std::unique_ptr<engine::AudioDevice>> device;
+  if (!m_options.headless)
+    device = std::async(std::launch::async, []() -> std::unique_ptr<engine::AudioDevice> {
+      return engine::SdlAudioDevice::Open();
+    });
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   StartActions();
-  StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
   if (m_renderer)
     game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
                                   m_options.dataDir / "renders");
+  StartAudio(device.valid() ? device.get() : nullptr);
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
 }
@@ -98,10 +108,8 @@ void GameApp::StartActions() {
   };
 }
 
-void GameApp::StartAudio() {
+void GameApp::StartAudio(std::unique_ptr<engine::AudioDevice> device) {
   const bool window = !m_options.headless;
-  std::unique_ptr<engine::AudioDevice> device;
-  if (window) device = engine::SdlAudioDevice::Open();
   if (!device) device = std::make_unique<engine::SilentAudioDevice>();
   // Clips are made at the device's rate: a headless run's low rate makes them cheap.
   auto clips = std::make_shared<engine::ClipLibrary>(
