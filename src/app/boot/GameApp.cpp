@@ -132,6 +132,7 @@ void GameApp::Shutdown() {
   m_platform.reset();
   m_runtime.reset();
   m_content.reset();
+  engine::NavMeshCache::Shared().SetFolder({});  // the meshes stay in memory
   engine::Prefs::Close();
   engine::Log::CloseFile();
 }
