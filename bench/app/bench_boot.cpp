@@ -1,7 +1,9 @@
-// Whole-process costs of the headless game: booting and quitting at once, and
-// booting to the lobby home (wall time, CPU time and peak memory), and one
-// autoplay runner round, one autoplay hunter round and one autoplay colour round (CPU time and game
-// seconds per CPU second).
+// Whole-process costs of the game: booting and quitting at once, and booting
+// to the lobby home (wall time, CPU time and peak memory), and one autoplay
+// runner, hunter and colour round (CPU time and game seconds per CPU second),
+// headless; and the start-up to the first frame rendered offscreen. A first
+// launch runs on a fresh data directory; a later launch ("Warm") on one a
+// launch has filled (kept navmeshes, clips and rendered pictures).
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -30,14 +32,23 @@ struct Run {
   bool ok = false;
 };
 
-// Plays a script in a fresh headless game process.
-Run PlayScript(const std::string& script) {
+enum class Launch { First, Warm };
+enum class Display { Headless, Offscreen };
+
+std::filesystem::path DataDir() {
+  return std::filesystem::temp_directory_path() / ("hideaway-bench-" + std::to_string(::getpid()));
+}
+
+// Plays a script in a new game process; the data directory stays for a later
+// launch (each benchmark removes it when done).
+Run PlayScript(const std::string& script, Launch launch = Launch::First, Display display = Display::Headless) {
   const std::string game = HIDEAWAY_EXECUTABLE;
-  const auto dataDir = std::filesystem::temp_directory_path() / ("hideaway-bench-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dataDir);
+  const auto dataDir = DataDir();
+  if (launch == Launch::First) std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
   const std::string answers = (dataDir / "answers.jsonl").string();
   std::vector<std::string> args{game, "--headless", "--data-dir", dataDir.string(), "--script", script};
+  if (display == Display::Offscreen) args.push_back("--offscreen");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -65,15 +76,19 @@ Run PlayScript(const std::string& script) {
     const auto at = line.find("\"time\":");
     if (at != std::string::npos) run.gameSeconds = std::strtod(line.c_str() + at + 7, nullptr);
   }
-  std::filesystem::remove_all(dataDir);
   return run;
 }
 
-void Boot(benchmark::State& state, const std::string& script) {
+// Fills the data directory as a first launch of the script would.
+void Warm(const std::string& script, Display display = Display::Headless) { PlayScript(script, Launch::First, display); }
+
+void Boot(benchmark::State& state, const std::string& script, Launch launch = Launch::First,
+          Display display = Display::Headless) {
+  if (launch == Launch::Warm) Warm(script, display);
   long peakKb = 0;
   double cpuSeconds = 0;
   for (auto _ : state) {
-    const Run run = PlayScript(script);
+    const Run run = PlayScript(script, launch, display);
     if (!run.ok) {
       state.SkipWithError("the boot script failed");
       break;
@@ -82,6 +97,7 @@ void Boot(benchmark::State& state, const std::string& script) {
     peakKb = std::max(peakKb, run.peakKb);
     cpuSeconds += run.cpuSeconds;
   }
+  std::filesystem::remove_all(DataDir());
   state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
   // The process's own CPU time: steadier than wall time on a busy machine.
   state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
@@ -93,12 +109,25 @@ BENCHMARK(BootOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(
 void BootToLobby(benchmark::State& state) { Boot(state, HIDEAWAY_BOOT_SCRIPT); }
 BENCHMARK(BootToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BootOnlyWarm(benchmark::State& state) { Boot(state, HIDEAWAY_BOOT_ONLY_SCRIPT, Launch::Warm); }
+BENCHMARK(BootOnlyWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The window's start-up on SDL's offscreen driver: GL context, pictures,
+// clips made ahead, and one rendered frame.
+void OffscreenFirstFrameWarm(benchmark::State& state) {
+  Boot(state, HIDEAWAY_FIRST_FRAME_SCRIPT, Launch::Warm, Display::Offscreen);
+}
+BENCHMARK(OffscreenFirstFrameWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One autoplay round after the boot: the process's CPU time, and how many
-// seconds of game time it plays per CPU second.
-void AutoplayRound(benchmark::State& state, const std::string& script) {
+// seconds of game time it plays per CPU second. A later launch first fills
+// the data directory with warmScript.
+void AutoplayRound(benchmark::State& state, const std::string& script, Launch launch = Launch::First,
+                   const std::string& warmScript = {}) {
+  if (launch == Launch::Warm) Warm(warmScript);
   double gamePerCpu = 0;
   for (auto _ : state) {
-    const Run run = PlayScript(script);
+    const Run run = PlayScript(script, launch);
     if (!run.ok) {
       state.SkipWithError("the round script failed");
       break;
@@ -106,11 +135,16 @@ void AutoplayRound(benchmark::State& state, const std::string& script) {
     state.SetIterationTime(run.cpuSeconds);
     gamePerCpu = run.gameSeconds / run.cpuSeconds;
   }
+  std::filesystem::remove_all(DataDir());
   state.counters["game_s_per_cpu_s"] = gamePerCpu;
 }
 
 void AutoplayRunnerRound(benchmark::State& state) { AutoplayRound(state, HIDEAWAY_ROUND_SCRIPT); }
 BENCHMARK(AutoplayRunnerRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+void AutoplayRunnerRoundWarm(benchmark::State& state) {
+  AutoplayRound(state, HIDEAWAY_LATER_ROUND_SCRIPT, Launch::Warm, HIDEAWAY_ROUND_SCRIPT);
+}
+BENCHMARK(AutoplayRunnerRoundWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void AutoplayHunterRound(benchmark::State& state) { AutoplayRound(state, HIDEAWAY_HUNTER_ROUND_SCRIPT); }
 BENCHMARK(AutoplayHunterRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
@@ -60,6 +62,27 @@ void SynthesiseShippedClips(benchmark::State& state) {
 BENCHMARK(SynthesiseShippedClips)
     ->Arg(engine::AudioMixer::kListeningSampleRate)
     ->Arg(engine::SilentAudioDevice::kSampleRate)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// What a later launch of the window does instead: every clip read back from
+// the cache folder the first launch filled.
+void ReadKeptShippedClips(benchmark::State& state) {
+  const auto rate = static_cast<int>(state.range(0));
+  const auto folder = std::filesystem::temp_directory_path() / ("hideaway-bench-clips-" + std::to_string(::getpid()));
+  auto load = [&] {
+    engine::ClipLibrary clips = engine::ClipLibrary::Load(kSounds, rate);
+    clips.SetCacheFolder(folder);
+    clips.SynthesiseAll();
+  };
+  load();
+  for (auto _ : state) load();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(ReadKeptShippedClips)
+    ->Arg(engine::AudioMixer::kListeningSampleRate)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

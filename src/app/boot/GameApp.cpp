@@ -1,5 +1,6 @@
 #include "app/boot/GameApp.h"
 
+#include <future>
 #include <random>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/gles/SpriteLibrary.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/ui/LogConsole.h"
 #include "engine/ui/UIInput.h"
@@ -57,16 +59,25 @@ void GameApp::Boot() {
   services::PlatformSdk::Get().SetDataDirectory(m_options.dataDir);
   sdk::AnalyticsEventStore::Get().Open(m_options.dataDir);
   sdk::HouseAdNetwork::Get().LoadSettings(m_options.dataDir);
+  engine::NavMeshCache::Shared().SetFolder(m_options.dataDir / "navmesh");
 
   StartDisplay();
+  // A window opens its audio device on a thread of its own (where there is
+  // none, SDL takes tens of milliseconds to give up) while the pictures are
+  // made; SDL's video is up by now, so the two inits do not meet.
+  std::future<std::unique_ptr<engine::AudioDevice>> device;
+  if (!m_options.headless)
+    device = std::async(std::launch::async, []() -> std::unique_ptr<engine::AudioDevice> {
+      return engine::SdlAudioDevice::Open();
+    });
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   StartActions();
-  StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
   if (m_renderer)
     game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
                                   m_options.dataDir / "renders");
+  StartAudio(device.valid() ? device.get() : nullptr);
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
 }
@@ -108,18 +119,18 @@ void GameApp::StartActions() {
   };
 }
 
-void GameApp::StartAudio() {
+void GameApp::StartAudio(std::unique_ptr<engine::AudioDevice> device) {
   const bool window = !m_options.headless;
-  std::unique_ptr<engine::AudioDevice> device;
-  if (window) device = engine::SdlAudioDevice::Open();
   if (!device) device = std::make_unique<engine::SilentAudioDevice>();
   // Clips are made at the device's rate: a headless run's low rate makes them cheap.
   auto clips = std::make_shared<engine::ClipLibrary>(
       engine::ClipLibrary::Load(m_options.contentDir / "sounds", device->sampleRate()));
+  clips->SetCacheFolder(m_options.dataDir / "clips");
   if (window) {
-    // The lobby tune alone takes tens of milliseconds to make: made before
-    // the first frame, no sound's first play stalls one. Headless runs make a
-    // clip when it is first heard, so a boot that plays little stays quick.
+    // The lobby tune alone takes tens of milliseconds to make at the first
+    // launch (later ones read it back): made before the first frame, no
+    // sound's first play stalls one. Headless runs make a clip when it is
+    // first heard, so a boot that plays little stays quick.
     clips->SynthesiseAll();
   }
   engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
@@ -132,6 +143,7 @@ void GameApp::Shutdown() {
   m_platform.reset();
   m_runtime.reset();
   m_content.reset();
+  engine::NavMeshCache::Shared().SetFolder({});  // the meshes stay in memory
   engine::Prefs::Close();
   engine::Log::CloseFile();
 }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/control/Options.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/platform/Platform.h"
@@ -62,7 +63,8 @@ class GameApp {
  private:
   void StartDisplay();
   void StartActions();
-  void StartAudio();
+  // The device opened for a window, or nullptr: silence.
+  void StartAudio(std::unique_ptr<engine::AudioDevice> device);
 
   Options m_options;
   std::unique_ptr<game::GameContent> m_content;

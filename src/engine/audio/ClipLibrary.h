@@ -6,6 +6,13 @@
 // threads of their own (a window, so that no first play stalls a frame).
 // Formats and lengths come from the recipes, without synthesis.
 //
+// With a cache folder, a synthesised clip is kept there as a file named after
+// the clip and a key, a hash of its recipe, the rate and the synthesiser's
+// version ("Jump-0123456789abcdef.clip"), and later launches read it back
+// instead of synthesising; a changed recipe gets a new key and the file with
+// the old one is removed. A file that cannot be trusted (damaged, truncated,
+// another format) is reported and made again.
+//
 // A library holds its clips at the rate it was loaded for: the rate of the
 // device they are heard through, so that the mixer plays them sample for
 // sample (a clip of another rate is resampled as it plays).
@@ -13,6 +20,7 @@
 // Clips are never changed once made, so one library can be shared by every
 // runtime of a process; synthesis on first use is safe from any thread.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -47,10 +55,16 @@ class ClipLibrary {
   void SynthesiseAll() const;
   std::vector<std::string> names() const;
 
+  // Where synthesised clips are kept (made when the first is saved); set it
+  // before the first Find. Empty: none are kept.
+  void SetCacheFolder(std::filesystem::path folder) { m_cacheFolder = std::move(folder); }
+  std::filesystem::path CacheFileOf(std::string_view name) const;
+
  private:
   struct Entry {
     std::optional<SoundRecipe> recipe;  // none: added ready-made
     ClipFormat format;
+    std::uint64_t key = 0;  // of the recipe at its rate
     mutable std::once_flag synthesis;
     mutable std::atomic<bool> synthesised = false;
     mutable AudioClip clip;
@@ -58,8 +72,10 @@ class ClipLibrary {
 
   Entry& Insert(std::string name);
   const Entry* Lookup(std::string_view name) const;
+  AudioClip Make(std::string_view name, const Entry& entry) const;
 
   std::map<std::string, Entry, std::less<>> m_clips;
+  std::filesystem::path m_cacheFolder;
 };
 
 }  // namespace engine

@@ -20,6 +20,10 @@ namespace engine {
 
 class Synth {
  public:
+  // Part of the key of clips kept on disk: raise it whenever a change here
+  // makes a recipe sound different, so that kept clips are made again.
+  static constexpr int kVersion = 1;
+
   static AudioClip Render(const SoundRecipe& recipe, int sampleRate);
   // The length of the clip Render makes, in frames, without rendering it.
   static std::size_t Frames(const SoundRecipe& recipe, int sampleRate);

@@ -63,6 +63,8 @@ class Behaviour : public Component {
   bool m_awake = false;        // Awake has run
   bool m_enableNotified = false;  // OnEnable ran without a matching OnDisable
   bool m_started = false;
+  bool m_startQueued = false;  // in the runtime's start queue
+  uint64_t m_creationOrder = 0;
   uint8_t m_phases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
   std::vector<std::weak_ptr<RoutineState>> m_routines;
 };

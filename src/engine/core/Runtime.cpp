@@ -92,7 +92,15 @@ GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
 
 void Runtime::RegisterBehaviour(Behaviour& behaviour) {
   m_updating.push_back(&behaviour);
-  m_pendingStart.emplace_back(&behaviour);
+  behaviour.m_creationOrder = m_nextCreationOrder++;
+  QueueStart(behaviour);
+}
+
+void Runtime::QueueStart(Behaviour& b) {
+  if (b.m_started || b.m_startQueued) return;
+  b.m_startQueued = true;
+  m_startQueue.push_back({b.m_creationOrder, Ref<Behaviour>(b)});
+  std::push_heap(m_startQueue.begin(), m_startQueue.end(), std::greater<>());
 }
 
 void Runtime::Awaken(Behaviour& b) {
@@ -103,6 +111,7 @@ void Runtime::Awaken(Behaviour& b) {
   }
   if (b.m_enabled && !b.m_enableNotified && b.gameObject().activeInHierarchy() && !b.IsMarkedForDestroy()) {
     b.m_enableNotified = true;
+    QueueStart(b);
     Guarded("OnEnable", &b, [&] { b.OnEnable(); });
   }
 }
@@ -319,18 +328,30 @@ void Runtime::ApplySceneLoads() {
 // ---- frame -------------------------------------------------------------------
 
 void Runtime::RunStarts() {
-  std::vector<Ref<Behaviour>> waiting;
-  for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
-    Behaviour* b = m_pendingStart[i].get();
-    if (!b || b->IsMarkedForDestroy() || b->m_started) continue;
-    if (!b->m_awake || !b->isActiveAndEnabled()) {
-      waiting.emplace_back(b);
+  // In creation order, as one pass over every behaviour would go: one queued
+  // during the pass behind the pass's position (enabled by a Start, say) waits
+  // for the next frame. A behaviour not ready (asleep, disabled or inactive)
+  // leaves the queue and joins it again when it is next enabled.
+  std::vector<StartEntry> nextFrame;
+  uint64_t position = 0;
+  while (!m_startQueue.empty()) {
+    std::pop_heap(m_startQueue.begin(), m_startQueue.end(), std::greater<>());
+    StartEntry entry = std::move(m_startQueue.back());
+    m_startQueue.pop_back();
+    Behaviour* b = entry.behaviour.get();
+    if (!b) continue;
+    if (entry.order < position) {
+      nextFrame.push_back(std::move(entry));
       continue;
     }
+    position = entry.order;
+    b->m_startQueued = false;
+    if (b->IsMarkedForDestroy() || b->m_started || !b->m_awake || !b->isActiveAndEnabled()) continue;
     b->m_started = true;
     Guarded("Start", b, [&] { b->Start(); });
   }
-  m_pendingStart = std::move(waiting);
+  m_startQueue = std::move(nextFrame);
+  std::make_heap(m_startQueue.begin(), m_startQueue.end(), std::greater<>());
 }
 
 void Runtime::RunBehaviours(uint8_t phase) {

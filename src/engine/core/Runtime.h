@@ -163,6 +163,7 @@ class Runtime {
   // Frame.
   void ApplySceneLoads();
   void ActivateScene(const std::string& name);
+  void QueueStart(Behaviour& behaviour);
   void RunStarts();
   void RunBehaviours(uint8_t phase);
   void CompactBehaviours();
@@ -179,7 +180,14 @@ class Runtime {
   // whose base methods have all run, clearing their phases, leave at the
   // flush, so that the frame's phases do not walk every renderer and collider.
   std::vector<Behaviour*> m_updating;
-  std::vector<Ref<Behaviour>> m_pendingStart;
+  // Behaviours that may be due a Start, as a heap on their creation order.
+  struct StartEntry {
+    uint64_t order;
+    Ref<Behaviour> behaviour;
+    bool operator>(const StartEntry& other) const { return order > other.order; }
+  };
+  std::vector<StartEntry> m_startQueue;
+  uint64_t m_nextCreationOrder = 1;
   std::vector<Ref<GameObject>> m_destroyQueue;
   std::vector<Ref<Component>> m_componentDestroyQueue;
   std::vector<std::pair<double, Ref<GameObject>>> m_delayedDestroy;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,6 +28,17 @@
 namespace engine {
 
 namespace {
+
+// Mesa's llvmpipe and softpipe, and other rasterisers running on the CPU,
+// where every shadow tap costs the frame.
+bool SoftwareGl() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string name = renderer;
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (name.find(software) != std::string::npos) return true;
+  return false;
+}
 
 constexpr int kTransparentFrom = 2500;
 constexpr float kReferenceWidth = 1080;
@@ -126,7 +138,9 @@ struct SceneRenderer::OutlineGroup {
 
 SceneRenderer::SceneRenderer(SceneSettings settings)
     : m_settings(settings), m_defaultMaterial(std::make_unique<Material>("Standard", "Default")) {
-  m_surface = std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+  if (m_settings.shadowTaps == 0) m_settings.shadowTaps = SoftwareGl() ? 1 : 4;
+  m_surface = std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex,
+                                          shaders::SurfaceFragment(m_settings.shadowTaps));
   m_depth = std::make_unique<GlProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
   m_outline = std::make_unique<GlProgram>("outline", shaders::kOutlineVertex, shaders::kFlatFragment);
   m_flat = std::make_unique<GlProgram>("outline mask", shaders::kDepthVertex, shaders::kFlatFragment);

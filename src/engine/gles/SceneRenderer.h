@@ -62,6 +62,9 @@ struct SceneSettings {
   glm::vec3 skyColor{0.50f, 0.52f, 0.58f};
   glm::vec3 groundColor{0.34f, 0.30f, 0.28f};
   int shadowMapSize = 2048;
+  // Shadow-map taps per lit pixel: 4 (soft edges), or 1 (harder edges at a
+  // fraction of the cost, for a GPU emulated in software); 0: chosen by the GPU.
+  int shadowTaps = 0;
 };
 
 class SceneRenderer {

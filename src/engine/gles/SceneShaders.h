@@ -1,10 +1,13 @@
 #pragma once
+#include <string>
+
 // The GLSL sources of the 3D view (see SceneRenderer).
 namespace engine::shaders {
 
 // Lit surfaces: flat normals, one directional light with a PCF-filtered
 // shadow map, hemispheric ambient, a world-projected texture and the
-// see-through cut-out around the player.
+// see-through cut-out around the player. The fragment source is compiled
+// with SHADOW_TAPS defined (SurfaceFragment): 4 or 1.
 inline constexpr const char* kSurfaceVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -51,11 +54,17 @@ float Shadow(vec3 n) {
   vec4 light = u_lightViewProjection * vec4(v_world + n * 0.04, 1.0);
   vec3 p = light.xyz / light.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float lit = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      lit += texture(u_shadowMap, vec3(p.xy + vec2(x, y) * u_shadowTexel * 1.5, p.z - 0.0015));
-  return lit / 9.0;
+  float depth = p.z - 0.0015;
+#if SHADOW_TAPS == 1
+  return texture(u_shadowMap, vec3(p.xy, depth));
+#else
+  // Each tap is a hardware-filtered comparison of 2 x 2 texels; four of them
+  // soften the edge over about four texels.
+  vec2 d = vec2(u_shadowTexel * 1.125);
+  return 0.25 * (texture(u_shadowMap, vec3(p.xy - d, depth)) + texture(u_shadowMap, vec3(p.xy + d, depth)) +
+                 texture(u_shadowMap, vec3(p.xy + vec2(d.x, -d.y), depth)) +
+                 texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), depth)));
+#endif
 }
 
 void main() {
@@ -153,5 +162,12 @@ void main() {
   fragColor = vec4(v_color.rgb * alpha, alpha);
 }
 )";
+
+// The surface fragment source with SHADOW_TAPS defined.
+inline std::string SurfaceFragment(int shadowTaps) {
+  std::string source = kSurfaceFragment;
+  const std::string version = "#version 300 es\n";
+  return source.insert(version.size(), "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n");
+}
 
 }  // namespace engine::shaders

@@ -1,10 +1,12 @@
 #include "engine/nav/NavMeshData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
@@ -132,17 +134,37 @@ std::shared_ptr<NavMeshData> NavMeshData::Bake(std::span<const glm::vec3> vertic
   int tileSize = 0;
   Check(dtCreateNavMeshData(&params, &tile, &tileSize), "packing the mesh");
 
+  auto data = Load(tile, tileSize, settings);
+  Check(data != nullptr, "loading the mesh");
+  return data;
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::FromTile(std::span<const unsigned char> tile,
+                                                   const NavMeshBuildSettings& settings) {
+  if (tile.size() < sizeof(dtMeshHeader)) return nullptr;
+  auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+  if (!copy) return nullptr;
+  std::copy(tile.begin(), tile.end(), copy);
+  return Load(copy, static_cast<int>(tile.size()), settings);
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::Load(unsigned char* tile, int tileSize, const NavMeshBuildSettings& settings) {
   std::shared_ptr<NavMeshData> data(new NavMeshData);
   data->m_settings = settings;
   data->m_mesh = dtAllocNavMesh();
   if (!data->m_mesh || dtStatusFailed(data->m_mesh->init(tile, tileSize, DT_TILE_FREE_DATA))) {
     dtFree(tile);
-    Check(false, "loading the mesh");
+    return nullptr;
   }
   data->m_query = dtAllocNavMeshQuery();
   Check(data->m_query && dtStatusSucceed(data->m_query->init(data->m_mesh, kQueryNodes)), "preparing queries");
   data->m_filter.setIncludeFlags(kWalkableFlag);
   return data;
+}
+
+std::span<const unsigned char> NavMeshData::Tile() const {
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(m_mesh)->getTile(0);
+  return {tile->data, static_cast<std::size_t>(tile->dataSize)};
 }
 
 NavMeshData::~NavMeshData() {

@@ -35,11 +35,16 @@ class NavMeshData {
   // Throws std::invalid_argument on bad settings or indices.
   static std::shared_ptr<NavMeshData> Bake(std::span<const glm::vec3> vertices, std::span<const int> triangles,
                                            const NavMeshBuildSettings& settings);
+  // A mesh from the packed tile that Tile() gave; nullptr when Detour refuses
+  // it (another format version).
+  static std::shared_ptr<NavMeshData> FromTile(std::span<const unsigned char> tile, const NavMeshBuildSettings& settings);
   ~NavMeshData();
   NavMeshData(const NavMeshData&) = delete;
   NavMeshData& operator=(const NavMeshData&) = delete;
 
   const NavMeshBuildSettings& settings() const { return m_settings; }
+  // The packed mesh, as Detour keeps it.
+  std::span<const unsigned char> Tile() const;
   // The nearest point of the mesh inside the box of halfExtents around point.
   std::optional<NavMeshLocation> FindNearest(glm::vec3 point, glm::vec3 halfExtents) const;
 
@@ -49,6 +54,8 @@ class NavMeshData {
 
  private:
   NavMeshData() = default;
+  // Takes the tile (allocated by Detour); nullptr when Detour refuses it.
+  static std::shared_ptr<NavMeshData> Load(unsigned char* tile, int tileSize, const NavMeshBuildSettings& settings);
   NavMeshBuildSettings m_settings;
   dtNavMesh* m_mesh = nullptr;
   dtNavMeshQuery* m_query = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/nav/ColliderTriangles.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ bool NavMeshSurface::BuildNavMesh() {
   }
   NavMesh& navMesh = Runtime::Current().Subsystem<NavMesh>();
   if (m_data) navMesh.Withdraw(m_data.get());
-  m_data = NavMeshData::Bake(geometry.vertices, geometry.triangles, m_settings);
+  m_data = NavMeshCache::Shared().Get(gameObject().name(), geometry.vertices, geometry.triangles, m_settings);
   if (!m_data) {
     Log::Warning("NavMeshSurface on '" + gameObject().name() + "' found nothing walkable");
     return false;

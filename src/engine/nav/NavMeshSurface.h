@@ -3,7 +3,8 @@
 // under its object: the enabled, solid, static colliders (no rigid body) of its
 // object and its active descendants, leaving out objects that carry a
 // NavMeshAgent. BuildNavMesh replaces the previous mesh; the surface's mesh is
-// the one agents use while the surface is enabled.
+// the one agents use while the surface is enabled. Bakes go through
+// NavMeshCache::Shared(), so the same geometry is baked once.
 #include <memory>
 
 #include "engine/core/Behaviour.h"

@@ -34,6 +34,13 @@ Bounds BoxCollider::bounds() const {
   return {worldCenter(), extents};
 }
 
+glm::vec3 BoxCollider::ClosestPoint(glm::vec3 point) const {
+  const glm::vec3 half = m_size * absoluteScale() * 0.5f;
+  const glm::quat rotation = transform().rotation();
+  const glm::vec3 local = glm::inverse(rotation) * (point - worldCenter());
+  return worldCenter() + rotation * glm::clamp(local, -half, half);
+}
+
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(glm::vec3 scale) const {
   const glm::vec3 half = glm::max(m_size * scale * 0.5f, glm::vec3(bullet::kMinimumExtent));
   auto shape = std::make_unique<btBoxShape>(bullet::ToBt(half));

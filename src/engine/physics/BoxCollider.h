@@ -12,6 +12,7 @@ class BoxCollider final : public Collider {
   glm::vec3 size() const { return m_size; }
   void SetSize(glm::vec3 size);
   Bounds bounds() const override;
+  glm::vec3 ClosestPoint(glm::vec3 point) const override;
 
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale) const override;

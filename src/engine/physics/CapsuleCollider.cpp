@@ -60,6 +60,15 @@ Bounds CapsuleCollider::bounds() const {
   return {worldCenter(), glm::abs(axis) * d.halfSegment + glm::vec3(d.radius)};
 }
 
+glm::vec3 CapsuleCollider::ClosestPoint(glm::vec3 point) const {
+  const Dimensions d = WorldDimensions(absoluteScale());
+  const glm::vec3 axis = transform().rotation() * localAxis(), centre = worldCenter();
+  const glm::vec3 onAxis = centre + axis * glm::clamp(glm::dot(point - centre, axis), -d.halfSegment, d.halfSegment);
+  const glm::vec3 offset = point - onAxis;
+  const float distance = glm::length(offset);
+  return distance <= d.radius ? point : onAxis + offset * (d.radius / distance);
+}
+
 std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(glm::vec3 scale) const {
   const Dimensions d = WorldDimensions(scale);
   const float radius = std::max(d.radius, bullet::kMinimumExtent);

@@ -21,6 +21,7 @@ class CapsuleCollider final : public Collider {
   void SetHeight(float height);
   void SetDirection(CapsuleDirection direction);
   Bounds bounds() const override;
+  glm::vec3 ClosestPoint(glm::vec3 point) const override;
 
   // Radius and distance between the two sphere centres at a world scale.
   struct Dimensions {

@@ -36,6 +36,9 @@ class Collider : public Behaviour {
 
   // World-space box around the shape at the transform's current pose.
   virtual Bounds bounds() const = 0;
+  // The point of the shape nearest to a world point (the point itself when
+  // inside), at the transform's current pose.
+  virtual glm::vec3 ClosestPoint(glm::vec3 point) const = 0;
   // The body this collider moves with, or nullptr when it is static.
   Rigidbody* attachedRigidbody() const;
 

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BulletSupport.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OverlapTest.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 // Broadphase groups. Solid objects pair as the simulation needs (static and
 // kinematic objects only with dynamic ones); triggers never pair in the
-// broadphase: their overlaps come from explicit contact tests after the step.
+// broadphase: their overlaps come from overlap tests after the step.
 constexpr int kStaticGroup = 1 << 0;
 constexpr int kDynamicGroup = 1 << 1;
 constexpr int kKinematicGroup = 1 << 2;
@@ -69,13 +70,6 @@ struct Waker : btBroadphaseAabbCallback {
   }
 };
 
-// The collider on the other side of a contact of `self`.
-Collider* OtherCollider(const btCollisionObject* self, const btCollisionObjectWrapper* a,
-                        const btCollisionObjectWrapper* b) {
-  const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
-  return ColliderOf(other->getCollisionShape());
-}
-
 // The objects of the given broadphase groups whose boxes meet a box, as a
 // contact test of `self` would try them.
 struct Candidates : btBroadphaseAabbCallback {
@@ -113,6 +107,10 @@ struct PhysicsWorld::Pair {
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : m_runtime(runtime), m_bullet(std::make_unique<Bullet>()) {
   m_bullet->world.setGravity(ToBt(m_gravity));
   m_bullet->world.setForceUpdateAllAabbs(false);
+  // Our scenes are small, with few contacts at a time (runners on a floor,
+  // props at rest): five solver passes instead of Bullet's ten play the
+  // seeded rounds the same, for two thirds of the solver's cost.
+  m_bullet->world.getSolverInfo().m_numIterations = 5;
   m_hook = runtime.AddHook(FramePhase::FixedStep, [this] { Step(static_cast<float>(m_runtime.fixedDeltaTime())); });
 }
 
@@ -441,10 +439,10 @@ void PhysicsWorld::Step(float deltaTime) {
 
 // ---- triggers --------------------------------------------------------------------
 
-// The colliders one contact test of a trigger against one object reported
-// (several for a body of several colliders). The test is a pure function of
-// the two shapes and poses, so it is kept while neither moves and no shape
-// changes: sensors stand still, and so do hidden runners for most of a round.
+// The colliders of one object that overlap a trigger (several for a body of
+// several colliders). The answer depends only on the two shapes and poses, so
+// it is kept while neither moves and no shape changes: sensors stand still,
+// and so do hidden runners for most of a round.
 struct PhysicsWorld::TriggerTest {
   const btCollisionObject* trigger;
   const btCollisionObject* other;
@@ -456,17 +454,6 @@ struct PhysicsWorld::TriggerTest {
 };
 
 void PhysicsWorld::FindTriggerPairs() {
-  struct Recorder : btCollisionWorld::ContactResultCallback {
-    Recorder(const btCollisionObject& trigger, std::vector<Collider*>& out) : trigger(trigger), out(out) {}
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-      if (Collider* other = OtherCollider(&trigger, a, b)) out.push_back(other);
-      return 0;
-    }
-    const btCollisionObject& trigger;
-    std::vector<Collider*>& out;
-  };
-
   // A static trigger pairs only with bodies and the triggers on them, so it
   // tries those few directly, with the box test the broadphase would apply
   // to their leaves; a trigger on a body asks the broadphase, and skips its
@@ -511,8 +498,8 @@ void PhysicsWorld::FindTriggerPairs() {
         test.triggerPose = trigger.getWorldTransform();
         test.otherPose = object->getWorldTransform();
         test.shapeVersion = m_shapeVersion;
-        Recorder recorder(trigger, test.touching);
-        m_bullet->world.contactPairTest(&trigger, object, recorder);
+        bullet::CollectOverlaps(*trigger.getCollisionShape(), trigger.getWorldTransform(), *object,
+                                test.touching);
       }
       for (Collider* other : test.touching) {
         if (other == c || Excluded(*other)) continue;
@@ -660,24 +647,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
 
-  // Bullet reports contacts a little short of touching (up to the shapes'
-  // margins, which for a sphere is its whole radius), so each one is kept only
-  // when it measures no gap.
-  struct Collector : btCollisionWorld::ContactResultCallback {
-    Collector(const btCollisionObject& probe, uint32_t layerMask, std::vector<Collider*>& found)
-        : probe(probe), layerMask(layerMask), found(found) {}
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-      Collider* c = OtherCollider(&probe, a, b);
-      if (c && point.getDistance() <= 0 && !Excluded(*c) && InLayers(*c, layerMask)) found.push_back(c);
-      return 0;
-    }
-    const btCollisionObject& probe;
-    uint32_t layerMask;
-    std::vector<Collider*>& found;
-  } collector(probe, layerMask, found);
-
-  // The narrow phase only runs for objects the sphere's surface may cut: a
+  // The overlap test only runs for objects the sphere's surface may cut: a
   // box beyond the radius is out, and a single collider whose box lies
   // inside the sphere is in.
   const float r = sphere.getRadius();
@@ -693,10 +663,15 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     Collider* single = ColliderOf(object->getCollisionShape());
     if (single && (Excluded(*single) || !InLayers(*single, layerMask))) continue;
     const glm::vec3 farthest = glm::max(glm::abs(boxMin - center), glm::abs(boxMax - center));
-    if (single && glm::length(farthest) <= r)
+    if (single && glm::length(farthest) <= r) {
       found.push_back(single);
-    else
-      m_bullet->world.contactPairTest(&probe, object, collector);
+      continue;
+    }
+    const std::size_t first = found.size();
+    bullet::CollectOverlaps(sphere, probe.getWorldTransform(), *object, found);
+    found.erase(std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+                               [&](const Collider* c) { return Excluded(*c) || !InLayers(*c, layerMask); }),
+                found.end());
   }
 
   std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->m_order < b->m_order; });

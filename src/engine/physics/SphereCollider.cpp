@@ -32,6 +32,14 @@ float SphereCollider::worldRadius(glm::vec3 scale) const {
 
 Bounds SphereCollider::bounds() const { return {worldCenter(), glm::vec3(worldRadius(absoluteScale()))}; }
 
+glm::vec3 SphereCollider::ClosestPoint(glm::vec3 point) const {
+  const glm::vec3 centre = worldCenter();
+  const float radius = worldRadius(absoluteScale());
+  const glm::vec3 offset = point - centre;
+  const float distance = glm::length(offset);
+  return distance <= radius ? point : centre + offset * (radius / distance);
+}
+
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(glm::vec3 scale) const {
   return std::make_unique<btSphereShape>(std::max(worldRadius(scale), bullet::kMinimumExtent));
 }

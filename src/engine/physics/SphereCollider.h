@@ -13,6 +13,7 @@ class SphereCollider final : public Collider {
   float radius() const { return m_radius; }
   void SetRadius(float radius);
   Bounds bounds() const override;
+  glm::vec3 ClosestPoint(glm::vec3 point) const override;
 
  protected:
   std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale) const override;

@@ -1,7 +1,6 @@
 #include "game/runner/Tutorial.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "game/manager/GameManager.h"
 #include "game/skills/TutorialEvents.h"
 #include "services/constants/Constants.h"
@@ -21,8 +20,15 @@ void Tutorial::Start() {
 }
 
 bool Tutorial::PlayerNear(const engine::Transform& spot, float radius) {
-  for (engine::Collider* collider : engine::Physics::OverlapSphere(spot.position(), radius))
-    if (collider->gameObject().CompareTag(services::Constants::MAIN_PLAYER_TAG)) return true;
+  if (!player) {
+    engine::GameObject* found = engine::GameObject::FindWithTag(services::Constants::MAIN_PLAYER_TAG);
+    if (!found) return false;
+    player = *found;
+  }
+  if (!player->activeInHierarchy() || player->IsMarkedForDestroy()) return false;
+  const glm::vec3 centre = spot.position();
+  for (engine::Collider* collider : player->GetComponents<engine::Collider>())
+    if (collider->enabled() && glm::distance(collider->ClosestPoint(centre), centre) <= radius) return true;
   return false;
 }
 

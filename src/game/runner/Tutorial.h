@@ -22,8 +22,10 @@ class Tutorial : public engine::Behaviour {
   void Update() override;
 
  private:
-  // Raises the hint when a collider tagged as the player is within radius.
-  static bool PlayerNear(const engine::Transform& spot, float radius);
+  // Whether a collider of the object tagged as the player is within radius.
+  bool PlayerNear(const engine::Transform& spot, float radius);
+
+  engine::Ref<engine::GameObject> player;  // found on first need
 };
 
 }  // namespace game

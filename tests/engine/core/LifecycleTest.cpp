@@ -18,6 +18,32 @@ struct LifecycleCase {
 
 class Lifecycle : public testing::TestWithParam<LifecycleCase> {};
 
+// Enables its targets in its Start.
+class Enabler : public engine::Behaviour {
+  ENGINE_COMPONENT(test::Enabler)
+  explicit Enabler(Events& events) : m_events(events) {}
+  std::vector<engine::Behaviour*> targets;
+
+ protected:
+  void Start() override {
+    m_events.push_back("enabler.Start");
+    for (engine::Behaviour* target : targets) target->SetEnabled(true);
+  }
+
+ private:
+  Events& m_events;
+};
+
+// A disabled recorder on an object of its own.
+Recorder& DisabledRecorder(Events& e, const char* name) {
+  auto& o = GameObject::Create(name);
+  o.SetActive(false);
+  auto& r = o.AddComponent<Recorder>(e, name);
+  r.SetEnabled(false);
+  o.SetActive(true);
+  return r;
+}
+
 TEST_P(Lifecycle, CallbacksRunInOrder) {
   Events events;  // outlives the runtime, whose teardown still records
   engine::Runtime runtime;
@@ -62,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
                         engine::Runtime::Current().RunFrame(kFrame);
                       },
                       {"a.Awake", "enable", "a.OnEnable", "a.Start", "a.Update"}},
+        LifecycleCase{"StartsGoInCreationOrderWhateverOrderTheyWereEnabledIn",
+                      [](Events& e) {
+                        auto& first = GameObject::Create("A");
+                        first.SetActive(false);
+                        first.AddComponent<Recorder>(e, "a");
+                        engine::Runtime::Current().RunFrame(kFrame);
+                        GameObject::Create("B").AddComponent<Recorder>(e, "b");
+                        first.SetActive(true);
+                        engine::Runtime::Current().RunFrame(kFrame);
+                      },
+                      {"b.Awake", "b.OnEnable", "a.Awake", "a.OnEnable", "a.Start", "b.Start", "a.Update", "b.Update"}},
+        LifecycleCase{"AStartEnablingAnOlderBehaviourStartsItNextFrameAndANewerOneAtOnce",
+                      [](Events& e) {
+                        Recorder& older = DisabledRecorder(e, "a");
+                        auto& enabler = GameObject::Create("B").AddComponent<Enabler>(e);
+                        Recorder& newer = DisabledRecorder(e, "c");
+                        enabler.targets = {&older, &newer};
+                        engine::Runtime::Current().RunFrame(kFrame);
+                        e.push_back("next frame");
+                        engine::Runtime::Current().RunFrame(kFrame);
+                      },
+                      {"a.Awake", "c.Awake", "enabler.Start", "a.OnEnable", "c.OnEnable", "c.Start", "c.Update",
+                       "next frame", "a.Start", "a.Update", "c.Update"}},
         LifecycleCase{"ParentDeactivationDisablesChildren",
                       [](Events& e) {
                         auto& parent = GameObject::Create("P");

@@ -164,4 +164,37 @@ TEST(OverlapSphere, ALargeSphereReachesNoFurtherThanItsRadius) {
   EXPECT_EQ(names, Names{"InsideOnTheDiagonal"});
 }
 
+// The point of a collider nearest to a point, on turned and scaled shapes: on
+// the surface from outside, the point itself from inside.
+TEST(ClosestPoint, LiesOnTheShapeFromOutsideAndIsThePointFromInside) {
+  engine::Runtime runtime;
+  auto& box = test::Box("Box", {1, 0, 0}, {2, 1, 1});
+  box.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // 2 m along z now
+  auto& ball = GameObject::Create("Ball");
+  ball.transform().SetPosition({0, 5, 0});
+  ball.transform().SetLocalScale(glm::vec3(2));
+  auto& sphere = ball.AddComponent<engine::SphereCollider>(0.5f);  // 1 m once scaled
+  auto& pole = GameObject::Create("Pole");
+  pole.transform().SetPosition({0, 0, 5});
+  auto& capsule = pole.AddComponent<engine::CapsuleCollider>(0.5f, 3.0f, engine::CapsuleDirection::X);
+
+  struct Case {
+    const Collider& collider;
+    glm::vec3 point, expected;
+  };
+  const Case cases[] = {
+      {*box.GetComponent<engine::BoxCollider>(), {1, 0, 3}, {1, 0, 1}},       // beyond the far end
+      {*box.GetComponent<engine::BoxCollider>(), {3, 2, 0}, {1.5f, 0.5f, 0}},  // off an edge
+      {*box.GetComponent<engine::BoxCollider>(), {1.2f, 0, 0.5f}, {1.2f, 0, 0.5f}},
+      {sphere, {0, 8, 0}, {0, 6, 0}},
+      {sphere, {0, 5.5f, 0}, {0, 5.5f, 0}},
+      {capsule, {0, 2, 5}, {0, 0.5f, 5}},    // beside the middle
+      {capsule, {4, 0, 5}, {1.5f, 0, 5}},    // beyond an end cap
+      {capsule, {1.2f, 0, 5}, {1.2f, 0, 5}},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(glm::distance(c.collider.ClosestPoint(c.point), c.expected), 0, 1e-5f)
+        << c.collider.gameObject().name() << " from " << c.point.x << ", " << c.point.y << ", " << c.point.z;
+}
+
 }  // namespace

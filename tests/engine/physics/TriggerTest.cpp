@@ -1,4 +1,5 @@
 // Trigger enter and exit: who gets them, when, and what ends a pair.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -155,5 +156,75 @@ TEST(Triggers, ShapesChangingUnderStillObjectsEnterAndExit) {
   test::RunSteps(3);
   EXPECT_EQ(log, (Log{"pad:enter:Mover", "mover:enter:Pad"})) << "the grown ball reaches in";
 }
+
+// A trigger meets what touches it, to the millimetre, with boxes at their full
+// size (not Bullet's corners rounded by the collision margin) and nothing
+// short of touching: each shape is placed just inside and just outside the
+// 1 m pad, beside a face and beside a corner or an edge.
+struct TouchCase {
+  const char* name;
+  std::function<GameObject&(float gap)> place;
+};
+
+void PrintTo(const TouchCase& c, std::ostream* out) { *out << c.name; }
+
+class Touching : public testing::TestWithParam<TouchCase> {};
+
+TEST_P(Touching, ATriggerMeetsWhatTouchesItAndNothingShortOfIt) {
+  for (const float gap : {-0.001f, 0.001f}) {
+    Log log;
+    engine::Runtime runtime;
+    auto& pad = test::Box("Pad", {0, 0, 0}, glm::vec3(1));
+    pad.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    pad.AddComponent<TriggerLog>(log, "pad");
+    GameObject& other = GetParam().place(gap);
+    other.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    test::RunSteps(1);
+    EXPECT_EQ(log, gap < 0 ? Log{"pad:enter:Other"} : Log{}) << "gap " << gap;
+  }
+}
+
+GameObject& Other(glm::vec3 position) {
+  auto& other = GameObject::Create("Other");
+  other.transform().SetPosition(position);
+  return other;
+}
+
+const float kDiagonal = 1 / std::sqrt(3.0f), kHalfDiagonal = 1 / std::sqrt(2.0f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Touching,
+    testing::Values(
+        TouchCase{"SphereBesideAFace",
+                  [](float gap) -> GameObject& {
+                    auto& o = Other({0.75f + gap, 0.2f, -0.1f});
+                    o.AddComponent<engine::SphereCollider>(0.25f);
+                    return o;
+                  }},
+        TouchCase{"SphereBesideACorner",
+                  [](float gap) -> GameObject& {
+                    auto& o = Other(glm::vec3(0.5f) + glm::vec3(kDiagonal) * (0.25f + gap));
+                    o.AddComponent<engine::SphereCollider>(0.25f);
+                    return o;
+                  }},
+        TouchCase{"BoxBesideAFace",
+                  [](float gap) -> GameObject& {
+                    auto& o = Other({0.75f + gap, 0.3f, 0.2f});
+                    o.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
+                    return o;
+                  }},
+        TouchCase{"BoxBesideAnEdge",
+                  [](float gap) -> GameObject& {
+                    auto& o = Other({0.75f + gap, 0, 0.75f - 0.0005f});
+                    o.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
+                    return o;
+                  }},
+        TouchCase{"CapsuleBesideAnEdge",
+                  [](float gap) -> GameObject& {
+                    auto& o = Other(glm::vec3(0.5f, 0, 0.5f) + glm::vec3(1, 0, 1) * kHalfDiagonal * (0.25f + gap));
+                    o.AddComponent<engine::CapsuleCollider>(0.25f, 1.5f);
+                    return o;
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
