@@ -43,9 +43,9 @@ int RunLines(app::ControlServer& server, std::istream& in, const std::string& so
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     const auto answer = server.HandleLine(line);
-    std::cout << answer.dump() << '\n' << std::flush;
+    std::cout << app::ControlServer::Dump(answer) << '\n' << std::flush;
     if (stopAtFailure && !answer["ok"].get<bool>()) {
-      std::cerr << source << ":" << number << ": " << answer.dump() << '\n';
+      std::cerr << source << ":" << number << ": " << app::ControlServer::Dump(answer) << '\n';
       return 1;
     }
     if (server.quitRequested()) return 0;
