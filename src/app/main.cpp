@@ -111,6 +111,8 @@ int PlayOffscreen(app::Options options, const std::string& why) {
     return 0;
   } catch (const engine::ContentError&) {
     throw;
+  } catch (const app::DataDirectoryError&) {
+    throw;
   } catch (const std::runtime_error& e) {
     std::cerr << "hideaway: " << e.what() << " (the log: " << (options.dataDir / "log.txt").string() << ")\n";
     return 1;
@@ -175,6 +177,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const engine::ContentError& e) {
+    std::cerr << "hideaway: " << e.what() << '\n';
+    return 2;
+  } catch (const app::DataDirectoryError& e) {
     std::cerr << "hideaway: " << e.what() << '\n';
     return 2;
   }

@@ -22,7 +22,7 @@
 
 namespace app {
 
-GameApp::GameApp(Options options) : m_options(std::move(options)) {
+GameApp::GameApp(Options options) : m_options(std::move(options)), m_dataDirectory(m_options.dataDir) {
   try {
     Boot();
   } catch (...) {
@@ -34,7 +34,6 @@ GameApp::GameApp(Options options) : m_options(std::move(options)) {
 GameApp::~GameApp() { Shutdown(); }
 
 void GameApp::Boot() {
-  std::filesystem::create_directories(m_options.dataDir);
   engine::Log::Reset();
   engine::Log::OpenFile(m_options.dataDir / "log.txt");
   m_content = game::GameContent::Load(m_options.contentDir);
