@@ -10,6 +10,7 @@
 #include "engine/gles/SpriteLibrary.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/ui/LogConsole.h"
+#include "engine/ui/SaveProblemNotice.h"
 #include "engine/ui/UIInput.h"
 #include "game/loading/ApplicationStart.h"
 #include "game/pictures/ContentPictures.h"
@@ -51,6 +52,7 @@ void GameApp::Boot() {
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   StartActions();
+  engine::SaveProblemNotice::Create();
   StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
   if (m_renderer)

@@ -197,9 +197,9 @@ bool Run(sqlite3_stmt* statement, const std::string& what) {
     return done;
 }
 
-bool Exec(PrefsState& state, const char* sql) {
+bool Exec(PrefsState& state, const char* sql, const std::string& what) {
     if (sqlite3_exec(state.store->db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    Failed(state, std::string("run ") + sql, sqlite3_errmsg(state.store->db.get()));
+    Failed(state, what, sqlite3_errmsg(state.store->db.get()));
     return false;
 }
 
@@ -335,7 +335,7 @@ void Prefs::DeleteAll() {
 
 Prefs::Transaction::Transaction() {
     PrefsState& state = State();
-    if (state.transactionDepth++ == 0 && state.store) Exec(state, "BEGIN IMMEDIATE");
+    if (state.transactionDepth++ == 0 && state.store) Exec(state, "BEGIN IMMEDIATE", "start saving");
 }
 
 Prefs::Transaction::~Transaction() {
@@ -346,7 +346,7 @@ Prefs::Transaction::~Transaction() {
         Succeeded(state);  // BEGIN failed: each write committed, or failed, on its own
         return;
     }
-    if (Exec(state, "COMMIT")) {
+    if (Exec(state, "COMMIT", "save")) {
         Succeeded(state);
         return;
     }
