@@ -4,6 +4,9 @@
 #include "app/control/ControlServer.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "support/TempStore.h"
 
@@ -88,6 +91,35 @@ TEST_F(Control, ARoundInAnUnknownSceneIsRefused) {
   EXPECT_EQ(answer["error"], "no round is played in a scene named \"Nowhere\"");
   Run(R"({"cmd":"frames","count":10})");
   EXPECT_EQ(Run(R"({"cmd":"state"})")["game"]["current"], "LobbyHome");
+}
+
+// Stands for a fault found during play: a content value the round cannot use, met once.
+class FaultyProp : public engine::Behaviour {
+  ENGINE_COMPONENT(test::FaultyProp)
+ protected:
+  void Update() override {
+    if (std::exchange(m_met, true)) return;
+    throw std::runtime_error("the prop's animator has no state \"Wobble\"");
+  }
+
+ private:
+  bool m_met = false;
+};
+
+TEST_F(Control, AFaultDuringARoundEndsItBackToTheLobby) {
+  for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
+                           R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+                           R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})",
+                           R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Game"})",
+                           R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":9})"})
+    ASSERT_TRUE(Run(line)["ok"].get<bool>()) << line;
+  engine::GameObject::Create("FaultyProp").AddComponent<FaultyProp>();
+  const auto faulty = Run(R"({"cmd":"frames","count":1})");
+  EXPECT_FALSE(faulty["ok"].get<bool>());
+  EXPECT_NE(faulty["error"].get<std::string>().find("Wobble"), std::string::npos) << faulty.dump();
+  EXPECT_TRUE(Run(R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":5})")["ok"].get<bool>());
+  EXPECT_TRUE(Run(R"({"cmd":"wait","for":{"scene":"LobbyScene"},"timeout":2})")["ok"].get<bool>());
+  EXPECT_EQ(engine::Log::Lines("the round stopped on a fault").size(), 1u);
 }
 
 TEST_F(Control, ClockAdvancesByWholeFramesAndWaitChecksFirst) {

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,12 +49,20 @@ protected:
         Log::SetStderr(true);
     }
 
-    // Files next to the store that a damaged one was moved to.
+    // Files next to the store that a damaged one was moved to: "prefs.db.damaged-YYYYMMDD-HHMMSS".
+    // (Matched by hand: GCC 12's std::regex trips -Wmaybe-uninitialized in optimised sanitizer builds.)
     std::vector<fs::path> DamagedCopies() const {
-        static const std::regex name(R"(prefs\.db\.damaged-\d{8}-\d{6})");
+        const auto isCopy = [](const std::string& name) {
+            const std::string prefix = "prefs.db.damaged-";
+            const std::string stamp = name.substr(std::min(name.size(), prefix.size()));
+            if (!name.starts_with(prefix) || stamp.size() != 15) return false;
+            for (std::size_t i = 0; i < stamp.size(); ++i)
+                if (i == 8 ? stamp[i] != '-' : !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
+            return true;
+        };
         std::vector<fs::path> copies;
         for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
-            if (std::regex_match(entry.path().filename().string(), name)) copies.push_back(entry.path());
+            if (isCopy(entry.path().filename().string())) copies.push_back(entry.path());
         }
         return copies;
     }
