@@ -55,6 +55,7 @@ struct PrefsState {
     bool rewriteAll = false;  // a delete-all or a transaction failed: the store is rewritten from memory
     std::string saveProblem;
     int transactionDepth = 0;
+    bool transactionBegun = false;  // the outermost Transaction's BEGIN succeeded
     std::function<void(std::string_view)> writeHook;
 };
 
@@ -204,7 +205,7 @@ bool Exec(PrefsState& state, const char* sql, const std::string& what) {
 }
 
 // Writes the key's value in memory to the store, or deletes it there when memory has none.
-bool Store(PrefsState& state, std::string_view key) {
+bool WriteKey(PrefsState& state, std::string_view key) {
     const auto found = state.values.find(key);
     bool stored = false;
     if (found == state.values.end()) {
@@ -234,7 +235,7 @@ void StoreUnsaved(PrefsState& state) {
         }
         for (const auto& entry : state.values) state.unsaved.insert(entry.first);
     }
-    for (const std::string& key : std::exchange(state.unsaved, {})) Store(state, key);
+    for (const std::string& key : std::exchange(state.unsaved, {})) WriteKey(state, key);
 }
 
 // Stores the changed key; unsaved values from failed writes are tried again first.
@@ -244,7 +245,7 @@ void Changed(std::string_view key) {
     {
         Prefs::Transaction transaction;
         StoreUnsaved(state);
-        Store(state, key);
+        WriteKey(state, key);
     }
     if (state.writeHook) state.writeHook(key);
 }
@@ -300,6 +301,7 @@ void Prefs::Close() {
     state.rewriteAll = false;
     state.saveProblem.clear();
     state.transactionDepth = 0;
+    state.transactionBegun = false;
 }
 
 bool Prefs::IsOpen() { return State().store.has_value(); }
@@ -335,7 +337,8 @@ void Prefs::DeleteAll() {
 
 Prefs::Transaction::Transaction() {
     PrefsState& state = State();
-    if (state.transactionDepth++ == 0 && state.store) Exec(state, "BEGIN IMMEDIATE", "start saving");
+    if (state.transactionDepth++ == 0 && state.store)
+        state.transactionBegun = Exec(state, "BEGIN IMMEDIATE", "start saving");
 }
 
 Prefs::Transaction::~Transaction() {
@@ -343,9 +346,13 @@ Prefs::Transaction::~Transaction() {
     if (state.transactionDepth == 0) return;  // the store was closed inside it
     if (--state.transactionDepth > 0 || !state.store) return;
     if (sqlite3_get_autocommit(state.store->db.get())) {
-        Succeeded(state);  // BEGIN failed: each write committed, or failed, on its own
+        // Either BEGIN failed, and each write committed or failed on its own, or a failing write
+        // (a full disk) made SQLite roll the whole transaction back, the writes before it too.
+        if (std::exchange(state.transactionBegun, false)) state.rewriteAll = true;
+        Succeeded(state);
         return;
     }
+    state.transactionBegun = false;
     if (Exec(state, "COMMIT", "save")) {
         Succeeded(state);
         return;
