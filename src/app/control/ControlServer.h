@@ -24,6 +24,8 @@ class ControlServer {
   // Parses one line and answers it.
   Json HandleLine(const std::string& line);
   Json Execute(const Json& command);
+  // An answer as its line: valid UTF-8 whatever strings it holds.
+  static std::string Dump(const Json& answer);
   bool quitRequested() const { return m_quit; }
 
  private:
@@ -67,6 +69,7 @@ class ControlServer {
   std::vector<std::function<void()>> m_pendingInputs;
   std::unique_ptr<Autoplay> m_autoplay;
   bool m_quit = false;
+  int m_depth = 0;  // of commands inside expect
 };
 
 }  // namespace app

@@ -104,6 +104,20 @@ struct PhysicsWorld::Pair {
   bool operator==(const Pair& other) const { return first == other.first && second == other.second; }
 };
 
+// The colliders of one object that overlap a trigger (several for a body of
+// several colliders). The answer depends only on the two shapes and poses, so
+// it is kept while neither moves and no shape changes: sensors stand still,
+// and so do hidden runners for most of a round.
+struct PhysicsWorld::TriggerTest {
+  const btCollisionObject* trigger;
+  const btCollisionObject* other;
+  btTransform triggerPose, otherPose;
+  uint64_t shapeVersion;
+  std::vector<Collider*> touching;
+
+  bool operator<(const TriggerTest& t) const { return std::tie(trigger, other) < std::tie(t.trigger, t.other); }
+};
+
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : m_runtime(runtime), m_bullet(std::make_unique<Bullet>()) {
   m_bullet->world.setGravity(ToBt(m_gravity));
   m_bullet->world.setForceUpdateAllAabbs(false);
@@ -438,20 +452,6 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 // ---- triggers --------------------------------------------------------------------
-
-// The colliders of one object that overlap a trigger (several for a body of
-// several colliders). The answer depends only on the two shapes and poses, so
-// it is kept while neither moves and no shape changes: sensors stand still,
-// and so do hidden runners for most of a round.
-struct PhysicsWorld::TriggerTest {
-  const btCollisionObject* trigger;
-  const btCollisionObject* other;
-  btTransform triggerPose, otherPose;
-  uint64_t shapeVersion;
-  std::vector<Collider*> touching;
-
-  bool operator<(const TriggerTest& t) const { return std::tie(trigger, other) < std::tie(t.trigger, t.other); }
-};
 
 void PhysicsWorld::FindTriggerPairs() {
   // A static trigger pairs only with bodies and the triggers on them, so it

@@ -88,6 +88,7 @@ class GameContent {
   void ReadManifest(const engine::ContentNode& manifest);
   // Model names of skins and rooms, the runner's body, and every room's checks.
   void CheckModels(std::vector<std::string>* faults) const;
+  static void CheckSounds(const std::filesystem::path& contentDir, std::vector<std::string>* faults);
 
   template <class T>
   static T* Find(const std::map<std::string, std::unique_ptr<T>>& assets, const std::string& name) {

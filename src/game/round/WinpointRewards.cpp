@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Prefs.h"
 #include "game/manager/GameManager.h"
 #include "game/round/RoomController.h"
 #include "sdk/logger/DebugPro.h"
@@ -14,6 +15,7 @@ WinpointRewards::WinpointRewards(RewardMode mode, sdk::Account& winPoints, RoomC
 void WinpointRewards::CheckWinpointToCollectReward() {
   const int n = static_cast<int>(m_winPoints.Amount.Value());
   if (n >= 4) {
+    engine::Prefs::Transaction unlock;  // the points spent and the room unlocked in one write
     m_winPoints.Credit(4);
     Room& next = GameManager::Instance().GetNextRoom();
     if (m_mode == RewardMode::Hunter) sdk::DebugPro::RedBold("Next room is: " + next.name);
@@ -59,6 +61,7 @@ void WinpointRewards::OwnReward(sdk::AbstractItem& item) {
 }
 
 void WinpointRewards::OwnSkinReward(Skin& skin) {
+  engine::Prefs::Transaction grant;  // owned and its reward collected in one write
   if (!skin.IsBought()) Own(skin);
   for (RoomReward& reward : GameManager::Instance().Resources().roomRewarsSettings->roomRewards) {
     if (!reward.rewardSettings || reward.rewardSettings->skin.Id() != skin.Id()) continue;

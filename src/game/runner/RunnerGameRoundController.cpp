@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TransformTweens.h"
