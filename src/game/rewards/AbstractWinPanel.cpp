@@ -142,7 +142,7 @@ void AbstractWinPanel::OnAdsRewardButtonClick() {
   if (isCollectedReward) return;
   StopNeedle();
   if (m_mode.logsRoomIndex)
-    sdk::DebugPro::LightBlue(std::to_string(GameManager::Instance().currentRoomIndex) + " :current room index");
+    sdk::DebugPro::LightBlue(std::to_string(GameManager::Instance().currentRoomIndex()) + " :current room index");
   OfferRewardedAd(m_mode.adRewardPlacement, *this, [this] {
     engine::Log::Info("REWARD VIDEO: reward more prize!");
     if (isCollectedReward) return;

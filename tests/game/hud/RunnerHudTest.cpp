@@ -109,7 +109,7 @@ struct RunnerHud : testing::Test {
     GameObject::Find("LobbyHomeUIScene")->SetActive(false);  // the HUD's touches are tested alone
     GameObject& player = GameObject::Create("Player");
     GameObject::Create("Model", &player.transform());
-    GameObject::Create("RubberDuck", &player.transform());
+    GameObject::Create("RubberDuck", &player.transform()).SetTag("Disguise");
     move = &player.AddComponent<game::MoveSkillBehavior>();
     auto& room = GameObject::Create("RoomController").AddComponent<game::RoomController>(content->models());
     room.InitCurrentRoom();

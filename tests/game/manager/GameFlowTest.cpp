@@ -295,7 +295,7 @@ TEST_F(ThreeRoomFlow, NextRoomWrapsAndRewardsLoadUpToTheFirstWithoutSettings) {
   gm().NormalRoomInventory().Deactivate();
   gm().NormalRoomInventory().Activate(attic.Id());
   EXPECT_EQ(gm().GetNextRoom().name, "HomeOffice") << "the play order wraps to the first room";
-  EXPECT_EQ(gm().currentRoomIndex, 2);
+  EXPECT_EQ(gm().currentRoomIndex(), 2);
   EXPECT_TRUE(gm().CheckRoomInSortedListIfCurrentRoom(attic));
 }
 

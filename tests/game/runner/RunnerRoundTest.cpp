@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/characters/RunnerChildren.h"
 #include "game/effects/ArrowAnimation.h"
 #include "game/loading/LoadingManager.h"
 #include "game/manager/GameManager.h"
@@ -138,8 +139,7 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
 
   ASSERT_TRUE(RunUntil([&] { return !round->Hunter()->huntItems().empty(); }, 3)) << "the hunter comes in";
   // Meanwhile the player's arrow has come up over its disguise.
-  const engine::GameObject& arrow =
-      round->Player().transform().GetChild(services::Constants::MODEL_ARROW_INDEX).gameObject();
+  const engine::GameObject& arrow = game::RunnerArrow(round->Player());
   const auto* floating = arrow.GetComponent<game::ArrowAnimation>();
   ASSERT_TRUE(arrow.activeSelf());
   ASSERT_NE(floating, nullptr);
