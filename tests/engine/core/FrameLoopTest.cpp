@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TEST(FrameLoop, FixedStepsFollowGameTimeAndStallsAreCapped) {
 }
 
 TEST(FrameLoop, ExceptionsAreLoggedAndTheFrameGoesOn) {
+  test::ExpectLoggedError("frame hook: boom");
   engine::Runtime runtime;
   bool laterHookRan = false;
   runtime.AddHook(engine::FramePhase::Update, [] { throw std::runtime_error("boom"); });

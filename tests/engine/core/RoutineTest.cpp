@@ -4,6 +4,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST_F(RoutineResumption, ResumesAtTheFrameItsWaitAllows) {
 }
 
 TEST_F(RoutineResumption, DeactivationStopsRoutinesButDisablingDoesNot) {
+  test::ExpectLoggedError("couldn't be started because the game object 'Host' is inactive");
   int ticks = 0;
   auto ticker = [&]() -> Routine {
     for (;;) {
@@ -128,6 +130,7 @@ TEST_F(RoutineResumption, FixedStepAndRealtimeWaits) {
 }
 
 TEST_F(RoutineResumption, AThrowingRoutineIsLoggedAndEnds) {
+  test::ExpectLoggedError("routine failed");
   auto routine = [&]() -> Routine {
     co_await engine::NextFrame();
     throw std::runtime_error("routine failed");

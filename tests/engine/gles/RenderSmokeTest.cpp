@@ -15,6 +15,7 @@
 #include "engine/gles/PictureRenderer.h"
 #include "engine/platform/SdlPlatform.h"
 #include "support/FrameChecks.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ TEST_F(RenderSmokeTest, ACasterOutOfViewShadesWhatIsInViewAndOneThatCannotIsLeft
 }
 
 TEST_F(RenderSmokeTest, ScreenshotToAFolderThatDoesNotExistFailsCleanly) {
+  test::ExpectLoggedError("screenshot: cannot write 'no-such-folder/shot.png'");
   Draw();
   EXPECT_FALSE(renderer->SaveScreenshot("no-such-folder/shot.png"));
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -230,6 +231,8 @@ TEST_F(TweenTest, SettingsAreCheckedAndLockedOnceStarted) {
 }
 
 TEST_F(TweenTest, FaultsInGameCodeAreLoggedAndStopOnlyWhatFailed) {
+  test::ExpectLoggedError("tween OnUpdate: callback fault");
+  test::ExpectLoggedError("tween: setter fault");
   int steps = 0;
   engine::DOLocalMoveX(box, 10, 1).SetEase(Ease::Linear).OnUpdate([&] {
     ++steps;

@@ -14,6 +14,7 @@
 #include "game/ui/Screens.h"
 #include "sdk/ui/AbstractPanel.h"
 #include "services/audio/AudioManager.h"
+#include "support/LoggedErrors.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -71,6 +72,9 @@ TEST_F(GameFlow, FirstLaunchEntersTheLobbyWithRoundIndicesAtOne) {
 }
 
 TEST_F(GameFlow, EachRoundModeLoadsItsSceneAndReturnsToTheLobby) {
+  // The hunter and colour round scenes hold no panels yet: their wins find no win panel.
+  test::ExpectLoggedError("UI scene GameRoundHunterUIScene has no panel \"WinPanel\"");
+  test::ExpectLoggedError("UI scene GameRoundColorRunnerUIScene has no panel \"WinPanel\"");
   Boot();
   Frames(1);
   struct Case {
@@ -118,6 +122,7 @@ TEST_F(GameFlow, RoundLoadingRulesAndRejectedTriggers) {
 }
 
 TEST_F(GameFlow, AfterAColourRoundTheColourRoomsStayCurrentUntilTheLobby) {
+  test::ExpectLoggedError("UI scene GameRoundColorRunnerUIScene has no panel \"WinPanel\"");  // no panels yet
   Boot();
   Frames(1);
   LoadRound("ColorRunnerGame");

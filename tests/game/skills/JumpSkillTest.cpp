@@ -13,6 +13,7 @@
 #include "game/skills/MoveSkillSlot.h"
 #include "game/skills/RunnerScene.h"
 #include "game/utils/Parabola.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST_F(JumpSkillTest, ASpringContactBouncesThePadAndLaunchesTheRunnerToItsLandin
 }
 
 TEST_F(JumpSkillTest, ASpringThatCannotReachItsLandingPointIsReportedAndLaunchesNothing) {
+  test::ExpectLoggedError("No valid solution for parabola");
   Spring spring({0, 0, 0}, {6, 0, 0}, 3);  // 3 m/s reaches 0.7 m under 13 m/s²
   test::Frames(1);
   const std::vector<std::string> errors = runtime.TakeErrors();
