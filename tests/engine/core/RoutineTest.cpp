@@ -5,6 +5,7 @@
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
 #include "support/LoggedErrors.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ struct Fixture : testing::Test {
   engine::Runtime runtime;
   Host& host = GameObject::Create("Host").AddComponent<Host>();
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(kFrame);
-  }
+  void Frames(int n) { test::Frames(n, kFrame); }
   std::string Mark(const std::string& what) { return what + "@" + std::to_string(runtime.frameCount()); }
 };
 
