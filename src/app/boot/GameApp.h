@@ -13,7 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/control/Options.h"
+#include "app/boot/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/platform/Platform.h"

@@ -153,7 +153,7 @@ void AbstractWinPanel::OnAdsRewardButtonClick() {
 }
 
 engine::Routine AbstractWinPanel::CollectReward(int amount) {
-  if (auto* audio = services::AudioManager::Peek()) audio->PlaySound(services::Constants::COIN_COLLECT_SOUND);
+  services::PlaySound(services::Constants::COIN_COLLECT_SOUND);
   _coinEffectRoutine = StartRoutine(CoinEffectRoutine());
   co_await engine::WaitForSeconds(1);
   StartRoutine(IncreaseMoneyAnimation(amount, 1));

@@ -21,14 +21,11 @@
 namespace game {
 
 using services::Constants;
+using services::PlaySound;
 using S = RunnerRoundState;
 using T = RunnerRoundTrigger;
 
 namespace {
-
-void PlaySound(std::string_view name) {
-  if (auto* audio = services::AudioManager::Peek()) audio->PlaySound(name);
-}
 
 bool ShowInterstitial(std::string_view placement) {
   sdk::AdManager* ads = sdk::AdManager::Instance();

@@ -42,4 +42,8 @@ class AudioManager : public GameSingleton<AudioManager> {
   std::set<std::string, std::less<>> m_missingReported;
 };
 
+// Plays the named sound through the game's audio manager (made on first use,
+// as every game singleton).
+void PlaySound(std::string_view soundName);
+
 }  // namespace services

@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "support/LoggedErrors.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ struct TweenTest : testing::Test {
   engine::Runtime runtime;
   Transform& box = GameObject::Create("Box").transform();
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(kFrame);
-  }
+  void Frames(int n) { test::Frames(n, kFrame); }
   float X() const { return box.localPosition().x; }
 };
 

@@ -22,6 +22,7 @@
 #include "sdk/money/Account.h"
 #include "services/constants/Constants.h"
 #include "support/FirstRoom.h"
+#include "support/Frames.h"
 
 namespace test {
 
@@ -67,9 +68,7 @@ struct RoomScene : testing::Test, FirstRoom {
   }
 
   void SetState(game::RunnerRoundState state) { round->state.SetValue(state); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime->RunFrame(0.02);  // one physics step each
-  }
+  void Frames(int count) { test::Frames(count, 0.02); }  // one physics step each
   game::Room& Room() { return room->CurrentRoom(); }
   glm::vec3 Start() { return Room().RunnerPlayerStartPosition(); }
 

@@ -16,6 +16,7 @@
 #include "services/audio/AudioManager.h"
 #include "support/LoggedErrors.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ struct GameFlow : testing::Test {
     game::RegisterGameScenes(*runtime, *content);
     runtime->LoadSceneNow("LobbyScene");
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(1.0 / 60);
-  }
+  void Frames(int n) { test::Frames(n, 1.0 / 60); }
   GameManager& gm() { return GameManager::Instance(); }
   GameState State() { return gm().StateMachine().State(); }
   void LoadRound(const std::string& name) { gm().StateMachine().Fire(gm().LoadGameRoundTrigger(), name); }

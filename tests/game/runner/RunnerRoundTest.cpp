@@ -24,6 +24,7 @@
 #include "sdk/ads/HouseAdNetwork.h"
 #include "services/constants/Constants.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ class RunnerRound : public testing::TestWithParam<RoundCase> {
     round = game::RunnerGameRoundController::Peek();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
-  }
+  void Frames(int n) { test::Frames(n, 1.0 / 60); }
   template <class Done>
   bool RunUntil(Done done, double seconds) {
     const double end = engine::Time::time() + seconds;
