@@ -188,5 +188,9 @@ int main(int argc, char** argv) {
   } catch (const engine::ContentError& e) {
     std::cerr << "hideaway: " << e.what() << '\n';
     return 2;
+  } catch (const std::exception& e) {
+    // A start that cannot go on (no offscreen window, say): said plainly, not an abort.
+    std::cerr << "hideaway: " << e.what() << '\n';
+    return 1;
   }
 }
