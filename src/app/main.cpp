@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/boot/GameApp.h"
@@ -30,10 +31,20 @@ std::filesystem::path DefaultDataDir() {
   return "hideaway-data";
 }
 
-// The installed content next to the executable, else the source tree's.
+// The executable's folder: from the system where it says (Linux), else from argv[0].
+std::filesystem::path ExecutableDir(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0);
+  return self.parent_path();
+}
+
+// The content found from the executable: beside it, or installed in ../share/hideaway;
+// else (a build tree) the source tree's.
 std::filesystem::path DefaultContentDir(const char* argv0) {
-  const auto beside = std::filesystem::absolute(argv0).parent_path() / "content";
-  if (std::filesystem::is_directory(beside)) return beside;
+  const std::filesystem::path dir = ExecutableDir(argv0);
+  for (const std::filesystem::path& candidate : {dir / "content", dir / ".." / "share" / "hideaway" / "content"})
+    if (std::filesystem::is_directory(candidate)) return candidate.lexically_normal();
   return HIDEAWAY_SOURCE_CONTENT;
 }
 
@@ -182,5 +193,9 @@ int main(int argc, char** argv) {
   } catch (const app::DataDirectoryError& e) {
     std::cerr << "hideaway: " << e.what() << '\n';
     return 2;
+  } catch (const std::exception& e) {
+    // A start that cannot go on (no offscreen window, say): said plainly, not an abort.
+    std::cerr << "hideaway: " << e.what() << '\n';
+    return 1;
   }
 }

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/gles/CanvasViewport.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/render/Camera.h"
 

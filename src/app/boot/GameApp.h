@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "app/boot/DataDirectory.h"
-#include "app/control/Options.h"
+#include "app/boot/Options.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/gles/GlesRenderer.h"

@@ -231,7 +231,7 @@ Json StateSnapshot() {
   snapshot["wallet"] = wallet;
   snapshot["rooms"] = {{"activated", manager ? ActivatedName(manager->LoadedNormalRoomInventory()) : Json(nullptr)},
                        {"activatedColor", manager ? ActivatedName(manager->LoadedColorRoomInventory()) : Json(nullptr)}};
-  snapshot["currentRoomIndex"] = manager ? Json(manager->currentRoomIndex) : Json(nullptr);
+  snapshot["currentRoomIndex"] = manager ? Json(manager->currentRoomIndex()) : Json(nullptr);
   snapshot["skins"] = {{"runner", manager ? ActivatedName(manager->LoadedRunnerSkinInventory()) : Json(nullptr)},
                        {"hunter", manager ? ActivatedName(manager->LoadedHunterSkinInventory()) : Json(nullptr)}};
   snapshot["flags"] = {{"tutorialDone", engine::Prefs::HasKey(game::GameManager::IsTutorialDonePrefix)},

@@ -65,16 +65,22 @@ int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Runtime::RemoveHook(int token) {
-  std::erase_if(m_hooks, [token](const Hook& h) { return h.token == token; });
+  for (Hook& hook : m_hooks)
+    if (hook.token == token) hook.token = kRemovedHook;
+  if (m_hookRuns == 0) std::erase_if(m_hooks, [](const Hook& h) { return h.token == kRemovedHook; });
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-  // Index loop: a hook may add or remove hooks.
-  for (std::size_t i = 0; i < m_hooks.size(); ++i) {
-    if (m_hooks[i].phase != phase) continue;
-    auto fn = m_hooks[i].fn;
+  // Like an event's handlers: a hook added meanwhile first runs at the phase's next run, a
+  // removed one is only marked until no run is under way, so that no other hook moves.
+  ++m_hookRuns;
+  const std::size_t count = m_hooks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (m_hooks[i].phase != phase || m_hooks[i].token == kRemovedHook) continue;
+    auto fn = m_hooks[i].fn;  // the list may grow while it runs
     Guarded("frame hook", nullptr, fn);
   }
+  if (--m_hookRuns == 0) std::erase_if(m_hooks, [](const Hook& h) { return h.token == kRemovedHook; });
 }
 
 // ---- objects -----------------------------------------------------------------

@@ -73,7 +73,9 @@ class Runtime {
   void RunFrame(double deltaSeconds) { RunFrame(deltaSeconds, deltaSeconds); }
 
   // Hooks for the modules above the core (input, physics, tweens, animation,
-  // renderer). Hooks of one phase run in the order they were added.
+  // renderer). Hooks of one phase run in the order they were added. A hook may
+  // add and remove hooks: one added first runs at its phase's next run, one
+  // removed does not run after its removal, and the others run as before.
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int token);
 
@@ -205,8 +207,10 @@ class Runtime {
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_subsystems;
   std::vector<std::function<void()>> m_assetUnloaders;
+  static constexpr int kRemovedHook = 0;  // tokens start at 1
   std::vector<Hook> m_hooks;
   int m_nextHookToken = 1;
+  int m_hookRuns = 0;  // hook runs under way (a hook may run a frame)
   std::vector<std::string> m_errors;
 
   double m_time = 0, m_deltaTime = 0, m_realtime = 0;

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/gles/CanvasRenderer.h"
-#include "engine/gles/CanvasViewport.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/gles/SpriteLibrary.h"
 #include "engine/render/Camera.h"
 

@@ -44,19 +44,31 @@ constexpr int kTransparentFrom = 2500;
 constexpr float kReferenceWidth = 1080;
 const Bounds kUnitBox{{0, 0, 0}, {0.5f, 0.5f, 0.5f}};  // every primitive mesh fits in it
 
+// A material's blend factor numbers ("_SrcBlend", "_DstBlend") and cull modes ("_Cull").
+constexpr int kBlendZero = 0, kBlendOne = 1, kBlendSourceAlpha = 5, kBlendOneMinusSourceAlpha = 10;
+constexpr int kCullOff = 0, kCullFront = 1, kCullBack = 2;
+
+// After each pass of a debug build: a GL error names the pass that raised it.
+void CheckGl([[maybe_unused]] const char* pass) {
+#ifndef NDEBUG
+  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+    Log::Error("renderer: GL error " + std::to_string(error) + " in the " + pass + " pass");
+#endif
+}
+
 GLenum BlendFactor(int factor) {
   switch (factor) {
-    case 0: return GL_ZERO;
-    case 1: return GL_ONE;
+    case kBlendZero: return GL_ZERO;
+    case kBlendOne: return GL_ONE;
     case 2: return GL_DST_COLOR;
     case 3: return GL_SRC_COLOR;
     case 4: return GL_ONE_MINUS_DST_COLOR;
-    case 5: return GL_SRC_ALPHA;
+    case kBlendSourceAlpha: return GL_SRC_ALPHA;
     case 6: return GL_ONE_MINUS_SRC_COLOR;
     case 7: return GL_DST_ALPHA;
     case 8: return GL_ONE_MINUS_DST_ALPHA;
     case 9: return GL_SRC_ALPHA_SATURATE;
-    case 10: return GL_ONE_MINUS_SRC_ALPHA;
+    case kBlendOneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
     default: return GL_ONE;
   }
 }
@@ -115,7 +127,7 @@ struct SceneRenderer::MaterialState {
   std::string texture;
   GLenum source = GL_ONE, destination = GL_ZERO;
   bool blended = false, zWrite = true, lit = true, premultiply = false;
-  int cull = 2;
+  int cull = kCullBack;
   glm::vec4 through{0};  // half width, half height, radius, opacity; radius 0: off
   bool seeThrough() const { return through.z > 0; }
 };
@@ -224,13 +236,15 @@ const SceneRenderer::MaterialState& SceneRenderer::StateOf(const Material* mater
   if (s.texture == "None-texture") s.texture.clear();
   const bool alphaBlend = m.IsKeywordEnabled("_ALPHABLEND_ON");
   s.premultiply = m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
-  const int source = m.HasProperty("_SrcBlend") ? m.GetInt("_SrcBlend") : alphaBlend ? 5 : s.premultiply ? 1 : 1;
-  const int destination = m.HasProperty("_DstBlend") ? m.GetInt("_DstBlend") : alphaBlend || s.premultiply ? 10 : 0;
+  const int source = m.HasProperty("_SrcBlend") ? m.GetInt("_SrcBlend") : alphaBlend ? kBlendSourceAlpha : kBlendOne;
+  const int destination = m.HasProperty("_DstBlend")          ? m.GetInt("_DstBlend")
+                          : alphaBlend || s.premultiply ? kBlendOneMinusSourceAlpha
+                                                        : kBlendZero;
   s.source = BlendFactor(source);
   s.destination = BlendFactor(destination);
-  s.blended = !(source == 1 && destination == 0);
+  s.blended = !(source == kBlendOne && destination == kBlendZero);
   s.zWrite = m.HasProperty("_ZWrite") ? m.GetInt("_ZWrite") != 0 : true;
-  s.cull = m.HasProperty("_Cull") ? m.GetInt("_Cull") : 2;
+  s.cull = m.HasProperty("_Cull") ? m.GetInt("_Cull") : kCullBack;
   s.lit = m.shaderName().find("Unlit") == std::string::npos;
   if (m.IsKeywordEnabled("_EMISSION")) s.emission = glm::vec3(m.GetColor("_EmissionColor"));
   if (m.HasProperty("_WidthCamera") && m.HasProperty("_HeightCamera")) {
@@ -501,6 +515,7 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    CheckGl("shadow");
   }
 
   // The view.
@@ -560,10 +575,10 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
         glDisable(GL_BLEND);
       }
       glDepthMask(m.zWrite ? GL_TRUE : GL_FALSE);
-      if (m.cull == 0) glDisable(GL_CULL_FACE);
+      if (m.cull == kCullOff) glDisable(GL_CULL_FACE);
       else {
         glEnable(GL_CULL_FACE);
-        glCullFace(m.cull == 1 ? GL_FRONT : GL_BACK);
+        glCullFace(m.cull == kCullFront ? GL_FRONT : GL_BACK);
       }
       glUniform4fv(m_surface->Uniform("u_color"), 1, glm::value_ptr(m.color));
       glUniform3fv(m_surface->Uniform("u_emission"), 1, glm::value_ptr(m.emission));
@@ -579,6 +594,7 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
   const std::size_t firstSorted = static_cast<std::size_t>(
       std::find_if(items.begin(), items.end(), [](const Item& item) { return item.queue >= kTransparentFrom; }) - items.begin());
   drawItems(0, firstSorted);
+  CheckGl("opaque");
 
   // Outlines: the objects' mask in the stencil, then the grown shell around it.
   if (!outlines.empty()) {
@@ -628,9 +644,11 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
     }
     glDisable(GL_STENCIL_TEST);
     m_surface->Use();
+    CheckGl("outline");
   }
 
   drawItems(firstSorted, items.size());
+  CheckGl("transparent");
 
   // Lines, fans and particles over the surfaces.
   if (!flatEffects.empty() || !particles.empty()) {
@@ -642,6 +660,7 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
     glDisable(GL_CULL_FACE);
     DrawEffects(flatEffects, false, stats);
     DrawEffects(particles, true, stats);
+    CheckGl("effects");
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -16,7 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Event.h"
-#include "engine/gles/CanvasViewport.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

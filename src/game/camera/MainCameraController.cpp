@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
-#include "game/round/IGameRoundController.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 #include "game/round/RoomController.h"
 #include "game/manager/GameManager.h"
 

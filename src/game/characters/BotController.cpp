@@ -10,7 +10,7 @@
 #include "game/characters/RunnerChildren.h"
 #include "game/characters/TransformToRoomItem.h"
 #include "game/manager/GameManager.h"
-#include "game/round/IRoomRound.h"
+#include "game/roundinterfaces/IRoomRound.h"
 #include "game/round/RoomController.h"
 #include "game/skills/JumpSkillSlot.h"
 #include "game/skills/MoveSkillSlot.h"
@@ -119,17 +119,25 @@ MoveSkillBehavior& BotController::Move() const {
 
 // Name label.
 
-void BotController::SetName(std::string name, int childIndex) {
+namespace {
+
+engine::GameObject& LabelText(const engine::GameObject& runner) {
+  engine::Transform& label = RunnerNameLabel(runner).transform();
+  if (label.childCount() == 0)
+    throw std::logic_error("BotController '" + runner.name() + "': its name label has no text child");
+  return label.GetChild(0).gameObject();
+}
+
+}  // namespace
+
+void BotController::SetName(std::string name) {
   Name = std::move(name);
-  engine::GameObject& text = RunnerChild(RunnerChild(gameObject(), childIndex), 0);
-  auto* label = text.GetComponent<engine::Text>();
+  auto* label = LabelText(gameObject()).GetComponent<engine::Text>();
   if (!label) throw std::logic_error("BotController '" + gameObject().name() + "': its name label has no Text");
   label->SetText(Name);
 }
 
-void BotController::TurnOffDisplayName(int childIndex) {
-  RunnerChild(RunnerChild(gameObject(), childIndex), 0).SetActive(false);
-}
+void BotController::TurnOffDisplayName() { LabelText(gameObject()).SetActive(false); }
 
 // What the hunter asks.
 
@@ -144,13 +152,13 @@ void BotController::ChangeOutlineColor(glm::vec4 color) {
   if (Type() == BotType::Item)
     SetItemOutlineColor(gameObject(), color);
   else
-    SetItemOutlineColor(RunnerChild(gameObject(), Constants::MODEL_ITEM_INDEX), color);
+    SetItemOutlineColor(RunnerDisguise(gameObject()), color);
 }
 
 void BotController::SetActiveArrow(bool isActive) {
   if (Type() == BotType::Item)
     throw std::logic_error("BotController '" + gameObject().name() + "': an item bot has no arrow");
-  RunnerChild(gameObject(), Constants::MODEL_ARROW_INDEX).SetActive(isActive);
+  RunnerArrow(gameObject()).SetActive(isActive);
 }
 
 }  // namespace game

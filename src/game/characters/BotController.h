@@ -66,10 +66,10 @@ class BotController final : public engine::Behaviour, public IHuntedRunner {
   // wherever it got to on the way. Needs a TransformToRoomItem.
   void TeleportWhenTimeUp();
 
-  // Writes the name into the Text of child 0 of the label child.
-  void SetName(std::string name, int childIndex);
-  // Hides child 0 of the label child.
-  void TurnOffDisplayName(int childIndex);
+  // Writes the name into the Text of child 0 of the name label.
+  void SetName(std::string name);
+  // Hides child 0 of the name label.
+  void TurnOffDisplayName();
   void SetRoomItem(game::RoomItem& roomItem) { RoomItem = &roomItem; }
 
   // IHuntedRunner.

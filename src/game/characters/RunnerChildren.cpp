@@ -4,13 +4,64 @@
 #include <string>
 
 #include "engine/render/Outline.h"
+#include "services/constants/Constants.h"
 
 namespace game {
 
-engine::GameObject& RunnerChild(const engine::GameObject& runner, int index) {
-  if (index < 0 || index >= runner.transform().childCount())
-    throw std::logic_error("runner '" + runner.name() + "' has no child " + std::to_string(index));
-  return runner.transform().GetChild(index).gameObject();
+using services::Constants;
+
+namespace {
+
+[[noreturn]] void ThrowMissing(const engine::GameObject& runner, std::string_view part) {
+  throw std::logic_error("runner '" + runner.name() + "' has no " + std::string(part));
+}
+
+engine::GameObject* FindDisguise(const engine::GameObject& runner) {
+  for (engine::Transform* child : runner.transform().children())
+    if (child->gameObject().CompareTag(Constants::DISGUISE_TAG)) return &child->gameObject();
+  return nullptr;
+}
+
+engine::GameObject& NamedChild(const engine::GameObject& runner, std::string_view name) {
+  engine::Transform* child = runner.transform().Find(name);
+  if (!child) ThrowMissing(runner, "child \"" + std::string(name) + "\"");
+  return child->gameObject();
+}
+
+}  // namespace
+
+engine::GameObject& RunnerModel(const engine::GameObject& runner) {
+  if (runner.transform().childCount() <= Constants::MODEL_CHARACTER_INDEX) ThrowMissing(runner, "character model");
+  return runner.transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
+}
+
+engine::GameObject& RunnerNameLabel(const engine::GameObject& runner) {
+  return NamedChild(runner, Constants::NAME_LABEL_CHILD);
+}
+
+engine::GameObject& RunnerArrow(const engine::GameObject& runner) { return NamedChild(runner, Constants::ARROW_CHILD); }
+
+engine::GameObject& RunnerDisguise(const engine::GameObject& runner) {
+  engine::GameObject* disguise = FindDisguise(runner);
+  if (!disguise) ThrowMissing(runner, "disguise");
+  return *disguise;
+}
+
+void SetRunnerDisguise(engine::GameObject& runner, engine::GameObject& itemObject) {
+  engine::GameObject* old = FindDisguise(runner);
+  engine::Transform& item = itemObject.transform();
+  item.SetParent(&runner.transform());
+  item.SetLocalPosition(glm::vec3(0));
+  // Right after the character model, the place the runner's layout keeps for it.
+  item.SetSiblingIndex(Constants::MODEL_CHARACTER_INDEX + 1);
+  itemObject.SetTag(std::string(Constants::DISGUISE_TAG));
+  if (!old || old == &itemObject) return;
+  item.SetLocalRotation(old->transform().localRotation());
+  itemObject.SetActive(old->activeSelf());
+  // Out of the runner at once: the destruction itself waits for the frame's end.
+  old->SetActive(false);
+  old->transform().SetParent(nullptr);
+  engine::Destroy(*old);
 }
 
 void SetItemOutlineColor(const engine::GameObject& itemObject, glm::vec4 color) {

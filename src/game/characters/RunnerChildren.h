@@ -1,16 +1,25 @@
 #pragma once
-// The parts of a runner's object, found by position (services::Constants):
-// child 0 the character model, 1 the item model it disguises as, 2 the
-// floating name label, 3 the arrow above the player.
+// The parts of a runner's object, by what they are: the character model (its
+// first child), the floating name label "NameLabel", the arrow "Arrow" (named
+// so by the runner models) and the disguise, the item object the round put
+// under it (tagged "Disguise"). A missing part is an authoring fault
+// (std::logic_error naming the runner and the part).
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 
 namespace game {
 
-// Child number index of the runner; a missing child is an authoring fault
-// (std::logic_error naming the runner).
-engine::GameObject& RunnerChild(const engine::GameObject& runner, int index);
+engine::GameObject& RunnerModel(const engine::GameObject& runner);
+engine::GameObject& RunnerNameLabel(const engine::GameObject& runner);
+engine::GameObject& RunnerArrow(const engine::GameObject& runner);
+engine::GameObject& RunnerDisguise(const engine::GameObject& runner);
+
+// Makes itemObject the runner's disguise, where the runner stands, as the
+// child after the character model. A disguise
+// the runner had gives way: the new one takes its pose and its shown or
+// hidden state, and the old one is destroyed.
+void SetRunnerDisguise(engine::GameObject& runner, engine::GameObject& itemObject);
 
 // Colours the outline on child 0 of an item's object (where the room
 // controller puts it) and refreshes it; an item without one is left alone.

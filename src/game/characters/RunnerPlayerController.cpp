@@ -26,7 +26,7 @@ void RunnerPlayerController::LoadSkinPlayer(const Skin& skin) {
 
   if (transform().childCount() > Constants::MODEL_CHARACTER_INDEX) {
     // Out of the layout at once: the destruction itself waits for the frame's end.
-    engine::GameObject& old = transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
+    engine::GameObject& old = RunnerModel(gameObject());
     old.SetActive(false);
     old.transform().SetParent(nullptr);
     engine::Destroy(old);
@@ -38,16 +38,16 @@ void RunnerPlayerController::LoadSkinPlayer(const Skin& skin) {
 
 void RunnerPlayerController::PlayWinAnimation() {
   TransformToModel();
-  engine::GameObject& model = RunnerChild(gameObject(), Constants::MODEL_CHARACTER_INDEX);
+  engine::GameObject& model = RunnerModel(gameObject());
   if (auto* animator = model.GetComponentInChildren<engine::Animator>()) animator->Play(Constants::WIN_ANIMATION);
 }
 
 void RunnerPlayerController::SetActiveArrow(bool isActive) {
-  RunnerChild(gameObject(), Constants::MODEL_ARROW_INDEX).SetActive(isActive);
+  RunnerArrow(gameObject()).SetActive(isActive);
 }
 
 void RunnerPlayerController::SetActiveNameCanvas(bool isActive) {
-  RunnerChild(gameObject(), Constants::NAME_OF_CHARACTER_INDEX).SetActive(isActive);
+  RunnerNameLabel(gameObject()).SetActive(isActive);
 }
 
 std::string RunnerPlayerController::FoundName() const {
@@ -61,7 +61,7 @@ void RunnerPlayerController::TransformToModel() {
 }
 
 void RunnerPlayerController::ChangeOutlineColor(glm::vec4 color) {
-  SetItemOutlineColor(RunnerChild(gameObject(), Constants::MODEL_ITEM_INDEX), color);
+  SetItemOutlineColor(RunnerDisguise(gameObject()), color);
 }
 
 }  // namespace game

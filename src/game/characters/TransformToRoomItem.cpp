@@ -14,8 +14,8 @@ void TransformToRoomItem::Start() {
 }
 
 void TransformToRoomItem::TakeModels() {
-  _characterModel = &RunnerChild(gameObject(), Constants::MODEL_CHARACTER_INDEX);
-  _transformingItemModel = &RunnerChild(gameObject(), Constants::MODEL_ITEM_INDEX);
+  _characterModel = &RunnerModel(gameObject());
+  _transformingItemModel = &RunnerDisguise(gameObject());
   _animator = _characterModel->GetComponentInChildren<engine::Animator>(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // TransformToRoomItem: switches a runner between its two forms, the character
-// (child 0 shown, child 1 hidden) and the item it disguises as (the reverse).
+// (its model shown, its disguise hidden) and the item it disguises as (the
+// reverse; RunnerChildren.h finds both).
 // It starts in character form playing "Idle". While the runner round is
 // waiting for its start or running, every physics step:
 //   - jumping, or moving while the character is hidden: character form, and
@@ -27,8 +28,8 @@ class TransformToRoomItem final : public engine::Behaviour {
 
   void TransformToItem();
   void TransformToModel();
-  // Takes the current child 1 as the item model (after the round replaced
-  // it), in the form the runner is in.
+  // Takes the runner's current disguise as the item model (after the round
+  // replaced it), in the form the runner is in.
   void LoadTransformItemModel();
   bool IsItemForm() const;
 

@@ -57,10 +57,11 @@ void ColorBotController::SetupSkills(ColorLayoutEnum color, const ColorLayout& l
   }
 }
 
-void ColorBotController::SetName(std::string name, int childIndex) {
+void ColorBotController::SetName(std::string name) {
   Name = std::move(name);
-  engine::GameObject& text = RunnerChild(RunnerChild(gameObject(), childIndex), 0);
-  if (auto* label = text.GetComponent<engine::Text>()) label->SetText(Name);
+  engine::Transform& label = RunnerNameLabel(gameObject()).transform();
+  if (label.childCount() == 0) return;
+  if (auto* text = label.GetChild(0).gameObject().GetComponent<engine::Text>()) text->SetText(Name);
 }
 
 void ColorBotController::Start() {

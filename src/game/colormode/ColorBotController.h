@@ -40,7 +40,7 @@ class ColorBotController : public engine::Behaviour {
   void SetupSkillsColorMode(int botIndex);
   // The same with a given colour and layout (the tutorial, and tests).
   void SetupSkills(ColorLayoutEnum color, const ColorLayout& layout);
-  void SetName(std::string name, int childIndex);
+  void SetName(std::string name);
 
   void RunWhenGreenLight();
   void HideWhenYellowLight();

@@ -17,7 +17,7 @@ using services::Constants;
 void ColorRunnerController::Start() {
   _moveSkillBehavior = GetComponent<MoveSkillBehavior>();
   if (transform().childCount() > 0)
-    _animator = RunnerChild(gameObject(), Constants::MODEL_CHARACTER_INDEX).GetComponentInChildren<engine::Animator>();
+    _animator = RunnerModel(gameObject()).GetComponentInChildren<engine::Animator>();
   if (_moveSkillBehavior)
     _moveSkillBehavior->isMoving.Subscribe([this](bool moving) {
       if (_animator) _animator->Play(moving ? Constants::RUN_ANIMATION : Constants::PLAYER_ANIM_IDLE);
@@ -43,8 +43,8 @@ void ColorRunnerController::LoadSkinPlayer(const Skin& skin) {
 }
 
 void ColorRunnerController::SetActiveArrow(bool isActive) {
-  RunnerChild(gameObject(), 2).SetActive(isActive);
-  RunnerChild(gameObject(), Constants::COLOR_NAME_OF_CHARACTER_INDEX).SetActive(!isActive);
+  RunnerArrow(gameObject()).SetActive(isActive);
+  RunnerNameLabel(gameObject()).SetActive(!isActive);
 }
 
 void ColorRunnerController::PlayWinAnimation() {

@@ -36,7 +36,7 @@ void PlaySound(std::string_view name) {
 
 bool ShowInterstitial(std::string_view placement) {
   sdk::AdManager* ads = sdk::AdManager::Instance();
-  return ads && ads->ShowInterstitialAd(GameManager::Instance().currentRoomIndex, placement);
+  return ads && ads->ShowInterstitialAd(GameManager::Instance().currentRoomIndex(), placement);
 }
 
 GameRoundColorRunnerUIScene* UIScene() { return GameManager::Instance().GameRoundColorRunnerUIScene(); }
@@ -158,7 +158,7 @@ void ColorRunnerGameRoundController::SetUpBot(engine::GameObject& bot, int index
                          std::to_string(static_cast<int>(controller.SmartLevel)));
   controller.SetupSkillsColorMode(index);
   if (!_listNames.empty())
-    controller.SetName(_listNames[static_cast<std::size_t>(index) % _listNames.size()], Constants::COLOR_NAME_OF_CHARACTER_INDEX);
+    controller.SetName(_listNames[static_cast<std::size_t>(index) % _listNames.size()]);
   _colorBotRunnerControllers.emplace_back(controller);
   ColorTransformBehaviors.emplace_back(*controller.ColorTransform());
 }
@@ -306,7 +306,7 @@ void ColorRunnerGameRoundController::OnEndRound() {
     if (!TutorialDone()) manager.CompleteColorRunnerTutorial();
   } else {
     ShowInterstitial(sdk::AnalyticParamKey::RUNNER_COLOR_LOSE_PLACEMENT);
-    sdk::AnalyticsService::LogEventLevelLose(manager.currentRoomIndex);
+    sdk::AnalyticsService::LogEventLevelLose(manager.currentRoomIndex());
     manager.StateMachine().Fire(sdk::GameTrigger::Lose);
     PlaySound(Constants::ROUND_LOSE_SOUND);
   }
@@ -323,7 +323,7 @@ engine::Routine ColorRunnerGameRoundController::WinRoutine() {
   GameManager& manager = GameManager::Instance();
   AddWinpoint();
   ShowInterstitial(sdk::AnalyticParamKey::RUNNER_COLOR_WIN_PLACEMENT);
-  sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex);
+  sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex());
   PlaySound(Constants::ROUND_WIN_SOUND);
   manager.StateMachine().Fire(sdk::GameTrigger::Win);
 }

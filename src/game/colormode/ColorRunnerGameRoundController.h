@@ -25,7 +25,7 @@
 #include "game/colormode/ColorRunnerRound.h"
 #include "game/colormode/ColorTransformBehavior.h"
 #include "game/inventory/Skin.h"
-#include "game/round/IGameRoundController.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 #include "game/round/RoomController.h"
 #include "game/round/WinpointRewards.h"
 #include "game/roundsettings/DataRoundConfig.h"

@@ -17,18 +17,6 @@ constexpr glm::vec2 kTop{0.5f, 0};
 constexpr glm::vec2 kTopLeft{0, 0};
 constexpr glm::vec2 kTopRight{1, 0};
 
-engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
-                     glm::vec4 color = colors::kWhite) {
-  engine::Image& image = Image(std::move(name), parent, layout, std::move(sprite), color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-engine::GameObject& Hidden(engine::Component& component) {
-  component.gameObject().SetActive(false);
-  return component.gameObject();
-}
-
 engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                       glm::vec4 color, float fontSize) {
   engine::Image& banner = Decor(std::move(name), parent, layout, "RoundedPanel", color);

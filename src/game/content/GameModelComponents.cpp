@@ -1,7 +1,7 @@
 #include "game/content/GameModelComponents.h"
 
 #include "engine/core/GameObject.h"
-#include "game/content/SpringProperties.h"
+#include "game/springs/SpringProperties.h"
 #include "game/effects/ArrowAnimation.h"
 #include "game/effects/UILookatCamera.h"
 #include "game/springs/SpringAnimation.h"

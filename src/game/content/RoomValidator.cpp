@@ -9,7 +9,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
-#include "game/content/SpringProperties.h"
+#include "game/springs/SpringProperties.h"
 #include "game/utils/Parabola.h"
 #include "services/constants/Constants.h"
 

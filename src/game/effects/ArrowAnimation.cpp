@@ -6,6 +6,7 @@
 #include "engine/render/MeshBasedRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "sdk/game/AbstractGameManager.h"
+#include "services/constants/Constants.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,12 @@ float MeshHeight(const engine::GameObject& model) {
   return box ? box->size().y : 0;
 }
 
+const engine::Transform* Disguise(const engine::Transform& runner) {
+  for (const engine::Transform* child : runner.children())
+    if (child->gameObject().CompareTag(services::Constants::DISGUISE_TAG)) return child;
+  return nullptr;
+}
+
 }  // namespace
 
 float ArrowAnimation::MarkedHeight() const {
@@ -28,9 +35,9 @@ float ArrowAnimation::MarkedHeight() const {
   if (!manager || !runner) return 0;
   switch (manager->CurrentState.Value()) {
     case sdk::GameState::PlayingRunner: {
-      if (runner->childCount() < 2 || runner->GetChild(1).childCount() < 1) return 0;
-      const engine::Transform& item = runner->GetChild(1);
-      return MeshHeight(item.GetChild(0).gameObject()) * item.localScale().y;
+      const engine::Transform* item = Disguise(*runner);
+      if (!item || item->childCount() < 1) return 0;
+      return MeshHeight(item->GetChild(0).gameObject()) * item->localScale().y;
     }
     case sdk::GameState::PlayingColorRunner: {
       if (runner->childCount() < 1) return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // ArrowAnimation: the marker arrow over the player. It is a child of the
 // runner it marks; on its first frame it measures what it marks:
-//   in a runner round, the runner's disguise (child 0 of the runner's child 1,
+//   in a runner round, the runner's disguise (child 0 of its child tagged "Disguise",
 //     the item model): its mesh height times the item object's y scale;
 //   in a colour round, the character model (the runner's child 0): its mesh
 //     height times its y scale, plus 1;

@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/characters/RunnerChildren.h"
 #include "game/hud/RewardedOffer.h"
 #include "game/manager/GameManager.h"
 #include "game/round/RoomController.h"
@@ -84,6 +85,7 @@ void GameRoundPanel::OnBeSpecialItem() {
     engine::Log::Info("REWARD VIDEO: reward special item!");
     Round().LoadSpecialItemForPlayer();
     HideSpecialItemOffer();
+    ShowYouAreBanner();  // the player is something else now
   });
 }
 
@@ -91,12 +93,19 @@ engine::Routine GameRoundPanel::YouAreRoutine() {
   // After the countdown's "GO!": one banner at a time.
   co_await engine::WaitWhile([go = _goRunnerImage] { return go && go->activeSelf(); });
   _runnerGo->SetActive(true);
-  const std::string item =
-      Round().Player().transform().GetChild(services::Constants::MODEL_ITEM_INDEX).gameObject().name();
   co_await engine::WaitForSeconds(2);
-  _youArePanel->SetActive(true);
-  _youAreText->SetText(TextHelper::AddSpacesToSentence(item, false));
   _runnerGo->SetActive(false);
+  ShowYouAreBanner();
+}
+
+void GameRoundPanel::ShowYouAreBanner() {
+  StopRoutine(_youAreBannerRoutine);
+  _youAreBannerRoutine = StartRoutine(YouAreBannerRoutine());
+}
+
+engine::Routine GameRoundPanel::YouAreBannerRoutine() {
+  _youArePanel->SetActive(true);
+  _youAreText->SetText(TextHelper::AddSpacesToSentence(RunnerDisguise(Round().Player()).name(), false));
   co_await engine::WaitForSeconds(2);
   _youArePanel->SetActive(false);
 }

@@ -93,12 +93,16 @@ class GameRoundPanel final : public sdk::AbstractPanel, public IRunnerHud {
   // The countdown ran out or the player hid: the hide button is done with.
   void StartHideAndSeek();
   engine::Routine YouAreRoutine();
+  // "YOU ARE" and the player's disguise for 2 s, from the start again when shown anew.
+  void ShowYouAreBanner();
+  engine::Routine YouAreBannerRoutine();
   engine::Routine CountdownRoutine();
   engine::Routine RunnerFoundRoutine(std::string name, bool isRunnerPlayer);
   engine::Routine PopupMessageRoutine(engine::Ref<engine::GameObject> message);
 
   sdk::SceneInterface<IRunnerRound> _round;
   engine::RoutineHandle _countdownRoutine;
+  engine::RoutineHandle _youAreBannerRoutine;
   engine::RoutineHandle _runnerFoundRoutine;
   engine::Disposable _playerMoving;
   engine::EventToken _hideInTutorial = 0;

@@ -19,7 +19,7 @@ bool OfferRewardedAd(std::string_view placement, const engine::Component& owner,
       [alive, onReward = std::move(onReward)](int) {
         if (alive) onReward();
       },
-      GameManager::Instance().currentRoomIndex, placement);
+      GameManager::Instance().currentRoomIndex(), placement);
 }
 
 }  // namespace game

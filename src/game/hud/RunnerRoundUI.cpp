@@ -17,18 +17,6 @@ constexpr int kJoystickSortOrder = 0;
 constexpr int kHudSortOrder = 10;  // above the joystick, so the buttons keep their touches
 
 // Decoration: drawn, but the touches go through to what lies below.
-engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
-                     glm::vec4 color = colors::kWhite) {
-  engine::Image& image = Image(std::move(name), parent, layout, std::move(sprite), color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-engine::GameObject& Hidden(engine::Component& component) {
-  component.gameObject().SetActive(false);
-  return component.gameObject();
-}
-
 // A banner with a centred white line of text in its child "Text".
 engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                       glm::vec4 color, float fontSize) {

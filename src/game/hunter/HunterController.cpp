@@ -21,10 +21,9 @@ namespace game {
 namespace {
 
 using services::Constants;
+using services::PlaySound;
 
 constexpr float THROW_IMPULSE = 20;  // along the hunter's back
-
-void PlaySound(std::string_view name) { services::AudioManager::Instance().PlaySound(name); }
 
 engine::Rigidbody& BodyOf(engine::GameObject& runner) {
   auto* body = runner.GetComponent<engine::Rigidbody>();

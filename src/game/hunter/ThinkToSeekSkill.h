@@ -1,21 +1,16 @@
 #pragma once
 // ThinkToSeekSkill: the computer hunter's choice of the runners it visits, and
 // in which order, graded by its smartness.
-#include <cstdint>
+#include <string_view>
 
-#include "sdk/inventory/ItemHash.h"
-#include "sdk/skills/AbstractSkill.h"
+#include "sdk/skills/NamedSkill.h"
 
 namespace game {
 
-class ThinkToSeekSkill : public sdk::AbstractSkill {
+class ThinkToSeekSkill : public sdk::NamedSkill<ThinkToSeekSkill> {
  public:
-  // The id of the skill and its slot (its level reports 0); hashed on first use.
-  static int32_t id() {
-    static const int32_t value = sdk::ItemHash("ThinkToSeekSkill");
-    return value;
-  }
-  int32_t Id() const override { return id(); }
+  // Its level reports id 0.
+  static constexpr std::string_view kName = "ThinkToSeekSkill";
 };
 
 }  // namespace game

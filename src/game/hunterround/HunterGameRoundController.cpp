@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/characters/RunnerChildren.h"
 #include "game/hunterround/TransformItemController.h"
 #include "game/manager/GameManager.h"
 #include "game/roundsettings/RoundIndex.h"
@@ -107,18 +108,16 @@ void HunterGameRoundController::LoadBotRunners() {
     engine::GameObject& bot = engine::Instantiate(skinModel, glm::vec3(0), engine::math::Euler(skinModel.root().rotation),
                                                   itemObject.transform().parent());
     bot.transform().SetAsFirstSibling();
-    itemObject.transform().SetParent(&bot.transform());
-    itemObject.transform().SetSiblingIndex(Constants::MODEL_ITEM_INDEX);
-    itemObject.transform().SetLocalPosition(glm::vec3(0));
+    SetRunnerDisguise(bot, itemObject);
     auto& controller = bot.AddComponent<BotController>();
     _botRunnerControllers.emplace_back(controller);
     controller.SmartLevel = BotRunnerSmartLevel(_gameRoundConfig, k);
     controller.SetupSkills();
-    controller.SetName(_listNames.at(i), Constants::NAME_OF_CHARACTER_INDEX);
+    controller.SetName(_listNames.at(i));
     RoomItem& disguise = _roomController->GetNextRoomItem();
     bot.AddComponent<TransformItemController>();
     controller.RoomItem = &disguise;
-    controller.TurnOffDisplayName(Constants::NAME_OF_CHARACTER_INDEX);
+    controller.TurnOffDisplayName();
     controller.TeleportToHide();
   }
 }
@@ -163,8 +162,8 @@ void HunterGameRoundController::HandleEndGame() {
   AdvanceRoundIndex(manager.Wallet().HunterRoundIndexAccount(), *manager.Resources().HunterRoundSetting, RoundMode::Hunter);
   manager.StateMachine().Fire(sdk::GameTrigger::Win);
   if (sdk::AdManager* ads = sdk::AdManager::Instance())
-    ads->ShowInterstitialAd(manager.currentRoomIndex, sdk::AnalyticParamKey::HUNTER_WIN_PLACEMENT);
-  sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex);
+    ads->ShowInterstitialAd(manager.currentRoomIndex(), sdk::AnalyticParamKey::HUNTER_WIN_PLACEMENT);
+  sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex());
 }
 
 void HunterGameRoundController::HandleFindOneRunner() {

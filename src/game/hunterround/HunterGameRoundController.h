@@ -26,7 +26,7 @@
 #include "game/hunterround/HunterTutorialPanel.h"
 #include "game/inventory/Room.h"
 #include "game/inventory/Skin.h"
-#include "game/round/IRewardRound.h"
+#include "game/roundinterfaces/IRewardRound.h"
 #include "game/round/RoomController.h"
 #include "game/round/WinpointRewards.h"
 #include "game/roundsettings/DataRoundConfig.h"

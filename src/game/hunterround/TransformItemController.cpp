@@ -15,8 +15,8 @@ void TransformItemController::Start() {
 
 void TransformItemController::TakeModels() {
   if (_characterModel) return;
-  _characterModel = RunnerChild(gameObject(), Constants::MODEL_CHARACTER_INDEX);
-  _transformingItemModel = RunnerChild(gameObject(), Constants::MODEL_ITEM_INDEX);
+  _characterModel = RunnerModel(gameObject());
+  _transformingItemModel = RunnerDisguise(gameObject());
 }
 
 void TransformItemController::TransformToItem() {

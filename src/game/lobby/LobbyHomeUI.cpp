@@ -21,18 +21,6 @@ constexpr int kLobbySortOrder = 10;
 constexpr std::string_view kHowToPlaySeenKey = "IsHowToPlaySeen";
 constexpr glm::vec4 kMuted{0.62f, 0.6f, 0.58f, 1};
 
-engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
-                     glm::vec4 color = colors::kWhite) {
-  engine::Image& image = Image(std::move(name), parent, layout, std::move(sprite), color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-engine::GameObject& Hidden(engine::Component& component) {
-  component.gameObject().SetActive(false);
-  return component.gameObject();
-}
-
 // A round button carrying a white icon.
 engine::Button& IconButton(std::string name, engine::Transform* parent, const engine::RectLayout& layout,
                            std::string icon, glm::vec4 color) {

@@ -7,7 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/round/IGameRoundController.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 #include "sdk/analytics/AnalyticsService.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/logger/DebugPro.h"
@@ -103,7 +103,7 @@ engine::Routine GameManager::OnLobbyHomeScreen() {
 
 engine::Routine GameManager::LoadGameRound(std::string gameRound) {
   if (isGameRoundLoading) co_return;
-  sdk::AnalyticsService::LogEventLevelStart(currentRoomIndex);
+  sdk::AnalyticsService::LogEventLevelStart(currentRoomIndex());
   sdk::DebugPro::Log("SCENE: ==== " + gameRound, sdk::TextColor::silver, sdk::TextStyle::none, 12);
   // Queued: the machine is still handling LoadGameRound, so the state changes
   // once this step has reached its wait below.
@@ -243,22 +243,26 @@ void GameManager::IncreaseInterBackupShowTime() {
   engine::Prefs::SetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, engine::Prefs::GetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, 0) + 1);
 }
 
-void GameManager::LoadCurrentRoomIndex() {
-  const int32_t activatedId = RoomInventory().ActivatingItem()->Id();
+int GameManager::currentRoomIndex() {
+  const int32_t activatedId = NormalRoomInventory().ActivatingItem()->Id();
   const auto& rooms = Resources().sortedListRoomsSettings;
-  for (std::size_t i = 0; i < rooms.size(); ++i) {
-    if (rooms[i].second->room.Id() != activatedId) continue;
-    currentRoomIndex = static_cast<int>(i);
-    engine::Log::Info("CURRENT ROOM NAME: ======= " + rooms[i].second->room.name);
-    break;
-  }
-  engine::Log::Info("CURRENT ROOM INDEX: ======= " + std::to_string(currentRoomIndex));
+  for (std::size_t i = 0; i < rooms.size(); ++i)
+    if (rooms[i].second->room.Id() == activatedId) return static_cast<int>(i);
+  return 0;
+}
+
+void GameManager::LoadCurrentRoomIndex() {
+  const int index = currentRoomIndex();
+  const auto& rooms = Resources().sortedListRoomsSettings;
+  if (index < static_cast<int>(rooms.size()))
+    engine::Log::Info("CURRENT ROOM NAME: ======= " + rooms[static_cast<std::size_t>(index)].second->room.name);
+  engine::Log::Info("CURRENT ROOM INDEX: ======= " + std::to_string(index));
 }
 
 game::Room& GameManager::GetNextRoom() {
   LoadCurrentRoomIndex();
   const auto& rooms = Resources().sortedListRoomsSettings;
-  int next = currentRoomIndex + 1;
+  int next = currentRoomIndex() + 1;
   if (next >= static_cast<int>(rooms.size())) next = 0;
   for (const auto& [key, settings] : rooms) {
     if (key != next) continue;

@@ -41,7 +41,10 @@ class GameManager : public sdk::AbstractGameManager {
   static constexpr const char* IsTutorialRunnerColorPrefix = "IsTutorialColorDone";
   static constexpr const char* IsUnlockColorModePrefix = "IsUnclockColorMode";
 
-  int currentRoomIndex = 0;
+  // The activated room's place in the room order, read afresh each time: the
+  // index every level event and ad placement carries follows the room however
+  // it changed (change map, an unlock, a restart).
+  int currentRoomIndex();
   bool isFirstSelectHunterButton = true;
   bool isGameRoundLoading = false;
 
@@ -76,6 +79,7 @@ class GameManager : public sdk::AbstractGameManager {
   bool IsBackUpInterShow();
   void IncreaseInterBackupShowTime();
 
+  // Logs the activated room's name and index.
   void LoadCurrentRoomIndex();
   game::Room& GetNextRoom();
   bool CheckRoomInSortedListIfCurrentRoom(const game::Room& room);

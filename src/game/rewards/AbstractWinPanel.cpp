@@ -156,7 +156,7 @@ void AbstractWinPanel::OnAdsRewardButtonClick() {
   if (isCollectedReward) return;
   StopNeedle();
   if (m_mode.logsRoomIndex)
-    sdk::DebugPro::LightBlue(std::to_string(GameManager::Instance().currentRoomIndex) + " :current room index");
+    sdk::DebugPro::LightBlue(std::to_string(GameManager::Instance().currentRoomIndex()) + " :current room index");
   OfferRewardedAd(m_mode.adRewardPlacement, *this, [this] {
     engine::Log::Info("REWARD VIDEO: reward more prize!");
     if (isCollectedReward) return;
@@ -167,7 +167,7 @@ void AbstractWinPanel::OnAdsRewardButtonClick() {
 }
 
 engine::Routine AbstractWinPanel::CollectReward(int amount) {
-  if (auto* audio = services::AudioManager::Peek()) audio->PlaySound(services::Constants::COIN_COLLECT_SOUND);
+  services::PlaySound(services::Constants::COIN_COLLECT_SOUND);
   _coinEffectRoutine = StartRoutine(CoinEffectRoutine());
   co_await engine::WaitForSeconds(1);
   StartRoutine(IncreaseMoneyAnimation(amount, 1));

@@ -33,7 +33,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/inventory/Skin.h"
-#include "game/round/IRewardRound.h"
+#include "game/roundinterfaces/IRewardRound.h"
 #include "sdk/ui/AbstractPanel.h"
 
 namespace game {

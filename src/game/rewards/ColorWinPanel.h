@@ -9,7 +9,7 @@
 
 #include "game/rewards/AbstractWinPanel.h"
 #include "game/rewards/ResultRows.h"
-#include "game/round/IGameRoundController.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 
 namespace game {
 

@@ -27,18 +27,6 @@ constexpr glm::vec2 kBottom{0.5f, 1};
 constexpr float kRowSpacing = 74;
 
 // Decoration: drawn, but the touches go through to what lies below.
-engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
-                     glm::vec4 color = colors::kWhite) {
-  engine::Image& image = Image(std::move(name), parent, layout, std::move(sprite), color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-engine::GameObject& Hidden(engine::Component& component) {
-  component.gameObject().SetActive(false);
-  return component.gameObject();
-}
-
 engine::Transform& Group(std::string name, engine::Transform* parent, const engine::RectLayout& layout) {
   return engine::RectTransform::Create(std::move(name), parent, layout).transform();
 }

@@ -4,7 +4,7 @@
 // bots, found or safe; the ad reward is the "runner_mode_reward_more_prize"
 // video and the room card's claim the "runner_mode_reward_room" one.
 #include "game/rewards/AbstractWinPanel.h"
-#include "game/round/IGameRoundController.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 #include "game/runner/RunnerGameRoundController.h"
 
 namespace game {

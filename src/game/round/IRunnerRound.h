@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "game/round/IGameRoundController.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 #include "game/round/RunnerRound.h"
 
 namespace game {
@@ -21,7 +21,7 @@ class IRunnerRound : public IGameRoundController {
   // Fires a trigger of the round machine (the countdown fires WaitStart, the
   // HUD StartHideAndSeek).
   virtual void Fire(RunnerRoundTrigger trigger) = 0;
-  // The player's runner object: child 1 is the model of the item it becomes.
+  // The player's runner object (RunnerChildren.h finds its disguise).
   virtual engine::GameObject& Player() = 0;
   // After the special-item rewarded ad: the player's disguise becomes the
   // room's special item.

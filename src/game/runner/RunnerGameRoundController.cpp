@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/characters/RunnerChildren.h"
 #include "game/characters/TransformToRoomItem.h"
 #include "game/manager/GameManager.h"
 #include "game/roundsettings/RoundIndex.h"
@@ -21,18 +22,15 @@
 namespace game {
 
 using services::Constants;
+using services::PlaySound;
 using S = RunnerRoundState;
 using T = RunnerRoundTrigger;
 
 namespace {
 
-void PlaySound(std::string_view name) {
-  if (auto* audio = services::AudioManager::Peek()) audio->PlaySound(name);
-}
-
 bool ShowInterstitial(std::string_view placement) {
   sdk::AdManager* ads = sdk::AdManager::Instance();
-  return ads && ads->ShowInterstitialAd(GameManager::Instance().currentRoomIndex, placement);
+  return ads && ads->ShowInterstitialAd(GameManager::Instance().currentRoomIndex(), placement);
 }
 
 }  // namespace
@@ -90,9 +88,7 @@ void RunnerGameRoundController::LoadPlayer() {
   sdk::DebugPro::BlueItalic(std::to_string(_roomController->RoomItemObjects.size()));
   engine::GameObject& itemObject = *_roomController->RoomItemObjects.front();
   _player->transform().SetParent(itemObject.transform().parent());
-  itemObject.transform().SetParent(&_player->transform());
-  itemObject.transform().SetSiblingIndex(Constants::MODEL_ITEM_INDEX);
-  itemObject.transform().SetLocalPosition(glm::vec3(0));
+  SetRunnerDisguise(*_player, itemObject);
   if (lineRendererTutorialMode) {
     // The guide line is the tutorial's: later rounds draw none.
     if (!GameManager::Instance().IsTutorialDone())
@@ -123,14 +119,12 @@ void RunnerGameRoundController::LoadBotRunners() {
     engine::GameObject& bot = engine::Instantiate(skinModel, spot, engine::math::Euler(skinModel.root().rotation),
                                                   itemObject.transform().parent());
     bot.transform().SetAsFirstSibling();
-    itemObject.transform().SetParent(&bot.transform());
-    itemObject.transform().SetSiblingIndex(Constants::MODEL_ITEM_INDEX);
-    itemObject.transform().SetLocalPosition(glm::vec3(0));
+    SetRunnerDisguise(bot, itemObject);
     auto& controller = bot.AddComponent<BotController>();
     _botRunnerControllers.emplace_back(controller);
     controller.SmartLevel = gameRoundConfig.BotRunnerSmartLevel(i - 1);
     controller.SetupSkills();
-    controller.SetName(_listNames.at(static_cast<std::size_t>(i)), Constants::NAME_OF_CHARACTER_INDEX);
+    controller.SetName(_listNames.at(static_cast<std::size_t>(i)));
     RoomItem& disguise = _roomController->GetNextRoomItem();
     bot.AddComponent<TransformToRoomItem>();
     controller.RoomItem = &disguise;
@@ -217,8 +211,7 @@ void RunnerGameRoundController::OnEndRound() {
     PopupMessage().Invoke(true);
     _hunter->SetActive(false);
     _runnerPlayerController->PlayWinAnimation();
-    if (_player->transform().childCount() > 0)
-      _player->transform().GetChild(Constants::MODEL_CHARACTER_INDEX).SetRotation(glm::quat(1, 0, 0, 0));
+    RunnerModel(*_player).transform().SetRotation(glm::quat(1, 0, 0, 0));
     _player->transform().SetPosition(CurrentRoom().RunnerPlayerWinPosition());
     _mainCameraController->ZoomToRunnerPlayer();
     StartRoutine(WinSequence());
@@ -250,16 +243,16 @@ void RunnerGameRoundController::HandleEndGame() {
   if (IsWinGame) {
     AddWinpoint();
     ShowInterstitial(sdk::AnalyticParamKey::RUNNER_WIN_PLACEMENT);
-    sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex);
+    sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex());
     PlaySound(Constants::ROUND_WIN_SOUND);
     manager.StateMachine().Fire(sdk::GameTrigger::Win);
   } else {
     ShowInterstitial(sdk::AnalyticParamKey::RUNNER_LOSE_PLACEMENT);
-    sdk::AnalyticsService::LogEventLevelLose(manager.currentRoomIndex);
+    sdk::AnalyticsService::LogEventLevelLose(manager.currentRoomIndex());
     manager.StateMachine().Fire(sdk::GameTrigger::Lose);
     PlaySound(Constants::ROUND_LOSE_SOUND);
   }
-  sdk::DebugPro::Aqua(std::to_string(manager.currentRoomIndex));
+  sdk::DebugPro::Aqua(std::to_string(manager.currentRoomIndex()));
   if (auto* scene = manager.GameRoundRunnerUIScene()) scene->HideGamePanel();
 }
 
@@ -299,9 +292,9 @@ void RunnerGameRoundController::LoadSpecialItemForPlayer() {
   Room& room = _roomController->CurrentRoom();
   RoomItem* special = room.SpecialItem();
   if (!special) return;
-  _roomController->RoomItemObjects.front()->SetActive(false);
   engine::GameObject& item = engine::Instantiate(_roomController->models().Get(special->model), &_player->transform());
-  item.transform().SetSiblingIndex(Constants::MODEL_ITEM_INDEX);  // the old item stays a child, deactivated
+  item.SetName(special->name);
+  SetRunnerDisguise(*_player, item);
   _roomController->AddOutlineForRoomItemObject(item);
   if (auto* transformation = _player->GetComponent<TransformToRoomItem>()) transformation->LoadTransformItemModel();
   _roomController->RoomItemObjects.front() = item;

@@ -23,13 +23,6 @@ constexpr glm::vec4 kNight{0.12f, 0.1f, 0.18f, 1};
 constexpr glm::vec4 kGrass{0.36f, 0.74f, 0.32f, 1};
 constexpr glm::vec4 kCream{1, 0.95f, 0.84f, 1};
 
-engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
-                     glm::vec4 color = colors::kWhite) {
-  engine::Image& image = Image(std::move(name), parent, layout, std::move(sprite), color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // An eye looking to the side by the pupil's offset.
 void Eye(std::string name, engine::Transform* parent, glm::vec2 center, float size, glm::vec2 look) {
   engine::Image& white = Decor(std::move(name), parent, At(center, {size, size}), "Circle");

@@ -16,6 +16,7 @@
 namespace game {
 
 using services::Constants;
+using services::PlaySound;
 
 namespace {
 
@@ -31,8 +32,6 @@ ButtonStatus StatusOf(const Skin& skin) {
 }
 
 int Coins() { return static_cast<int>(GameManager::Instance().Wallet().DefaultAccount().Amount.Value()); }
-
-void PlaySound(std::string_view name) { services::AudioManager::Instance().PlaySound(name); }
 
 // Owns the skin and marks collected the room reward that would have given it.
 // Owned and its reward collected in one write.

@@ -30,13 +30,6 @@ constexpr glm::vec4 kClear{1, 1, 1, 0};
 constexpr glm::vec4 kRunnerBackground{0.2f, 0.5f, 0.9f, 0.92f};
 constexpr glm::vec4 kHunterBackground{0.85f, 0.28f, 0.3f, 0.92f};
 
-engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
-                     glm::vec4 color = colors::kWhite) {
-  engine::Image& image = Image(std::move(name), parent, layout, std::move(sprite), color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // A card: its border (child 0) behind its picture (child 1), which takes the
 // touches for the list. The picture is the skin's avatar once the carousel starts.
 std::shared_ptr<const engine::Prefab> CardTemplate() {

@@ -1,21 +1,15 @@
 #pragma once
 // JumpSkill: launching a runner that touches a spring along a parabola to the
 // spring's landing point.
-#include <cstdint>
+#include <string_view>
 
-#include "sdk/inventory/ItemHash.h"
-#include "sdk/skills/AbstractSkill.h"
+#include "sdk/skills/NamedSkill.h"
 
 namespace game {
 
-class JumpSkill : public sdk::AbstractSkill {
+class JumpSkill : public sdk::NamedSkill<JumpSkill> {
  public:
-  // The id shared by the skill, its levels and its slot; hashed on first use.
-  static int32_t id() {
-    static const int32_t value = sdk::ItemHash("JumpSkill");
-    return value;
-  }
-  int32_t Id() const override { return id(); }
+  static constexpr std::string_view kName = "JumpSkill";
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "game/content/SpringProperties.h"
+#include "game/springs/SpringProperties.h"
 #include "game/skills/MoveSkillBehavior.h"
 #include "services/audio/AudioManager.h"
 #include "services/constants/Constants.h"
@@ -50,7 +50,7 @@ void JumpSkillBehavior::CalculateTrajectory(glm::vec3 startPos, glm::vec3 endPos
 }
 
 engine::Routine JumpSkillBehavior::Jump(Parabola parabola, float flightTime) {
-  if (services::AudioManager* audio = services::AudioManager::Peek()) audio->PlaySound(Constants::JUMP_SOUND);
+  services::PlaySound(Constants::JUMP_SOUND);
   const engine::Ref<MoveSkillBehavior> move = gameObject().GetComponent<MoveSkillBehavior>();
   if (move) move->canMove = false;
   float timer = 0;

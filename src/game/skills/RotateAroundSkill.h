@@ -1,21 +1,15 @@
 #pragma once
 // RotateAroundSkill: the hunter player turning the view with the joystick,
 // yaw and pitch.
-#include <cstdint>
+#include <string_view>
 
-#include "sdk/inventory/ItemHash.h"
-#include "sdk/skills/AbstractSkill.h"
+#include "sdk/skills/NamedSkill.h"
 
 namespace game {
 
-class RotateAroundSkill : public sdk::AbstractSkill {
+class RotateAroundSkill : public sdk::NamedSkill<RotateAroundSkill> {
  public:
-  // The id shared by the skill, its levels and its slot; hashed on first use.
-  static int32_t id() {
-    static const int32_t value = sdk::ItemHash("RotateAroundSkill");
-    return value;
-  }
-  int32_t Id() const override { return id(); }
+  static constexpr std::string_view kName = "RotateAroundSkill";
 };
 
 }  // namespace game

@@ -23,6 +23,18 @@ engine::Image& Image(std::string name, engine::Transform* parent, const engine::
       .AddComponent<engine::Image>(std::move(sprite), color);
 }
 
+engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
+                     glm::vec4 color) {
+  engine::Image& image = Image(std::move(name), parent, layout, std::move(sprite), color);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+engine::GameObject& Hidden(engine::Component& component) {
+  component.gameObject().SetActive(false);
+  return component.gameObject();
+}
+
 engine::Text& Label(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                     float fontSize, glm::vec4 color, bool bold) {
   engine::Text& label =

@@ -42,6 +42,11 @@ engine::RectLayout Fill(float margin = 0);
 engine::RectTransform& CanvasRoot(std::string name, int sortOrder);
 engine::Image& Image(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
                      glm::vec4 color = colors::kWhite);
+// An image that only decorates: touches pass through it.
+engine::Image& Decor(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string sprite,
+                     glm::vec4 color = colors::kWhite);
+// Deactivates the component's object (shown later by its panel) and returns it.
+engine::GameObject& Hidden(engine::Component& component);
 engine::Text& Label(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                     float fontSize, glm::vec4 color = colors::kInk, bool bold = true);
 // A button drawn as a sprite with a centred label child named "Text".

@@ -1,8 +1,10 @@
 #pragma once
 // The ad settings: the app-open ad units, the mediation's application key, the remote switch of
 // backup interstitials and the stored advertising consent. Header-only (its own target,
-// sdk_ads_config) so that the remote-config defaults can name the switch.
+// sdk_ads_config).
 #include <string_view>
+
+#include "services/firebase/RemoteConfigDefaults.h"
 
 namespace sdk {
 
@@ -13,8 +15,8 @@ struct AdsConfig {
   static constexpr std::string_view ID_TIER_3 = "house/app-open/tier-3";
   static constexpr std::string_view ironSourceAppKey = "hideaway-house-ads";
 
-  static constexpr std::string_view InterBackupRemoteConfigKey = "config_tarnwick_show_inter_backup";
-  static constexpr bool InterBackupDefaultValue = false;
+  static constexpr std::string_view InterBackupRemoteConfigKey = services::RemoteConfigDefaults::InterBackupKey;
+  static constexpr bool InterBackupDefaultValue = services::RemoteConfigDefaults::InterBackupValue;
 
   // Seconds the loading screen waits before it first offers an app-open ad.
   static constexpr int CONST_TIME_WAIT_FOR_SHOW_FIRST_AOA = 5;

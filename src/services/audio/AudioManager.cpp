@@ -106,6 +106,10 @@ void AudioManager::PlaySound(std::string_view soundName) {
   if (engine::AudioSource* source = FindSource(soundName)) source->Play();
 }
 
+void PlaySound(std::string_view soundName) {
+  AudioManager::Instance().PlaySound(soundName);
+}
+
 void AudioManager::StopSound(std::string_view soundName) {
   if (engine::AudioSource* source = FindSource(soundName)) source->Stop();
 }

@@ -65,4 +65,8 @@ class AudioManager : public GameSingleton<AudioManager> {
   float m_soundVolume = 1;
 };
 
+// Plays the named sound through the game's audio manager (made on first use,
+// as every game singleton).
+void PlaySound(std::string_view soundName);
+
 }  // namespace services

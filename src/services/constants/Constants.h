@@ -58,11 +58,13 @@ struct Constants {
 
   static constexpr std::string_view FREE_PRICE_TEXT = "FREE";
 
-  // Children of a character's object, by position.
+  // The character model is a character's first child.
   static constexpr int MODEL_CHARACTER_INDEX = 0;
-  static constexpr int MODEL_ITEM_INDEX = 1;
-  static constexpr int NAME_OF_CHARACTER_INDEX = 2;
-  static constexpr int MODEL_ARROW_INDEX = 3;
+  // A runner's other children, by what they are: the label and the arrow as the runner models
+  // name them, and the disguise (the item object the round puts under it) by its tag.
+  static constexpr std::string_view NAME_LABEL_CHILD = "NameLabel";
+  static constexpr std::string_view ARROW_CHILD = "Arrow";
+  static constexpr std::string_view DISGUISE_TAG = "Disguise";
   static constexpr int COLOR_NAME_OF_CHARACTER_INDEX = 1;  // a colour-mode runner's label is its second child
 
   static constexpr float ROOM_ITEM_OUTLINE_WIDTH = 4.0f;

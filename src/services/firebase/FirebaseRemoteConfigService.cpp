@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "sdk/ads/AdsConfig.h"
 #include "services/firebase/IRemoteConfigListener.h"
+#include "services/firebase/RemoteConfigDefaults.h"
 
 namespace services {
 
 FirebaseRemoteConfigService::FirebaseRemoteConfigService() {
-  PlatformSdk::Get().SetDefaults({{std::string(sdk::AdsConfig::InterBackupRemoteConfigKey),
-                                   sdk::AdsConfig::InterBackupDefaultValue}});
+  PlatformSdk::Get().SetDefaults(
+      {{std::string(RemoteConfigDefaults::InterBackupKey), RemoteConfigDefaults::InterBackupValue}});
   FetchDataAsync();
 }
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "app/control/ControlServer.h"
-#include "engine/gles/CanvasViewport.h"
+#include "engine/ui/CanvasViewport.h"
 #include "support/TempStore.h"
 
 namespace {

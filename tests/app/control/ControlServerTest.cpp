@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/LoggedErrors.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -107,6 +108,8 @@ class FaultyProp : public engine::Behaviour {
 };
 
 TEST_F(Control, AFaultDuringARoundEndsItBackToTheLobby) {
+  test::ExpectLoggedError("the prop's animator has no state \"Wobble\"");
+  test::ExpectLoggedError("the round stopped on a fault");
   for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
                            R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
                            R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})",

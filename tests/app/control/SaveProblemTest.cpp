@@ -8,6 +8,7 @@
 #include "app/control/ControlServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/LoggedErrors.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -49,6 +50,7 @@ struct SaveProblem : testing::Test {
 };
 
 TEST_F(SaveProblem, ThePlayerIsToldOnceAndProgressIsSavedWhenSpaceComesBack) {
+  test::ExpectLoggedError("Prefs: could not save");
   ASSERT_TRUE(Run(R"({"cmd":"advance","seconds":1})")["ok"].get<bool>());
   EXPECT_FALSE(BannerShown());
 

@@ -1,8 +1,11 @@
 // The order of one frame's phases, which every module relies on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -86,6 +89,7 @@ TEST(FrameLoop, FixedStepsFollowGameTimeAndStallsAreCapped) {
 }
 
 TEST(FrameLoop, ExceptionsAreLoggedAndTheFrameGoesOn) {
+  test::ExpectLoggedError("frame hook: boom");
   engine::Runtime runtime;
   bool laterHookRan = false;
   runtime.AddHook(engine::FramePhase::Update, [] { throw std::runtime_error("boom"); });
@@ -95,6 +99,89 @@ TEST(FrameLoop, ExceptionsAreLoggedAndTheFrameGoesOn) {
   const auto errors = runtime.TakeErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("boom"), std::string::npos);
+}
+
+// A behaviour with a frame hook of its own while it is enabled, as the
+// animator and the particle systems have.
+class HookOwner : public engine::Behaviour {
+  ENGINE_COMPONENT(test::HookOwner)
+  HookOwner(engine::Runtime& runtime, Events& events) : m_runtime(runtime), m_events(events) {}
+  std::function<void()> onHook;
+
+ protected:
+  void OnEnable() override {
+    m_token = m_runtime.AddHook(engine::FramePhase::Update, [this] {
+      m_events.push_back(gameObject().name());
+      if (onHook) onHook();
+    });
+  }
+  void OnDisable() override { m_runtime.RemoveHook(m_token); }
+
+ private:
+  engine::Runtime& m_runtime;
+  Events& m_events;
+  int m_token = 0;
+};
+
+TEST(FrameLoop, HooksChangedDuringTheirPhaseLeaveTheOthersRunning) {
+  Events events;  // outlives the runtime, whose end destroys the objects
+  engine::Runtime runtime;
+  auto& a = engine::GameObject::Create("A").AddComponent<HookOwner>(runtime, events);
+  auto& b = engine::GameObject::Create("B").AddComponent<HookOwner>(runtime, events);
+  engine::GameObject::Create("C").AddComponent<HookOwner>(runtime, events);
+  runtime.RunFrame(1.0 / 60);
+  EXPECT_EQ(events, (Events{"A", "B", "C"}));
+
+  // A switches its sibling B off (its hook goes) and brings D in (its hook comes).
+  a.onHook = [&] {
+    b.gameObject().SetActive(false);
+    engine::GameObject::Create("D").AddComponent<HookOwner>(runtime, events);
+  };
+  events.clear();
+  runtime.RunFrame(1.0 / 60);
+  EXPECT_EQ(events, (Events{"A", "C"})) << "C still runs this frame; D first runs at the next";
+
+  // A hook that removes itself and the one after it.
+  a.onHook = [&] { a.gameObject().SetActive(false); };
+  events.clear();
+  runtime.RunFrame(1.0 / 60);
+  EXPECT_EQ(events, (Events{"A", "C", "D"}));
+  events.clear();
+  runtime.RunFrame(1.0 / 60);
+  EXPECT_EQ(events, (Events{"C", "D"}));
+}
+
+class SiblingDestroyer : public engine::Behaviour {
+  ENGINE_COMPONENT(test::SiblingDestroyer)
+  SiblingDestroyer(Events& events, engine::Ref<engine::GameObject> victim) : m_events(events), m_victim(victim) {}
+
+ protected:
+  void Update() override {
+    m_events.push_back(gameObject().name());
+    if (m_victim) engine::Destroy(*m_victim);
+  }
+  void OnDestroy() override { m_events.push_back(gameObject().name() + " destroyed"); }
+
+ private:
+  Events& m_events;
+  engine::Ref<engine::GameObject> m_victim;
+};
+
+TEST(FrameLoop, ASiblingDestroyedDuringUpdateGetsNoUpdateAndTheNextOneStillDoes) {
+  Events events;  // outlives the runtime, whose end destroys the objects
+  engine::Runtime runtime;
+  auto& parent = engine::GameObject::Create("Parent");
+  auto& first = engine::GameObject::Create("First", &parent.transform());
+  auto& second = engine::GameObject::Create("Second", &parent.transform());
+  auto& third = engine::GameObject::Create("Third", &parent.transform());
+  first.AddComponent<SiblingDestroyer>(events, engine::Ref<engine::GameObject>(second));
+  second.AddComponent<SiblingDestroyer>(events, engine::Ref<engine::GameObject>());
+  third.AddComponent<SiblingDestroyer>(events, engine::Ref<engine::GameObject>());
+  const engine::Ref<engine::GameObject> handle(second);
+  runtime.RunFrame(1.0 / 60);
+  EXPECT_EQ(events, (Events{"First", "Third", "Second destroyed"}));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(parent.transform().childCount(), 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
+#include "support/LoggedErrors.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -22,9 +24,7 @@ struct Fixture : testing::Test {
   engine::Runtime runtime;
   Host& host = GameObject::Create("Host").AddComponent<Host>();
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(kFrame);
-  }
+  void Frames(int n) { test::Frames(n, kFrame); }
   std::string Mark(const std::string& what) { return what + "@" + std::to_string(runtime.frameCount()); }
 };
 
@@ -62,6 +62,7 @@ TEST_F(RoutineResumption, ResumesAtTheFrameItsWaitAllows) {
 }
 
 TEST_F(RoutineResumption, DeactivationStopsRoutinesButDisablingDoesNot) {
+  test::ExpectLoggedError("couldn't be started because the game object 'Host' is inactive");
   int ticks = 0;
   auto ticker = [&]() -> Routine {
     for (;;) {
@@ -128,6 +129,7 @@ TEST_F(RoutineResumption, FixedStepAndRealtimeWaits) {
 }
 
 TEST_F(RoutineResumption, AThrowingRoutineIsLoggedAndEnds) {
+  test::ExpectLoggedError("routine failed");
   auto routine = [&]() -> Routine {
     co_await engine::NextFrame();
     throw std::runtime_error("routine failed");

@@ -16,6 +16,7 @@
 #include "engine/gles/SpriteLibrary.h"
 #include "engine/platform/SdlPlatform.h"
 #include "support/FrameChecks.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ TEST_F(RenderSmokeTest, LettersFromARebuiltAtlasShowNothingOfWhatItHeldBefore) {
 }
 
 TEST_F(RenderSmokeTest, ScreenshotToAFolderThatDoesNotExistFailsCleanly) {
+  test::ExpectLoggedError("screenshot: cannot write 'no-such-folder/shot.png'");
   Draw();
   EXPECT_FALSE(renderer->SaveScreenshot("no-such-folder/shot.png"));
 }

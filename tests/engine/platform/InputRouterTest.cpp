@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/gles/CanvasViewport.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/platform/InputRouter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

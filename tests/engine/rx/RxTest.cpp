@@ -11,6 +11,7 @@
 #include "engine/rx/Observable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -181,9 +182,7 @@ TEST(CompositeDisposableTest, ClearKeepsTheGroupUsableDisposeClosesIt) {
 
 struct FrameSources : testing::Test {
   engine::Runtime runtime;
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(kFrame);
-  }
+  void Frames(int n) { test::Frames(n, kFrame); }
 };
 
 TEST_F(FrameSources, EveryUpdateStartsTheFrameAfterTheSubscription) {

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ struct SequenceTest : testing::Test {
   Transform& box = GameObject::Create("Box").transform();
   std::vector<std::string> log;
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(kFrame);
-  }
+  void Frames(int n) { test::Frames(n, kFrame); }
   std::function<void()> Note(std::string what) {
     return [this, what] { log.push_back(what + "@" + std::to_string(runtime.frameCount())); };
   }

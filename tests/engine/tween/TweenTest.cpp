@@ -11,6 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "support/LoggedErrors.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -26,9 +28,7 @@ struct TweenTest : testing::Test {
   engine::Runtime runtime;
   Transform& box = GameObject::Create("Box").transform();
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(kFrame);
-  }
+  void Frames(int n) { test::Frames(n, kFrame); }
   float X() const { return box.localPosition().x; }
 };
 
@@ -230,6 +230,8 @@ TEST_F(TweenTest, SettingsAreCheckedAndLockedOnceStarted) {
 }
 
 TEST_F(TweenTest, FaultsInGameCodeAreLoggedAndStopOnlyWhatFailed) {
+  test::ExpectLoggedError("tween OnUpdate: callback fault");
+  test::ExpectLoggedError("tween: setter fault");
   int steps = 0;
   engine::DOLocalMoveX(box, 10, 1).SetEase(Ease::Linear).OnUpdate([&] {
     ++steps;

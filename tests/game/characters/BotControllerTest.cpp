@@ -129,10 +129,10 @@ TEST_F(BotControllerTest, TeleportWhenTimeUpPutsABotStillOnItsWayIntoItsSpotAsIt
 
 TEST_F(BotControllerTest, NameLabelAndTheHuntersQuestions) {
   BotController& running = RunningBot(SmartLevel::Noob, Start());
-  running.SetName("Zed", Constants::NAME_OF_CHARACTER_INDEX);
-  engine::GameObject& label = running.transform().GetChild(Constants::NAME_OF_CHARACTER_INDEX).GetChild(0).gameObject();
+  running.SetName("Zed");
+  engine::GameObject& label = game::RunnerNameLabel(running.gameObject()).transform().GetChild(0).gameObject();
   EXPECT_EQ(label.GetComponent<engine::Text>()->text(), "Zed");
-  running.TurnOffDisplayName(Constants::NAME_OF_CHARACTER_INDEX);
+  running.TurnOffDisplayName();
   EXPECT_FALSE(label.activeSelf());
 
   auto& hunted = *running.GetComponent<game::IHuntedRunner>();
@@ -149,8 +149,8 @@ TEST_F(BotControllerTest, NameLabelAndTheHuntersQuestions) {
   auto outlineOf = [](const engine::GameObject& itemObject) {
     return itemObject.transform().GetChild(0).gameObject().GetComponent<engine::Outline>();
   };
-  ASSERT_NE(outlineOf(running.transform().GetChild(Constants::MODEL_ITEM_INDEX).gameObject()), nullptr);
-  EXPECT_EQ(outlineOf(running.transform().GetChild(Constants::MODEL_ITEM_INDEX).gameObject())->color(), clear);
+  ASSERT_NE(outlineOf(game::RunnerDisguise(running.gameObject())), nullptr);
+  EXPECT_EQ(outlineOf(game::RunnerDisguise(running.gameObject()))->color(), clear);
   BotController& item = ItemBot(4);
   item.ChangeOutlineColor(clear);
   EXPECT_EQ(outlineOf(item.gameObject())->color(), clear);

@@ -13,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "game/characters/BotController.h"
+#include "game/characters/RunnerChildren.h"
 #include "game/characters/TransformToRoomItem.h"
 #include "game/content/GameContent.h"
 #include "game/manager/GameManager.h"
@@ -22,6 +23,7 @@
 #include "sdk/money/Account.h"
 #include "services/constants/Constants.h"
 #include "support/FirstRoom.h"
+#include "support/Frames.h"
 
 namespace test {
 
@@ -70,9 +72,7 @@ struct RoomScene : testing::Test, FirstRoom {
   }
 
   void SetState(game::RunnerRoundState state) { round->state.SetValue(state); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime->RunFrame(0.02);  // one physics step each
-  }
+  void Frames(int count) { test::Frames(count, 0.02); }  // one physics step each
   game::Room& Room() { return room->CurrentRoom(); }
   glm::vec3 Start() { return Room().RunnerPlayerStartPosition(); }
 
@@ -83,14 +83,12 @@ struct RoomScene : testing::Test, FirstRoom {
     throw std::logic_error("no room item named " + itemObject.name());
   }
 
-  // The i-th handed-out item's object moved into a runner model as child 1,
-  // as the round does.
+  // The i-th handed-out item's object made a runner model's disguise, as the
+  // round does.
   engine::GameObject& RunnerWithItem(const std::string& model, std::size_t item, glm::vec3 position) {
     engine::GameObject& runner = engine::Instantiate(content->models().Get(model), position, glm::quat(1, 0, 0, 0));
     engine::GameObject& itemObject = *room->RoomItemObjects.at(item);
-    itemObject.transform().SetParent(&runner.transform());
-    itemObject.transform().SetSiblingIndex(services::Constants::MODEL_ITEM_INDEX);
-    itemObject.transform().SetLocalPosition(glm::vec3(0));
+    game::SetRunnerDisguise(runner, itemObject);
     return runner;
   }
   // A running bot of runner mode, set up in the round's order, disguised as
@@ -100,8 +98,8 @@ struct RoomScene : testing::Test, FirstRoom {
     auto& bot = runner.AddComponent<game::BotController>();
     bot.SmartLevel = smartLevel;
     bot.SetupSkills();
-    bot.SetName("Bot" + std::to_string(item), services::Constants::NAME_OF_CHARACTER_INDEX);
-    bot.SetRoomItem(ItemOf(runner.transform().GetChild(services::Constants::MODEL_ITEM_INDEX).gameObject()));
+    bot.SetName("Bot" + std::to_string(item));
+    bot.SetRoomItem(ItemOf(game::RunnerDisguise(runner)));
     runner.AddComponent<game::TransformToRoomItem>();
     return bot;
   }

@@ -45,11 +45,12 @@ struct RunnerPlayerControllerTest : test::RoomScene {
     controller = &player->AddComponent<RunnerPlayerController>(content->models());
   }
   engine::GameObject& Child(int index) const { return player->transform().GetChild(index).gameObject(); }
+  engine::GameObject& Disguise() const { return game::RunnerDisguise(*player); }
 };
 
 TEST_F(RunnerPlayerControllerTest, LoadSkinPlayerReplacesTheModelInPlace) {
-  engine::GameObject& item = Child(Constants::MODEL_ITEM_INDEX);
-  engine::GameObject& label = Child(Constants::NAME_OF_CHARACTER_INDEX);
+  engine::GameObject& item = Disguise();
+  engine::GameObject& label = game::RunnerNameLabel(*player);
   const engine::Ref<engine::GameObject> old = &Child(Constants::MODEL_CHARACTER_INDEX);
   controller->LoadSkinPlayer();
 
@@ -60,8 +61,8 @@ TEST_F(RunnerPlayerControllerTest, LoadSkinPlayerReplacesTheModelInPlace) {
             NodeNames(content->models().Get(activated->GetModelName()).root().children.front()));
   EXPECT_EQ(model.transform().position(), player->transform().position());
   EXPECT_NE(model.GetComponent<engine::Animator>(), nullptr);
-  EXPECT_EQ(&Child(Constants::MODEL_ITEM_INDEX), &item);
-  EXPECT_EQ(&Child(Constants::NAME_OF_CHARACTER_INDEX), &label);
+  EXPECT_EQ(&Disguise(), &item);
+  EXPECT_EQ(&game::RunnerNameLabel(*player), &label);
   Frames(1);
   EXPECT_FALSE(old) << "destroyed at the frame's end";
 }
@@ -69,7 +70,7 @@ TEST_F(RunnerPlayerControllerTest, LoadSkinPlayerReplacesTheModelInPlace) {
 TEST_F(RunnerPlayerControllerTest, DisguiseMatchValueArrowLabelAndWinPose) {
   controller->LoadSkinPlayer();
   auto& transformation = player->AddComponent<game::TransformToRoomItem>();
-  game::RoomItem& mouse = ItemOf(Child(Constants::MODEL_ITEM_INDEX));
+  game::RoomItem& mouse = ItemOf(Disguise());
   controller->SetTransformingItem(mouse);
   EXPECT_EQ(controller->RoomItem, &mouse);
   Frames(1);
@@ -82,8 +83,8 @@ TEST_F(RunnerPlayerControllerTest, DisguiseMatchValueArrowLabelAndWinPose) {
   const game::Area& desk = Room().areas.front();
   controller->SetMatchValue(room->GetMatchValue(mouse, desk));
   EXPECT_EQ(controller->MatchValue, 100) << "the mouse belongs on the computer desk";
-  EXPECT_TRUE(Child(Constants::MODEL_ARROW_INDEX).activeSelf());
-  EXPECT_FALSE(Child(Constants::NAME_OF_CHARACTER_INDEX).activeSelf());
+  EXPECT_TRUE(game::RunnerArrow(*player).activeSelf());
+  EXPECT_FALSE(game::RunnerNameLabel(*player).activeSelf());
 
   SetState(game::RunnerRoundState::End);
   controller->SetActiveArrow(false);
@@ -91,13 +92,13 @@ TEST_F(RunnerPlayerControllerTest, DisguiseMatchValueArrowLabelAndWinPose) {
   controller->PlayWinAnimation();
   Frames(1);
   EXPECT_FALSE(transformation.IsItemForm());
-  EXPECT_FALSE(Child(Constants::MODEL_ITEM_INDEX).activeSelf());
+  EXPECT_FALSE(Disguise().activeSelf());
   EXPECT_TRUE(Child(Constants::MODEL_CHARACTER_INDEX)
                   .GetComponent<engine::Animator>()
                   ->GetCurrentStateInfo(0)
                   .IsName(Constants::WIN_ANIMATION));
-  EXPECT_FALSE(Child(Constants::MODEL_ARROW_INDEX).activeSelf());
-  EXPECT_TRUE(Child(Constants::NAME_OF_CHARACTER_INDEX).activeSelf());
+  EXPECT_FALSE(game::RunnerArrow(*player).activeSelf());
+  EXPECT_TRUE(game::RunnerNameLabel(*player).activeSelf());
 }
 
 TEST_F(RunnerPlayerControllerTest, TheHuntersQuestions) {
@@ -109,14 +110,14 @@ TEST_F(RunnerPlayerControllerTest, TheHuntersQuestions) {
   auto& hunted = *player->GetComponent<game::IHuntedRunner>();
   EXPECT_EQ(hunted.FoundName(), "Discovered");
   hunted.SetActiveArrow(false);
-  EXPECT_FALSE(Child(Constants::MODEL_ARROW_INDEX).activeSelf());
+  EXPECT_FALSE(game::RunnerArrow(*player).activeSelf());
   hunted.TransformToModel();
   EXPECT_FALSE(transformation.IsItemForm());
   hunted.MarkFound();
   EXPECT_TRUE(controller->IsFound);
   hunted.ChangeOutlineColor(glm::vec4(0, 1, 0, 1));
   EXPECT_EQ(
-      Child(Constants::MODEL_ITEM_INDEX).transform().GetChild(0).gameObject().GetComponent<engine::Outline>()->color(),
+      Disguise().transform().GetChild(0).gameObject().GetComponent<engine::Outline>()->color(),
       glm::vec4(0, 1, 0, 1));
 }
 

@@ -24,7 +24,7 @@ struct TransformToRoomItemTest : test::RoomScene {
   bool CharacterShown() const {
     return bot->transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject().activeSelf();
   }
-  bool ItemShown() const { return bot->transform().GetChild(Constants::MODEL_ITEM_INDEX).gameObject().activeSelf(); }
+  bool ItemShown() const { return game::RunnerDisguise(bot->gameObject()).activeSelf(); }
   bool Playing(std::string_view state) const {
     auto* animator =
         bot->transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject().GetComponent<engine::Animator>();
@@ -104,18 +104,22 @@ TEST_F(TransformToRoomItemTest, AReplacedItemModelIsTakenInTheCurrentForm) {
   SetState(RunnerRoundState::WaitingStart);
   Frames(1);
   ASSERT_TRUE(transformation->IsItemForm());
-  // The round swaps the disguise: the old model off, a new one in as child 1.
-  engine::GameObject& old = bot->transform().GetChild(Constants::MODEL_ITEM_INDEX).gameObject();
-  old.SetActive(false);
-  engine::GameObject& special = engine::GameObject::Create("Special", &bot->transform());
-  special.transform().SetSiblingIndex(Constants::MODEL_ITEM_INDEX);
+  // The round swaps the disguise: a new one in where the runner stands, the old one gone.
+  const engine::Ref<engine::GameObject> old = &game::RunnerDisguise(bot->gameObject());
+  engine::GameObject& special = engine::GameObject::Create("Special");
+  special.transform().SetPosition(Start() + glm::vec3(5, 0, 0));
+  game::SetRunnerDisguise(bot->gameObject(), special);
   transformation->LoadTransformItemModel();
+  EXPECT_EQ(&game::RunnerDisguise(bot->gameObject()), &special);
+  EXPECT_EQ(special.transform().position(), bot->transform().position());
   EXPECT_TRUE(special.activeSelf());
   EXPECT_FALSE(CharacterShown());
+  EXPECT_FALSE(old->activeInHierarchy());
 
   transformation->TransformToModel();
   EXPECT_FALSE(special.activeSelf()) << "the new model is the one switched";
-  EXPECT_FALSE(old.activeSelf());
+  Frames(1);
+  EXPECT_FALSE(old) << "the old disguise is destroyed";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
-#include "game/content/SpringProperties.h"
+#include "game/springs/SpringProperties.h"
 #include "game/springs/SpringAnimation.h"
 #include "services/constants/Constants.h"
 #include "support/TempStore.h"

@@ -53,6 +53,7 @@ TEST_P(Arrow, FloatsOverWhatItMarksAndSpins) {
   model.transform().SetLocalScale({1, 1.5f, 1});
   Mesh<engine::SkinnedMeshRenderer>("Body", model, {0, 0, 0}, {0.5f, 1.8f, 0.4f}, {0, 0.9f, 0});
   auto& mug = GameObject::Create("Mug", &runner.transform());
+  mug.SetTag("Disguise");
   mug.transform().SetLocalScale({1, 2, 1});
   auto& mugModel = GameObject::Create("Model", &mug.transform());
   Mesh<engine::MeshRenderer>("Cup", mugModel, {0, 0, 0}, {0.3f, 0.25f, 0.3f}, {0, 0.125f, 0});

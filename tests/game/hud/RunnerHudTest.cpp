@@ -23,6 +23,7 @@
 #include "game/skills/MoveSkillBehavior.h"
 #include "game/skills/TutorialEvents.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace test {
 
@@ -110,7 +111,7 @@ struct RunnerHud : testing::Test {
     GameObject::Find("LobbyHomeUIScene")->SetActive(false);  // the HUD's touches are tested alone
     GameObject& player = GameObject::Create("Player");
     GameObject::Create("Model", &player.transform());
-    GameObject::Create("RubberDuck", &player.transform());
+    GameObject::Create("RubberDuck", &player.transform()).SetTag("Disguise");
     move = &player.AddComponent<game::MoveSkillBehavior>();
     auto& room = GameObject::Create("RoomController").AddComponent<game::RoomController>(content->models());
     room.InitCurrentRoom();
@@ -136,9 +137,7 @@ struct RunnerHud : testing::Test {
     runtime.reset();
   }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime->RunFrame(kFrame);
-  }
+  void Frames(int count) { test::Frames(count, kFrame); }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
   // Game seconds until the condition holds (checked after each frame); fails after a minute.
   double SecondsUntil(const std::function<bool()>& condition) {
@@ -150,14 +149,7 @@ struct RunnerHud : testing::Test {
     return -1;
   }
   // A touch on the widget's centre, as a finger would give it.
-  void Tap(const engine::Component& widget) {
-    auto& input = runtime->Subsystem<engine::UIInput>();
-    ASSERT_FALSE(input.IsCovered(widget)) << widget.gameObject().name() << " is not there to touch";
-    const glm::vec2 point = widget.gameObject().GetComponent<engine::RectTransform>()->canvasCenter();
-    input.PointerDown(point);
-    input.PointerUp(point);
-    Frames(1);
-  }
+  void Tap(const engine::Component& widget) { test::Tap(widget, kFrame); }
   static bool Shown(const engine::Ref<GameObject>& object) { return object->activeInHierarchy(); }
   static bool Shown(const engine::Component& component) { return component.gameObject().activeInHierarchy(); }
   int HideAndSeekFired() const {

@@ -27,6 +27,7 @@
 #include "game/utils/Functions.h"
 #include "sdk/game/AbstractGameManager.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -82,9 +83,7 @@ std::shared_ptr<const engine::AnimatorController> RunnerAnimator() {
   return controller;
 }
 
-void Frames(int count) {
-  for (int i = 0; i < count; ++i) engine::Runtime::Current().RunFrame(kFrame);
-}
+void Frames(int count) { test::Frames(count, kFrame); }
 
 template <class Done>
 void RunUntil(Done done, double seconds = 20) {

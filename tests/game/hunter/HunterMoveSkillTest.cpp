@@ -16,6 +16,7 @@
 #include "game/skills/SkillLibrary.h"
 #include "game/utils/Functions.h"
 #include "sdk/game/AbstractGameManager.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ using engine::GameObject;
 
 constexpr double kFrame = 0.02;
 
-void Frames(int count) {
-  for (int i = 0; i < count; ++i) engine::Runtime::Current().RunFrame(kFrame);
-}
+void Frames(int count) { test::Frames(count, kFrame); }
 
 // A 40 x 10 m floor at y = 0; a wall across it at x = 0 when `walled`.
 void BakeRoom(bool walled) {

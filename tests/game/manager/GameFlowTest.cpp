@@ -14,7 +14,9 @@
 #include "game/ui/Screens.h"
 #include "sdk/ui/AbstractPanel.h"
 #include "services/audio/AudioManager.h"
+#include "support/LoggedErrors.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -40,9 +42,7 @@ struct GameFlow : testing::Test {
     game::RegisterGameScenes(*runtime, *content);
     runtime->LoadSceneNow("LobbyScene");
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(1.0 / 60);
-  }
+  void Frames(int n) { test::Frames(n, 1.0 / 60); }
   GameManager& gm() { return GameManager::Instance(); }
   GameState State() { return gm().StateMachine().State(); }
   void LoadRound(const std::string& name) { gm().StateMachine().Fire(gm().LoadGameRoundTrigger(), name); }
@@ -71,6 +71,7 @@ TEST_F(GameFlow, FirstLaunchEntersTheLobbyWithRoundIndicesAtOne) {
 }
 
 TEST_F(GameFlow, EachRoundModeLoadsItsSceneAndReturnsToTheLobby) {
+  // The hunter and colour round scenes hold no panels yet: their wins find no win panel.
   Boot();
   Frames(1);
   struct Case {
@@ -295,7 +296,7 @@ TEST_F(ThreeRoomFlow, NextRoomWrapsAndRewardsLoadUpToTheFirstWithoutSettings) {
   gm().NormalRoomInventory().Deactivate();
   gm().NormalRoomInventory().Activate(attic.Id());
   EXPECT_EQ(gm().GetNextRoom().name, "HomeOffice") << "the play order wraps to the first room";
-  EXPECT_EQ(gm().currentRoomIndex, 2);
+  EXPECT_EQ(gm().currentRoomIndex(), 2);
   EXPECT_TRUE(gm().CheckRoomInSortedListIfCurrentRoom(attic));
 }
 

@@ -21,6 +21,7 @@
 #include "game/runner/RunnerGameRoundController.h"
 #include "game/scenes/GameScenes.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -94,14 +95,7 @@ struct WinPanelFixture : testing::Test {
     for (int i = 0; i < count; ++i) runtime->RunFrame(frame);
   }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
-  void Tap(const engine::Component& widget) {
-    auto& input = runtime->Subsystem<engine::UIInput>();
-    ASSERT_FALSE(input.IsCovered(widget)) << widget.gameObject().name() << " is not there to touch";
-    const glm::vec2 point = widget.gameObject().GetComponent<engine::RectTransform>()->canvasCenter();
-    input.PointerDown(point);
-    input.PointerUp(point);
-    Frames(1);
-  }
+  void Tap(const engine::Component& widget) { test::Tap(widget, kFrame); }
   std::string AdAmount() const { return AbstractWinPanel::AmountText(*panel->adsRewardButton).text(); }
   std::string PlainAmount() const { return AbstractWinPanel::AmountText(*panel->normalRewardButton).text(); }
   // The needle's turn, -180..180 degrees (90 points to the dial's left end).

@@ -11,6 +11,7 @@
 #include "game/runner/RunnerGameRoundController.h"
 #include "game/scenes/GameScenes.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ struct Rewards : testing::Test {
     ASSERT_NE(round, nullptr);
     round->UnlockReward() += [this](sdk::AbstractItem& item) { offered.push_back(item.Name()); };
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(1.0 / 60);
-  }
+  void Frames(int n) { test::Frames(n, 1.0 / 60); }
   void SetWinpoints(float n) { round->WinPointAccount().Amount.SetValue(n); }
 };
 

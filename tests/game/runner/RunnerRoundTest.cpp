@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/characters/RunnerChildren.h"
 #include "game/effects/ArrowAnimation.h"
 #include "game/loading/LoadingManager.h"
 #include "game/manager/GameManager.h"
@@ -23,6 +24,7 @@
 #include "sdk/ads/HouseAdNetwork.h"
 #include "services/constants/Constants.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -66,9 +68,7 @@ class RunnerRound : public testing::TestWithParam<RoundCase> {
     round = game::RunnerGameRoundController::Peek();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
-  }
+  void Frames(int n) { test::Frames(n, 1.0 / 60); }
   template <class Done>
   bool RunUntil(Done done, double seconds) {
     const double end = engine::Time::time() + seconds;
@@ -138,8 +138,7 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
 
   ASSERT_TRUE(RunUntil([&] { return !round->Hunter()->huntItems().empty(); }, 3)) << "the hunter comes in";
   // Meanwhile the player's arrow has come up over its disguise.
-  const engine::GameObject& arrow =
-      round->Player().transform().GetChild(services::Constants::MODEL_ARROW_INDEX).gameObject();
+  const engine::GameObject& arrow = game::RunnerArrow(round->Player());
   const auto* floating = arrow.GetComponent<game::ArrowAnimation>();
   ASSERT_TRUE(arrow.activeSelf());
   ASSERT_NE(floating, nullptr);

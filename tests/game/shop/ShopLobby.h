@@ -11,6 +11,7 @@
 #include "game/ui/UIBuilder.h"
 #include "services/constants/Constants.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace test {
 
@@ -42,9 +43,7 @@ struct ShopLobby {
     runtime->LoadSceneNow("LobbyScene");
     Frames(1);
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime->RunFrame(kFrame);
-  }
+  void Frames(int count) { test::Frames(count, kFrame); }
 };
 
 }  // namespace test

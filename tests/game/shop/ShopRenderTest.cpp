@@ -8,7 +8,7 @@
 #include <set>
 
 #include "ShopLobby.h"
-#include "engine/gles/CanvasViewport.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/platform/SdlPlatform.h"
 

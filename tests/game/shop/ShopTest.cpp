@@ -16,6 +16,7 @@
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/ads/IronSourceManager.h"
 #include "ShopLobby.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -40,14 +41,7 @@ struct Shop : testing::Test, test::ShopLobby {
     runtime.reset();
   }
   // A finger's tap on the widget's centre.
-  void Tap(const engine::Component& widget) {
-    auto& input = runtime->Subsystem<engine::UIInput>();
-    ASSERT_FALSE(input.IsCovered(widget)) << widget.gameObject().name() << " is not there to touch";
-    const glm::vec2 point = widget.gameObject().GetComponent<engine::RectTransform>()->canvasCenter();
-    input.PointerDown(point);
-    input.PointerUp(point);
-    Frames(1);
-  }
+  void Tap(const engine::Component& widget) { test::Tap(widget, kFrame); }
   void GoToPage(int page) {
     ui->runner.scrollView.GetComponent<game::SkinPageList>()->GoToPage(page);
     Frames(40);  // the slide comes to rest

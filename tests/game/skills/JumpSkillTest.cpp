@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game/content/SpringProperties.h"
+#include "game/springs/SpringProperties.h"
 #include "game/skills/JumpSkillSlot.h"
 #include "game/skills/MoveSkillSlot.h"
 #include "game/skills/RunnerScene.h"
 #include "game/utils/Parabola.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 
@@ -82,11 +83,11 @@ TEST_F(JumpSkillTest, TheFlightPlaysAtOneAndAHalfTimesItsPaceAndLandsOnTheTarget
   EXPECT_FALSE(move->SkillBehavior()->canMove);
   float highest = 0;
   for (int i = 1; i < steps; ++i) {
-    test::Frames(1);
+    test::Steps(1);
     highest = std::max(highest, Position().y);
     ASSERT_TRUE(Jump().isJumping.Value()) << "step " << i;
   }
-  test::Frames(1);
+  test::Steps(1);
   EXPECT_FALSE(Jump().isJumping.Value()) << "landed after " << steps << " steps";
   EXPECT_TRUE(move->SkillBehavior()->canMove);
   EXPECT_GT(highest, 1.0f) << "the steeper of the two arcs";
@@ -95,7 +96,7 @@ TEST_F(JumpSkillTest, TheFlightPlaysAtOneAndAHalfTimesItsPaceAndLandsOnTheTarget
   EXPECT_NEAR(glm::length(velocity), 1, 1e-3) << "1 m/s along the flight";
   EXPECT_GT(velocity.x, 0);
   EXPECT_LT(velocity.y, 0);
-  test::Frames(1);
+  test::Steps(1);
   EXPECT_TRUE(runner.transform().GetChild(0).gameObject().GetComponent<engine::Animator>()->GetCurrentStateInfo(0).IsName("Run"));
 }
 
@@ -105,24 +106,25 @@ TEST_F(JumpSkillTest, ASpringContactBouncesThePadAndLaunchesTheRunnerToItsLandin
   rug.SetLayer("Default");
   rug.AddComponent<engine::BoxCollider>(glm::vec3(1, 0.2f, 1)).SetIsTrigger(true);
   Spring spring({3, 0, 0}, {4, 0, 0}, 8);
-  test::Frames(3);
+  test::Steps(3);
   EXPECT_FALSE(Jump().isJumping.Value()) << "the rug launches nothing";
 
   runner.transform().SetPosition({3, 0, 0});
-  test::Frames(1);
+  test::Steps(1);
   EXPECT_TRUE(Jump().isJumping.Value());
   EXPECT_EQ(Jump().jumpSpeed, 8);
   EXPECT_EQ(Jump().jumpGravity, 13);
-  test::Frames(1);
+  test::Steps(1);
   EXPECT_TRUE(spring.animator->GetCurrentStateInfo(0).IsName("Bounce"));
-  for (int i = 0; i < 100 && Jump().isJumping.Value(); ++i) test::Frames(1);
+  for (int i = 0; i < 100 && Jump().isJumping.Value(); ++i) test::Steps(1);
   EXPECT_FALSE(Jump().isJumping.Value());
   EXPECT_LT(glm::distance(Position(), glm::vec3(7, 0, 0)), 0.4f);
 }
 
 TEST_F(JumpSkillTest, ASpringThatCannotReachItsLandingPointIsReportedAndLaunchesNothing) {
+  test::ExpectLoggedError("No valid solution for parabola");
   Spring spring({0, 0, 0}, {6, 0, 0}, 3);  // 3 m/s reaches 0.7 m under 13 m/s²
-  test::Frames(1);
+  test::Steps(1);
   const std::vector<std::string> errors = runtime.TakeErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("spring 'Spring': No valid solution for parabola"), std::string::npos) << errors[0];

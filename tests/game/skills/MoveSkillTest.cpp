@@ -34,7 +34,7 @@ class MoveSkillTest : public testing::Test {
   MoveSkillBehavior& Player() {
     GameObject& player = test::Runner("Player", {0, 0, 0}, "MainPlayer");
     player.AddComponent<game::RunnerSkillSystem>(joystick);
-    test::Frames(1);
+    test::Steps(1);
     return *player.GetComponent<MoveSkillBehavior>();
   }
   // A bot's runner, set up as the bots do: their own 6 m/s level.
@@ -67,7 +67,7 @@ TEST_F(MoveSkillTest, ThePlayerRunsAwayFromTheStickAndStopsWhenItRests) {
   auto& body = *move.GetComponent<engine::Rigidbody>();
 
   joystick.SetAxes(1, 0);
-  test::Frames(25);
+  test::Steps(25);
   EXPECT_NEAR(body.velocity().x, -7.5f, 1e-3);
   EXPECT_NEAR(move.transform().position().x, -7.5f * 0.5f, 0.4f) << "for about half a second";
   EXPECT_NEAR(move.transform().position().y, 0, 0.05f) << "stays on the floor";
@@ -76,17 +76,17 @@ TEST_F(MoveSkillTest, ThePlayerRunsAwayFromTheStickAndStopsWhenItRests) {
   EXPECT_TRUE(FootstepPlaying());
 
   joystick.SetAxes(0, 0);
-  test::Frames(2);
+  test::Steps(2);
   EXPECT_NEAR(Horizontal(body.velocity()), 0, 1e-3);
   const glm::vec3 stop = move.transform().position();
-  test::Frames(10);
+  test::Steps(10);
   EXPECT_NEAR(glm::distance(move.transform().position(), stop), 0, 1e-3);
   EXPECT_EQ(published, (std::vector<bool>{false, true, false}));
   EXPECT_FALSE(FootstepPlaying());
 
   move.UnSubscribeInput();
   joystick.SetAxes(0, 1);
-  test::Frames(5);
+  test::Steps(5);
   EXPECT_EQ(published.back(), false) << "no input after unsubscribing";
   EXPECT_EQ(round.firstInputCalls, 25);
 }
@@ -101,18 +101,18 @@ TEST_F(MoveSkillTest, TheTutorialFreezesEveryRunnerUntilTheStickIsReleased) {
 
   const glm::vec3 facing = Facing(player);
   joystick.SetAxes(0, 1);
-  test::Frames(10);
+  test::Steps(10);
   EXPECT_NEAR(Horizontal(body.velocity()), 0, 1e-3) << "frozen";
   EXPECT_EQ(Facing(player), facing) << "the model does not turn";
   EXPECT_TRUE(player.isMoving.Value());
   EXPECT_EQ(round.firstInputCalls, 10) << "the input still reaches the round";
 
   joystick.SetAxes(0, 0);
-  test::Frames(1);
+  test::Steps(1);
   EXPECT_TRUE(player.canMove);
   EXPECT_FALSE(bot.canMove) << "the bot has no stick to release";
   joystick.SetAxes(0, 1);
-  test::Frames(2);
+  test::Steps(2);
   EXPECT_NEAR(body.velocity().z, -7.5f, 1e-3);
 }
 
@@ -125,7 +125,7 @@ TEST_F(MoveSkillTest, ABotRunsToEveryRoadPointInTurnAndStopsOnTheLast) {
     if (!moving) stops.push_back(bot.transform().position());
   });
   bot.RunTo(area);
-  test::Frames(200);
+  test::Steps(200);
 
   ASSERT_EQ(stops.size(), 4u) << "standing at the start, then at each point";
   for (std::size_t i = 0; i < area.road->size(); ++i)
@@ -141,11 +141,11 @@ TEST_F(MoveSkillTest, WhenHideAndSeekBeginsEachRemainingPointTakesOneStep) {
   game::Area area;
   *area.road = {{15, 0, 0}, {15, 0, 15}, {0, 0, 15}};
   bot.RunTo(area);
-  test::Frames(5);
+  test::Steps(5);
   round.hideAndSeek = true;
-  test::Frames(3);  // the step that notices, then the first two points
+  test::Steps(3);  // the step that notices, then the first two points
   EXPECT_FALSE(bot.isMoving.IsDisposed());
-  test::Frames(1);
+  test::Steps(1);
   EXPECT_TRUE(bot.isMoving.IsDisposed());
   EXPECT_LT(glm::distance(bot.transform().position(), glm::vec3(0)), 3.0f) << "it never got far";
 }

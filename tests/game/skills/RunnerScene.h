@@ -15,6 +15,7 @@
 #include "game/skills/SkillLibrary.h"
 #include "sdk/game/AbstractGameManager.h"
 #include "sdk/input/IInputRound.h"
+#include "support/Frames.h"
 
 namespace test {
 
@@ -48,9 +49,8 @@ class Round : public engine::Behaviour, public sdk::IInputRound, public game::IM
   bool IsHideAndSeek() const override { return hideAndSeek; }
 };
 
-inline void Frames(int count) {
-  for (int i = 0; i < count; ++i) engine::Runtime::Current().RunFrame(0.02);  // one physics step each
-}
+// Frames of one physics step each.
+inline void Steps(int count) { Frames(count, 0.02); }
 
 inline engine::GameObject& Floor() {
   auto& floor = engine::GameObject::Create("Floor");

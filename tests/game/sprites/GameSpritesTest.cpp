@@ -22,6 +22,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/sprites/GameSprites.h"
 #include "support/TempStore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ struct GameSprites : testing::Test {
     for (const engine::Scene* scene : scenes)
       for (const engine::GameObject* root : scene->roots()) CollectSprites(root->transform(), named);
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime->RunFrame(kFrame);
-  }
+  void Frames(int count) { test::Frames(count, kFrame); }
 };
 
 TEST_F(GameSprites, EveryPictureTheScreensNameIsPainted) {

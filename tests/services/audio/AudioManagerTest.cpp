@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "services/audio/AudioManager.h"
 #include "services/constants/Constants.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ class AudioManagerTest : public testing::Test {
   static AudioSource& Source(std::string_view name) {
     return *engine::GameObject::Find(std::string(name))->GetComponent<AudioSource>();
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime.RunFrame(kFrame);
-  }
+  void Frames(int count) { test::Frames(count, kFrame); }
   // What the player heard during the last frame.
   float HeardRms() const { return device->RecentRms(kFrame); }
 

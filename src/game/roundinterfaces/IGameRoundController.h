@@ -2,7 +2,7 @@
 // IGameRoundController: what mode-independent parts (the camera, the win
 // panels, the move skill) ask of the current runner-type round, runner or
 // colour runner. The game manager's GameRoundController() is the one in play.
-#include "game/round/IRewardRound.h"
+#include "game/roundinterfaces/IRewardRound.h"
 #include "game/skills/IMoveSkillRound.h"
 #include "sdk/input/IInputRound.h"
 

@@ -1,4 +1,4 @@
-#include "app/control/Options.h"
+#include "app/boot/Options.h"
 
 #include <charconv>
 

@@ -1,7 +1,6 @@
-#include "game/round/IGameRoundController.h"
+#include "game/round/IRunnerRound.h"
 
 #include "engine/core/GameObject.h"
-#include "game/round/IRunnerRound.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // the reward check the panel asks for, the skin claim, and the event that
 // announces a skin offer or an unlocked room.
 #include "engine/core/Event.h"
-#include "game/round/IRoomRound.h"
+#include "game/roundinterfaces/IRoomRound.h"
 #include "sdk/inventory/AbstractItem.h"
 #include "sdk/money/Account.h"
 

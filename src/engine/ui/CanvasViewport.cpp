@@ -1,4 +1,4 @@
-#include "engine/gles/CanvasViewport.h"
+#include "engine/ui/CanvasViewport.h"
 
 #include <algorithm>
 #include <cmath>

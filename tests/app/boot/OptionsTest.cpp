@@ -1,7 +1,7 @@
 // The command line: flags, values and the one-line errors.
 #include <gtest/gtest.h>
 
-#include "app/control/Options.h"
+#include "app/boot/Options.h"
 
 namespace {
 
