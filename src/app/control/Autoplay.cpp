@@ -1,9 +1,12 @@
 #include "app/control/Autoplay.h"
 
+#include <array>
 #include <cmath>
 
 #include "app/control/ObjectPath.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
@@ -21,9 +24,26 @@ constexpr double kLiftSeconds = 0.5;  // not getting closer: lift the finger onc
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+constexpr std::array kModes{
+    AutoplayMode{"runner", sdk::GameState::PlayingRunner, "LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton",
+                 "GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText",
+                 "GameRoundRunnerUIScene/WinPanel/RewardCard/NormalRewardButton",
+                 "GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton"},
+};
+
 }  // namespace
 
-Autoplay::Autoplay(engine::Runtime& runtime) : m_runtime(runtime) {
+std::span<const AutoplayMode> Autoplay::Modes() { return kModes; }
+
+const AutoplayMode* Autoplay::FindMode(std::string_view name) {
+  for (const AutoplayMode& mode : kModes)
+    if (mode.name == name) return &mode;
+  return nullptr;
+}
+
+Autoplay::Autoplay(engine::Runtime& runtime, std::vector<const AutoplayMode*> rotation)
+    : m_runtime(runtime), m_rotation(std::move(rotation)) {
+  if (m_rotation.empty()) throw std::invalid_argument("Autoplay: no mode to play");
   m_hook = runtime.AddHook(engine::FramePhase::Input, [this] { Step(); });
 }
 
@@ -32,8 +52,8 @@ Autoplay::~Autoplay() {
   Steer(glm::vec3(0));
 }
 
-bool Autoplay::Tap(const std::string& path) {
-  const PathLookup lookup = FindByPath(path);
+bool Autoplay::Tap(std::string_view path) {
+  const PathLookup lookup = FindByPath(std::string(path));
   if (!lookup.object || !lookup.object->activeInHierarchy()) return false;
   auto* button = lookup.object->GetComponent<engine::Button>();
   auto* rect = lookup.object->GetComponent<engine::RectTransform>();
@@ -64,22 +84,49 @@ void Autoplay::Step() {
   }
   game::GameManager* manager = game::GameManager::Existing();
   if (!manager) return;
-  switch (manager->CurrentState.Value()) {
+  const sdk::GameState state = manager->CurrentState.Value();
+  if (state != sdk::GameState::Won) m_tookReward = false;
+  if (const AutoplayMode* mode = PlayingMode(state)) {
+    m_played = mode;
+    // The round asked for has begun: the next lobby visit plays the next mode.
+    if (m_pressedPlay) m_turn = (m_turn + 1) % m_rotation.size();
+    m_pressedPlay = false;
+  }
+  // The result panels are those of the mode of the round just played.
+  const AutoplayMode& played = m_played ? *m_played : *m_rotation[m_turn];
+  switch (state) {
     case sdk::GameState::LobbyHome:
-      Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton");
+      if (Tap(m_rotation[m_turn]->lobbyButton)) m_pressedPlay = true;
       return;
     case sdk::GameState::Won:
       // A skin or room card is declined; then the plain coins, and back to the lobby.
-      if (!Tap("GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
-        Tap("GameRoundRunnerUIScene/WinPanel/RewardCard/NormalRewardButton");
+      if (!Tap(played.noThanks)) TakePlainReward(played);
       return;
     case sdk::GameState::Lost:
-      Tap("GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton");
+      Tap(played.home);
       return;
     default:
       break;
   }
   if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
+}
+
+const AutoplayMode* Autoplay::PlayingMode(sdk::GameState state) const {
+  for (const AutoplayMode& mode : kModes)
+    if (mode.playing == state) return &mode;
+  return nullptr;
+}
+
+// The amount is read off the button's "Text" as the player sees it when
+// pressing it.
+void Autoplay::TakePlainReward(const AutoplayMode& mode) {
+  const PathLookup lookup = FindByPath(std::string(mode.plainReward) + "/Text");
+  const auto* label = lookup.object ? lookup.object->GetComponent<engine::Text>() : nullptr;
+  const std::string shown = label ? label->text() : "?";
+  if (Tap(mode.plainReward) && !m_tookReward) {
+    m_tookReward = true;
+    engine::Log::Info("AUTOPLAY: took " + shown + " coins");
+  }
 }
 
 void Autoplay::PlayRunnerRound() {

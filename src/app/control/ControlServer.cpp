@@ -1,6 +1,8 @@
 #include "app/control/ControlServer.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "app/control/ObjectPath.h"
@@ -9,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
 #include "game/manager/GameManager.h"
+#include "game/utils/Functions.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
 #include "services/audio/AudioManager.h"
@@ -142,7 +146,8 @@ ControlServer::ControlServer(GameApp& app) : m_app(app) {
                 {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
                 {"expect", &ControlServer::Expect},       {"restart", &ControlServer::Restart},
                 {"quit", &ControlServer::Quit},           {"screenshot", &ControlServer::Screenshot},
-                {"audio", &ControlServer::Audio},         {"autoplay", &ControlServer::AutoplayCommand}};
+                {"audio", &ControlServer::Audio},         {"autoplay", &ControlServer::AutoplayCommand},
+                {"seed", &ControlServer::Seed}};
   InstallInputHook();
 }
 
@@ -483,12 +488,40 @@ Json ControlServer::Expect(const Json& command) {
               {"found", found ? *found : Json(nullptr)}};
 }
 
+// The answer lists the modes the built-in player can play; "modes" picks
+// those it plays, in turn.
 Json ControlServer::AutoplayCommand(const Json& command) {
-  if (BoolField(command, "on")) {
-    if (!m_autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
+  const bool on = BoolField(command, "on");
+  std::vector<const AutoplayMode*> rotation;
+  if (command.contains("modes")) {
+    const Json& modes = command["modes"];
+    if (!modes.is_array() || modes.empty()) throw Refusal("\"modes\" must be a list of mode names");
+    for (const Json& name : modes) {
+      const AutoplayMode* mode = name.is_string() ? Autoplay::FindMode(name.get<std::string>()) : nullptr;
+      if (!mode) throw Refusal("autoplay cannot play the mode " + name.dump());
+      rotation.push_back(mode);
+    }
   } else {
-    m_autoplay.reset();
+    for (const AutoplayMode& mode : Autoplay::Modes()) rotation.push_back(&mode);
   }
+  m_autoplay.reset();
+  if (on) {
+    m_autoplayRotation = rotation;
+    m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), std::move(rotation));
+  }
+  Json modes = Json::array();
+  for (const AutoplayMode& mode : Autoplay::Modes()) modes.push_back(std::string(mode.name));
+  return Json{{"ok", true}, {"modes", modes}};
+}
+
+// From here on the game draws the numbers a boot with --seed N would draw
+// (the shuffles' generator is derived from the shared one as at its first use).
+Json ControlServer::Seed(const Json& command) {
+  const Json& value = Field(command, "value");
+  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max())
+    throw Refusal("\"value\" must be a whole number from 0 to 4294967295");
+  engine::Random::InitState(value.get<std::uint32_t>());
+  game::Functions::Rand().Seed(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
   return Json{{"ok", true}};
 }
 
@@ -498,7 +531,7 @@ Json ControlServer::Restart(const Json&) {
   m_autoplay.reset();
   m_app.Restart();
   InstallInputHook();
-  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime());
+  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), m_autoplayRotation);
   return Clock();
 }
 

@@ -54,6 +54,7 @@ class ControlServer {
   Json Screenshot(const Json& command);
   Json Audio(const Json& command);
   Json AutoplayCommand(const Json& command);
+  Json Seed(const Json& command);
 
   // Runs n frames (stopping early when until holds) and answers with the clock.
   Json RunFrames(long n, const std::function<bool()>& until = {});
@@ -66,6 +67,7 @@ class ControlServer {
   std::map<std::string, Handler, std::less<>> m_handlers;
   std::vector<std::function<void()>> m_pendingInputs;
   std::unique_ptr<Autoplay> m_autoplay;
+  std::vector<const AutoplayMode*> m_autoplayRotation;  // kept across restart
   bool m_quit = false;
 };
 
