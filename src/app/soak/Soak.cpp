@@ -141,6 +141,10 @@ Soak::Soak(SoakOptions options) : m_options(std::move(options)) {
 
 Soak::~Soak() = default;
 
+void Soak::OnEveryFrame(std::function<void()> hook) {
+  m_game->runtime().AddHook(engine::FramePhase::EndOfFrame, std::move(hook));
+}
+
 Json Soak::Send(const Json& command) {
   Json answer = m_server->Execute(command);
   if (!answer.value("ok", false)) throw Refused(command.dump() + " answered " + answer.dump());

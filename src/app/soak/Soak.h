@@ -79,6 +79,8 @@ class Soak {
     double gameSeconds = 0;
   };
   const Totals& totals() const { return m_totals; }
+  // Runs at the end of every frame from now on (benchmarks time the frames).
+  void OnEveryFrame(std::function<void()> hook);
 
  private:
   nlohmann::ordered_json Send(const nlohmann::ordered_json& command);

@@ -319,7 +319,8 @@ void Runtime::ApplySceneLoads() {
 // ---- frame -------------------------------------------------------------------
 
 void Runtime::RunStarts() {
-  std::vector<Ref<Behaviour>> waiting;
+  std::vector<Ref<Behaviour>>& waiting = m_stillPendingStart;  // kept: a steady frame allocates nothing
+  waiting.clear();
   for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
     Behaviour* b = m_pendingStart[i].get();
     if (!b || b->IsMarkedForDestroy() || b->m_started) continue;
@@ -330,7 +331,7 @@ void Runtime::RunStarts() {
     b->m_started = true;
     Guarded("Start", b, [&] { b->Start(); });
   }
-  m_pendingStart = std::move(waiting);
+  std::swap(m_pendingStart, waiting);
 }
 
 void Runtime::RunBehaviours(uint8_t phase) {

@@ -180,6 +180,7 @@ class Runtime {
   // flush, so that the frame's phases do not walk every renderer and collider.
   std::vector<Behaviour*> m_updating;
   std::vector<Ref<Behaviour>> m_pendingStart;
+  std::vector<Ref<Behaviour>> m_stillPendingStart;  // RunStarts' scratch, kept between frames
   std::vector<Ref<GameObject>> m_destroyQueue;
   std::vector<Ref<Component>> m_componentDestroyQueue;
   std::vector<std::pair<double, Ref<GameObject>>> m_delayedDestroy;
