@@ -461,9 +461,14 @@ Json ControlServer::Ads(const Json& command) {
   throw Refusal("\"ads\" needs \"fill\" or \"finish\"");
 }
 
-Json ControlServer::Analytics(const Json&) {
+Json ControlServer::Analytics(const Json& command) {
+  std::size_t from = 0;
+  if (command.contains("from")) {
+    if (!command["from"].is_number_unsigned()) throw Refusal("\"from\" must be a whole number, 0 or more");
+    from = command["from"].get<std::size_t>();
+  }
   Json events = Json::array();
-  for (const sdk::StoredEvent& e : sdk::AnalyticsEventStore::Get().Events())
+  for (const sdk::StoredEvent& e : sdk::AnalyticsEventStore::Get().Events(from))
     events.push_back(Json{{"run", e.run}, {"time", e.time}, {"sink", std::string(sdk::ToString(e.sink))}, {"name", e.name},
                           {"params", e.params}});
   return Json{{"ok", true}, {"events", events}};

@@ -29,7 +29,13 @@ double Number(const Json& snapshot, std::string_view object, std::string_view ke
   return value.is_number() ? value.get<double>() : std::nan("");
 }
 
-std::string Text(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+// Strings bare, whole numbers without a decimal point: as a player reads them.
+std::string Text(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number() && value.get<double>() == std::trunc(value.get<double>()))
+    return std::to_string(std::llround(value.get<double>()));
+  return value.dump();
+}
 
 std::set<std::string> Owned(const Json& snapshot, const char* type) {
   std::set<std::string> names;
@@ -177,6 +183,7 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
     const std::vector<const SoakRule*> modes = ModesToPlay(Send(Json::parse(R"({"cmd":"autoplay","on":true})")));
     Send(Json::parse(R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":30})"));
     Send(Json::parse(R"({"cmd":"autoplay","on":false})"));
+    m_eventsSeen = Send(Json::parse(R"({"cmd":"analytics"})"))["events"].size();
 
     std::vector<std::string> freeSkins;
     for (const auto* skins : {&m_game->content().resources.RunnerSkinSettings, &m_game->content().resources.HunterSkinSettings})
@@ -194,7 +201,6 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
                                  std::string(round.rule->mode) + " (seed " + std::to_string(seed) + "): ";
       try {
         round.before = Send(Json::parse(R"({"cmd":"state"})"));
-        const std::size_t events = Send(Json::parse(R"({"cmd":"analytics"})"))["events"].size();
         const std::uint64_t logStart = engine::Log::Count();
         const double startTime = m_game->time();
         Send(Json::parse(SeedCommand(seed)));
@@ -203,9 +209,11 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
         Send(Json{{"cmd", "wait"}, {"for", {{"game", "LobbyHome"}}}, {"timeout", kRoundSeconds}});
         Send(Json::parse(R"({"cmd":"autoplay","on":false})"));
         round.after = Send(Json::parse(R"({"cmd":"state"})"));
-        const Json all = Send(Json::parse(R"({"cmd":"analytics"})"))["events"];
-        for (std::size_t i = events; i < all.size(); ++i) {
-          const std::string name = all[i]["name"].get<std::string>();
+        // The round's result as its analytics events tell it.
+        const Json events = Send(Json{{"cmd", "analytics"}, {"from", m_eventsSeen}})["events"];
+        m_eventsSeen += events.size();
+        for (const Json& event : events) {
+          const std::string name = event["name"].get<std::string>();
           round.wins += name == "level_win";
           round.losses += name == "level_lose";
         }
@@ -230,8 +238,9 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
         for (const int amount : round.taken) m_totals.coinsEarned += amount;
         const Json& wallet = round.after["wallet"];
         progress << prefix << (round.wins ? "won" : "lost") << ", +" << (round.taken.empty() ? 0 : round.taken.front())
-                 << " coins; coins " << wallet["Coin"] << ", win points " << wallet[std::string(round.rule->winPointAccount)]
-                 << ", round index " << wallet[std::string(round.rule->roundIndexAccount)] << ", room "
+                 << " coins; coins " << Text(wallet["Coin"]) << ", win points "
+                 << Text(wallet[std::string(round.rule->winPointAccount)]) << ", round index "
+                 << Text(wallet[std::string(round.rule->roundIndexAccount)]) << ", room "
                  << Text(round.after["rooms"][std::string(round.rule->activatedRoom)]) << " (" << std::lround(seconds)
                  << " s of play)" << (found.empty() ? "" : " FAULTS:") << std::endl;
         for (const std::string& fault : found) {

@@ -90,6 +90,7 @@ class Soak {
   std::unique_ptr<GameApp> m_game;
   std::unique_ptr<ControlServer> m_server;
   Totals m_totals;
+  std::size_t m_eventsSeen = 0;  // analytics events before the round
 };
 
 }  // namespace app

@@ -54,11 +54,11 @@ TEST(SoakCheck, EachFaultIsNamed) {
     std::string expected;  // a part of the one fault
   };
   const std::vector<Case> cases{
-      {"paid twice", Round(Lobby(0, 0, 1, "HomeOffice"), Lobby(420, 1, 2, "HomeOffice"), true, {210}), "coins went from 0.0 to 420.0"},
+      {"paid twice", Round(Lobby(0, 0, 1, "HomeOffice"), Lobby(420, 1, 2, "HomeOffice"), true, {210}), "coins went from 0 to 420"},
       {"paid on a loss", Round(Lobby(0, 0, 1, "HomeOffice"), Lobby(200, 0, 2, "HomeOffice"), false, {}), "coins went from"},
       {"index not wrapped", Round(Lobby(0, 0, 30, "HomeOffice"), Lobby(0, 0, 31, "HomeOffice"), false, {}), "expected 1"},
       {"room without points spent",
-       Round(Lobby(0, 3, 5, "HomeOffice"), Lobby(240, 4, 6, "LivingRoom"), true, {240}), "Winpoint went from 3.0 to 4.0"},
+       Round(Lobby(0, 3, 5, "HomeOffice"), Lobby(240, 4, 6, "LivingRoom"), true, {240}), "Winpoint went from 3 to 4"},
       {"points spent, no room", Round(Lobby(0, 3, 5, "HomeOffice"), Lobby(200, 0, 6, "HomeOffice"), true, {200}),
        "expected the next room"},
       {"wrong reward", Round(Lobby(0, 0, 1, "HomeOffice"), Lobby(300, 1, 2, "HomeOffice"), true, {300}), "plain reward was 300"},
