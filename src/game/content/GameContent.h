@@ -77,6 +77,10 @@ class GameContent {
   void ReadManifest(const engine::ContentNode& manifest);
   // Model names of skins and rooms, the runner's body, and every room's checks.
   void CheckModels(std::vector<std::string>* faults) const;
+  // What the round tables ask of the skins: every bot runner wears a runner
+  // skin other than the player's (in a runner round, the hunter's caught
+  // runner one more).
+  void CheckRoundTables(std::vector<std::string>* faults) const;
 
   template <class T>
   static T* Find(const std::map<std::string, std::unique_ptr<T>>& assets, const std::string& name) {
@@ -93,7 +97,7 @@ class GameContent {
   std::map<std::string, std::unique_ptr<GameRoundSettings>> m_rounds;
   std::map<std::string, std::unique_ptr<SkillLibrarySettings>> m_skills;
   std::unique_ptr<engine::ModelLibrary> m_models;
-  std::map<std::string, engine::ContentNode> m_skinNodes, m_roomNodes;  // as read, for precise faults
+  std::map<std::string, engine::ContentNode> m_skinNodes, m_roomNodes, m_roundNodes;  // as read, for precise faults
   // Assets that refer to others, read once everything they can name is in.
   std::vector<std::pair<std::filesystem::path, std::string>> m_deferred;
 };
