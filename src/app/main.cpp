@@ -43,9 +43,9 @@ int RunLines(app::ControlServer& server, std::istream& in, const std::string& so
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     const auto answer = server.HandleLine(line);
-    std::cout << answer.dump() << '\n' << std::flush;
+    std::cout << app::ControlServer::Dump(answer) << '\n' << std::flush;
     if (stopAtFailure && !answer["ok"].get<bool>()) {
-      std::cerr << source << ":" << number << ": " << answer.dump() << '\n';
+      std::cerr << source << ":" << number << ": " << app::ControlServer::Dump(answer) << '\n';
       return 1;
     }
     if (server.quitRequested()) return 0;
@@ -111,6 +111,8 @@ int PlayOffscreen(app::Options options, const std::string& why) {
     return 0;
   } catch (const engine::ContentError&) {
     throw;
+  } catch (const app::DataDirectoryError&) {
+    throw;
   } catch (const std::runtime_error& e) {
     std::cerr << "hideaway: " << e.what() << " (the log: " << (options.dataDir / "log.txt").string() << ")\n";
     return 1;
@@ -175,6 +177,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const engine::ContentError& e) {
+    std::cerr << "hideaway: " << e.what() << '\n';
+    return 2;
+  } catch (const app::DataDirectoryError& e) {
     std::cerr << "hideaway: " << e.what() << '\n';
     return 2;
   }

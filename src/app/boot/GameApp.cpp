@@ -10,6 +10,7 @@
 #include "engine/gles/SpriteLibrary.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/ui/LogConsole.h"
+#include "engine/ui/SaveProblemNotice.h"
 #include "engine/ui/UIInput.h"
 #include "game/loading/ApplicationStart.h"
 #include "game/pictures/ContentPictures.h"
@@ -22,7 +23,7 @@
 
 namespace app {
 
-GameApp::GameApp(Options options) : m_options(std::move(options)) {
+GameApp::GameApp(Options options) : m_options(std::move(options)), m_dataDirectory(m_options.dataDir) {
   try {
     Boot();
   } catch (...) {
@@ -34,7 +35,6 @@ GameApp::GameApp(Options options) : m_options(std::move(options)) {
 GameApp::~GameApp() { Shutdown(); }
 
 void GameApp::Boot() {
-  std::filesystem::create_directories(m_options.dataDir);
   engine::Log::Reset();
   engine::Log::OpenFile(m_options.dataDir / "log.txt");
   m_content = game::GameContent::Load(m_options.contentDir);
@@ -52,6 +52,7 @@ void GameApp::Boot() {
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   StartActions();
+  engine::SaveProblemNotice::Create();
   StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
   if (m_renderer)

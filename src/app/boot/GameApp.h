@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/boot/DataDirectory.h"
 #include "app/control/Options.h"
 #include "engine/core/Runtime.h"
 #include "engine/gles/GlesRenderer.h"
@@ -33,7 +34,8 @@ class GameApp {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
   // Throws engine::ContentError when the content is faulty, NoWindow when
-  // the window cannot be opened.
+  // the window cannot be opened, DataDirectoryError when the data directory
+  // cannot be made or another game holds it.
   explicit GameApp(Options options);
   ~GameApp();
 
@@ -65,6 +67,7 @@ class GameApp {
   void StartAudio();
 
   Options m_options;
+  DataDirectory m_dataDirectory;  // held across restarts
   std::unique_ptr<game::GameContent> m_content;
   std::unique_ptr<engine::Runtime> m_runtime;
   std::unique_ptr<engine::Platform> m_platform;

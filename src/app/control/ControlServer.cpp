@@ -26,6 +26,7 @@
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
 #include "services/audio/AudioManager.h"
+#include "services/constants/Constants.h"
 #include "services/firebase/NetworkReachability.h"
 
 namespace app {
@@ -39,6 +40,28 @@ struct Refusal : std::runtime_error {
 };
 
 Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+
+// One command runs at most an hour of game time, so that every command answers.
+constexpr double kMaxSeconds = 3600;
+constexpr long kMaxFrames = 3600 * 60;
+// How deep expect may nest expect, and how deep a line's arrays and objects may nest.
+constexpr int kMaxExpectDepth = 16;
+constexpr int kMaxJsonDepth = 64;
+
+// The frames in `seconds` of game time, refused beyond kMaxSeconds.
+long FramesIn(double seconds, const char* field) {
+  if (!(seconds >= 0) || seconds > kMaxSeconds)
+    throw Refusal(std::string("\"") + field + "\" must be between 0 and " + std::to_string(int(kMaxSeconds)) + " seconds");
+  return std::lround(seconds * 60);
+}
+
+// Text from outside that goes into an answer: bytes that are not printable ASCII
+// become '?', so the answer stays valid JSON whatever the line held.
+std::string Printable(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+  return text;
+}
 
 const Json& Field(const Json& command, const char* name) {
   const auto it = command.find(name);
@@ -162,16 +185,29 @@ void ControlServer::Queue(std::function<void()> input) { m_pendingInputs.push_ba
 
 Json ControlServer::HandleLine(const std::string& line) {
   Json command;
+  const auto bounded = [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxJsonDepth) throw Refusal("the line nests deeper than " + std::to_string(kMaxJsonDepth));
+    return true;
+  };
   try {
-    command = Json::parse(line);
-  } catch (const Json::parse_error& e) {
-    return Fail(std::string("the line is not JSON: ") + e.what());
+    command = Json::parse(line, bounded);
+  } catch (const Refusal& e) {
+    return Fail(e.what());
+  } catch (const Json::exception& e) {  // a parse error, or a number no double holds
+    return Fail("the line is not JSON: " + Printable(e.what()));
   }
   return Execute(command);
 }
 
+std::string ControlServer::Dump(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 Json ControlServer::Execute(const Json& command) {
   if (!command.is_object()) return Fail("a command is a JSON object");
+  if (m_depth == kMaxExpectDepth) return Fail("expect nests at most " + std::to_string(kMaxExpectDepth) + " deep");
+  struct Nesting {  // one level deeper until the command ends, however it ends
+    int& depth;
+    ~Nesting() { --depth; }
+  } nesting{++m_depth};
   try {
     const std::string name = StringField(command, "cmd");
     const auto handler = m_handlers.find(name);
@@ -205,20 +241,21 @@ Json ControlServer::RunFrames(long n, const std::function<bool()>& until) {
 }
 
 Json ControlServer::Advance(const Json& command) {
-  const double seconds = NumberField(command, "seconds");
-  if (seconds < 0 || !std::isfinite(seconds)) throw Refusal("\"seconds\" must be 0 or more");
-  return RunFrames(std::lround(seconds * 60));
+  return RunFrames(FramesIn(NumberField(command, "seconds"), "seconds"));
 }
 
 Json ControlServer::Frames(const Json& command) {
   const Json& count = Field(command, "count");
-  if (!count.is_number_integer() || count.get<long>() < 0) throw Refusal("\"count\" must be a whole number, 0 or more");
+  if (!count.is_number_integer() || (count.is_number_unsigned() ? count.get<uint64_t>() > kMaxFrames
+                                                                 : count.get<int64_t>() < 0 || count.get<int64_t>() > kMaxFrames))
+    throw Refusal("\"count\" must be a whole number between 0 and " + std::to_string(kMaxFrames));
   return RunFrames(count.get<long>());
 }
 
 Json ControlServer::Wait(const Json& command) {
   const Json& condition = Field(command, "for");
   const double timeout = NumberField(command, "timeout");
+  const long frames = FramesIn(timeout, "timeout");
   if (!condition.is_object() || condition.size() != 1) throw Refusal("\"for\" must be one condition object");
   const std::string kind = condition.begin().key();
   if (!condition.begin()->is_string()) throw Refusal("the condition's value must be a string");
@@ -259,7 +296,7 @@ Json ControlServer::Wait(const Json& command) {
     throw Refusal("unknown condition \"" + kind + "\" (game, round, active, inactive, log, scene)");
   }
   if (holds()) return Clock();
-  Json answer = RunFrames(std::lround(timeout * 60), holds);
+  Json answer = RunFrames(frames, holds);
   if (!answer["ok"].get<bool>()) return answer;
   if (holds()) return answer;
   answer = Fail("timed out after " + std::to_string(timeout) + " s waiting for " + condition.dump());
@@ -395,6 +432,12 @@ Json ControlServer::Fire(const Json& command) {
   if (!manager) throw Refusal("the game manager does not exist yet");
   const auto trigger = sdk::GameTriggerFromString(triggerName);
   if (!trigger) throw Refusal("no game trigger is named \"" + triggerName + "\"");
+  if (*trigger == sdk::GameTrigger::LoadGameRound) {
+    const std::string scene = StringField(command, "arg");
+    if (scene != services::Constants::RUNNER_GAME_ROUND && scene != services::Constants::HUNTER_GAME_ROUND &&
+        scene != services::Constants::COLOR_RUNNER_GAME_ROUND)
+      throw Refusal("no round is played in a scene named \"" + scene + "\"");
+  }
   auto& stateMachine = manager->StateMachine();
   try {
     if (stateMachine.HasTriggerParameters(*trigger)) stateMachine.FireWithStringArg(*trigger, StringField(command, "arg"));
@@ -430,10 +473,15 @@ Json ControlServer::Prefs(const Json& command) {
     if (!value.is_string()) throw Refusal("a string preference needs a string \"value\"");
     engine::Prefs::SetString(key, value.get<std::string>());
   } else if (type == "int") {
-    if (!value.is_number_integer()) throw Refusal("an int preference needs a whole-number \"value\"");
+    using Limits = std::numeric_limits<int>;
+    const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= uint64_t(Limits::max())
+                                                 : value.is_number_integer() && value.get<int64_t>() >= Limits::min() &&
+                                                       value.get<int64_t>() <= Limits::max();
+    if (!fits) throw Refusal("an int preference needs a whole-number \"value\" an int holds (32 bits)");
     engine::Prefs::SetInt(key, value.get<int>());
   } else {
-    if (!value.is_number()) throw Refusal("a float preference needs a number \"value\"");
+    if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max())
+      throw Refusal("a float preference needs a number \"value\" a float holds (32 bits)");
     engine::Prefs::SetFloat(key, value.get<float>());
   }
   return Json{{"ok", true}};

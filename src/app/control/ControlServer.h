@@ -24,6 +24,8 @@ class ControlServer {
   // Parses one line and answers it.
   Json HandleLine(const std::string& line);
   Json Execute(const Json& command);
+  // An answer as its line: valid UTF-8 whatever strings it holds.
+  static std::string Dump(const Json& answer);
   bool quitRequested() const { return m_quit; }
 
  private:
@@ -69,6 +71,7 @@ class ControlServer {
   std::unique_ptr<Autoplay> m_autoplay;
   std::vector<const AutoplayMode*> m_autoplayRotation;  // kept across restart
   bool m_quit = false;
+  int m_depth = 0;  // of commands inside expect
 };
 
 }  // namespace app

@@ -15,6 +15,8 @@ namespace {
 // count as reached, so frame times summed in floating point fire on the frame
 // the author meant.
 constexpr double kTimeTolerance = 1e-5;
+// The passes of a looping clip one frame plays through, events and all.
+constexpr int kMaxPassesPerFrame = 4;
 
 Transform* FindDescendant(const Transform& parent, std::string_view name) {
   for (Transform* child : parent.children()) {
@@ -232,6 +234,15 @@ void Animator::AdvancePlayback(int layer, Playback& playback, double deltaSecond
   const AnimatorState& state = StateOf(layer, playback);
   const AnimationClip& clip = ClipOf(layer, playback);
   playback.time += deltaSeconds * state.speed;
+  // However fast it plays, a loop fires the events of a few passes a frame and skips the rest.
+  if (state.loop) {
+    const double behind = playback.time - playback.pass * static_cast<double>(clip.length);
+    const double passesBehind = std::floor(behind / clip.length);
+    if (passesBehind > kMaxPassesPerFrame) {
+      playback.pass += static_cast<int>(passesBehind) - kMaxPassesPerFrame;
+      playback.nextEvent = 0;
+    }
+  }
   for (;;) {
     const double passStart = playback.pass * static_cast<double>(clip.length);
     while (playback.nextEvent < clip.events.size() &&

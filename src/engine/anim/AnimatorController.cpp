@@ -181,7 +181,13 @@ class AnimatorControllerReader {
     const auto found = std::find_if(clips.begin(), clips.end(), [&](const AnimationClip& c) { return c.name == clip; });
     if (found == clips.end()) Fail(at / "clip", "no clip named '" + clip + "'");
     state.clip = static_cast<int>(found - clips.begin());
-    state.speed = OptionalNonNegative(json, at, "speed", 1);
+    if (json.contains("speed")) {
+      // At 0 the state never ends; far beyond 100 a loop would run through thousands of passes a frame.
+      const Json& speed = json["speed"];
+      if (!speed.is_number() || !(speed.get<double>() > 0) || speed.get<double>() > kMaxStateSpeed)
+        Fail(at / "speed", "expected a number above 0 and at most " + Format(kMaxStateSpeed));
+      state.speed = speed.get<float>();
+    }
     if (json.contains("loop")) {
       if (!json["loop"].is_boolean()) Fail(at / "loop", "expected true or false");
       state.loop = json["loop"].get<bool>();

@@ -26,10 +26,13 @@ struct AnimatorParameter {
   AnimatorParameterType type = AnimatorParameterType::Bool;  // every parameter starts false
 };
 
+// The fastest a state plays its clip.
+inline constexpr float kMaxStateSpeed = 100;
+
 struct AnimatorState {
   std::string name;
   int clip = 0;     // index into clips()
-  float speed = 1;  // 0 or more
+  float speed = 1;  // above 0, at most kMaxStateSpeed
   bool loop = false;
 };
 

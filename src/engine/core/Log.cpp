@@ -15,6 +15,9 @@ struct LogState {
     std::recursive_mutex mutex;
     bool toStderr = true;
     std::ofstream file;
+    std::filesystem::path filePath;
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t maxFileBytes = Log::kDefaultMaxFileBytes;
     std::deque<LogLine> kept;
     std::uint64_t count = 0;
     std::size_t capacity = Log::kDefaultCapacity;
@@ -39,6 +42,19 @@ void DropBeyondCapacity(LogState& state) {
     while (state.kept.size() > state.capacity) state.kept.pop_front();
 }
 
+// Opens the file for appending; one grown past the bound is first moved to "<file>.1", in place
+// of the one before.
+void OpenFileLocked(LogState& state) {
+    std::error_code error;
+    state.fileBytes = std::filesystem::file_size(state.filePath, error);
+    if (error) state.fileBytes = 0;
+    if (state.fileBytes >= state.maxFileBytes) {
+        std::filesystem::rename(state.filePath, std::filesystem::path(state.filePath) += ".1", error);
+        if (!error) state.fileBytes = 0;
+    }
+    state.file.open(state.filePath, std::ios::app);
+}
+
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -55,7 +71,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::string line(PrefixOf(level));
     line.append(text).push_back('\n');
     if (state.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
-    if (state.file.is_open()) state.file << line << std::flush;
+    if (state.file.is_open()) {
+        state.file << line << std::flush;
+        if ((state.fileBytes += line.size()) >= state.maxFileBytes) {
+            state.file.close();
+            OpenFileLocked(state);
+        }
+    }
     state.kept.push_back({level, std::string(text)});
     ++state.count;
     DropBeyondCapacity(state);
@@ -74,8 +96,15 @@ bool Log::OpenFile(const std::filesystem::path& file) {
     state.file.close();
     std::error_code ignored;  // a folder that cannot be made shows as the open failing
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    state.file.open(file, std::ios::app);
+    state.filePath = file;
+    OpenFileLocked(state);
     return state.file.is_open();
+}
+
+void Log::SetMaxFileBytes(std::uintmax_t bytes) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.maxFileBytes = bytes;
 }
 
 void Log::CloseFile() {

@@ -41,8 +41,12 @@ public:
 
     static void SetStderr(bool enabled);
     // Appends lines to `file` (creating its folder), flushing each; false when it cannot be
-    // opened. Replaces the file open before.
+    // opened. Replaces the file open before. A file that has grown to the bound (kept across
+    // boots) is moved to "<file>.1", replacing the one before, and a new one is started.
     static bool OpenFile(const std::filesystem::path& file);
+    static constexpr std::uintmax_t kDefaultMaxFileBytes = 4 * 1024 * 1024;
+    // Tests use a small bound; the game keeps kDefaultMaxFileBytes.
+    static void SetMaxFileBytes(std::uintmax_t bytes);
     static void CloseFile();
 
     // The kept lines that contain `contains`, oldest first. When older lines were dropped, the

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -45,10 +46,16 @@ struct Store {
     Statement eraseAll;
 };
 
-// Reads are served from `values`, which mirrors the store while one is open.
+// Reads are served from `values`, which mirrors the store while one is open, but for the keys in
+// `unsaved` whose writes failed.
 struct PrefsState {
     std::optional<Store> store;
     Values values;
+    std::set<std::string, std::less<>> unsaved;
+    bool rewriteAll = false;  // a delete-all or a transaction failed: the store is rewritten from memory
+    std::string saveProblem;
+    int transactionDepth = 0;
+    std::function<void(std::string_view)> writeHook;
 };
 
 PrefsState& State() {
@@ -167,27 +174,84 @@ void Bind(sqlite3_stmt* statement, int index, std::string_view value) {
                       SQLITE_STATIC);
 }
 
-// Runs a bound statement and readies it for the next use. A failed write (a full disk) is
-// logged and the game goes on with the value in memory.
-void Run(sqlite3_stmt* statement, const char* action, std::string_view key) {
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Log::Error("Prefs: could not " + std::string(action) + (key.empty() ? "" : " '" + std::string(key) + "'") +
-                   ": " + sqlite3_errmsg(sqlite3_db_handle(statement)));
+// Notes a failed write: the first of a run of failures is logged, the rest are only counted as
+// unsaved.
+void Failed(PrefsState& state, const std::string& what, const char* why) {
+    if (state.saveProblem.empty()) Log::Error("Prefs: could not " + what + ": " + why);
+    state.saveProblem = why;
+}
+
+void Succeeded(PrefsState& state) {
+    if (!state.saveProblem.empty() && state.unsaved.empty() && !state.rewriteAll) {
+        Log::Info("Prefs: saving works again");
+        state.saveProblem.clear();
     }
+}
+
+// Runs a bound statement and readies it for the next use; false when the write failed.
+bool Run(sqlite3_stmt* statement, const std::string& what) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done) Failed(State(), what, sqlite3_errmsg(sqlite3_db_handle(statement)));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return done;
+}
+
+bool Exec(PrefsState& state, const char* sql, const std::string& what) {
+    if (sqlite3_exec(state.store->db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Failed(state, what, sqlite3_errmsg(state.store->db.get()));
+    return false;
+}
+
+// Writes the key's value in memory to the store, or deletes it there when memory has none.
+bool Store(PrefsState& state, std::string_view key) {
+    const auto found = state.values.find(key);
+    bool stored = false;
+    if (found == state.values.end()) {
+        sqlite3_stmt* erase = state.store->erase.get();
+        Bind(erase, 1, key);
+        stored = Run(erase, "delete '" + std::string(key) + "'");
+    } else {
+        sqlite3_stmt* upsert = state.store->upsert.get();
+        Bind(upsert, 1, key);
+        Bind(upsert, 2, static_cast<int>(found->second.index()));
+        std::visit([upsert](const auto& typed) { Bind(upsert, 3, typed); }, found->second);
+        stored = Run(upsert, "save '" + std::string(key) + "'");
+    }
+    if (!stored) state.unsaved.emplace(key);
+    return stored;
+}
+
+// Writes what failed writes left unsaved, in one transaction.
+void StoreUnsaved(PrefsState& state) {
+    if (!state.store || (state.unsaved.empty() && !state.rewriteAll)) return;
+    Prefs::Transaction transaction;
+    if (std::exchange(state.rewriteAll, false)) {
+        state.unsaved.clear();
+        if (!Run(state.store->eraseAll.get(), "delete all preferences")) {
+            state.rewriteAll = true;
+            return;
+        }
+        for (const auto& entry : state.values) state.unsaved.insert(entry.first);
+    }
+    for (const std::string& key : std::exchange(state.unsaved, {})) Store(state, key);
+}
+
+// Stores the changed key; unsaved values from failed writes are tried again first.
+void Changed(std::string_view key) {
+    PrefsState& state = State();
+    if (!state.store) return;
+    {
+        Prefs::Transaction transaction;
+        StoreUnsaved(state);
+        Store(state, key);
+    }
+    if (state.writeHook) state.writeHook(key);
 }
 
 void Put(std::string_view key, Value value) {
-    PrefsState& state = State();
-    if (state.store) {
-        sqlite3_stmt* upsert = state.store->upsert.get();
-        Bind(upsert, 1, key);
-        Bind(upsert, 2, static_cast<int>(value.index()));
-        std::visit([upsert](const auto& typed) { Bind(upsert, 3, typed); }, value);
-        Run(upsert, "save", key);
-    }
-    state.values.insert_or_assign(std::string(key), std::move(value));
+    State().values.insert_or_assign(std::string(key), std::move(value));
+    Changed(key);
 }
 
 template <typename T>
@@ -210,8 +274,9 @@ bool Prefs::Open(const fs::path& file) {
     if (problem.empty()) return true;
 
     const std::string name = "'" + file.string() + "'";
-    const auto keptInMemory = [](const std::string& what) {
+    const auto keptInMemory = [&state](const std::string& what) {
         Log::Warning("Prefs: " + what + "; preferences are kept in memory only and will not be saved");
+        state.saveProblem = what;
         return false;
     };
     if (!fs::exists(file, error)) return keptInMemory("cannot create the store " + name + " (" + problem + ")");
@@ -231,6 +296,10 @@ void Prefs::Close() {
     PrefsState& state = State();
     state.store.reset();
     state.values.clear();
+    state.unsaved.clear();
+    state.rewriteAll = false;
+    state.saveProblem.clear();
+    state.transactionDepth = 0;
 }
 
 bool Prefs::IsOpen() { return State().store.has_value(); }
@@ -248,17 +317,52 @@ bool Prefs::HasKey(std::string_view key) { return State().values.contains(key); 
 
 void Prefs::DeleteKey(std::string_view key) {
     PrefsState& state = State();
-    if (state.store) {
-        Bind(state.store->erase.get(), 1, key);
-        Run(state.store->erase.get(), "delete", key);
-    }
     if (const auto found = state.values.find(key); found != state.values.end()) state.values.erase(found);
+    Changed(key);
 }
 
 void Prefs::DeleteAll() {
     PrefsState& state = State();
-    if (state.store) Run(state.store->eraseAll.get(), "delete all preferences", {});
     state.values.clear();
+    state.unsaved.clear();
+    if (!state.store) return;
+    {
+        Transaction transaction;
+        state.rewriteAll = !Run(state.store->eraseAll.get(), "delete all preferences");
+    }
+    if (state.writeHook) state.writeHook({});
 }
+
+Prefs::Transaction::Transaction() {
+    PrefsState& state = State();
+    if (state.transactionDepth++ == 0 && state.store) Exec(state, "BEGIN IMMEDIATE", "start saving");
+}
+
+Prefs::Transaction::~Transaction() {
+    PrefsState& state = State();
+    if (state.transactionDepth == 0) return;  // the store was closed inside it
+    if (--state.transactionDepth > 0 || !state.store) return;
+    if (sqlite3_get_autocommit(state.store->db.get())) {
+        Succeeded(state);  // BEGIN failed: each write committed, or failed, on its own
+        return;
+    }
+    if (Exec(state, "COMMIT", "save")) {
+        Succeeded(state);
+        return;
+    }
+    // Nothing of the transaction reached the file: every value it touched is unsaved.
+    sqlite3_exec(state.store->db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    state.rewriteAll = true;
+}
+
+const std::string& Prefs::SaveProblem() { return State().saveProblem; }
+
+bool Prefs::Retry() {
+    PrefsState& state = State();
+    StoreUnsaved(state);
+    return state.saveProblem.empty();
+}
+
+void Prefs::SetWriteHook(std::function<void(std::string_view key)> hook) { State().writeHook = std::move(hook); }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 // Prefs: the game's int, float and string preferences, kept in one SQLite file. Every set is a
 // transaction committed before the call returns, so a value survives the game being killed right
-// after. A key holds one type at a time: reading it with another type's getter gives the default.
+// after; a Transaction groups several sets into one. A write that fails (a full disk, a
+// read-only folder) keeps the value in memory, SaveProblem() says why, and the unsaved values are
+// written again with the next write or Retry(). A key holds one type at a time: reading it with another type's getter gives the default.
 // While no store is open, values are kept in memory only; opening a store replaces them with the
 // stored ones, and closing forgets them. Main thread only.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,25 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    // The sets and deletes made while one lives reach the file together when the outermost one
+    // ends: a game stopped in between keeps none of them.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
+    // Why values are not being saved (the last write failed), or empty.
+    static const std::string& SaveProblem();
+    // Writes the values the failed writes left unsaved; true when nothing is left unsaved.
+    static bool Retry();
+
+    // Called after each set or delete was written: committed, or inside the open Transaction;
+    // tests stop the game there to see what a crash keeps. Empty clears it.
+    static void SetWriteHook(std::function<void(std::string_view key)> hook);
 };
 
 }  // namespace engine

@@ -49,7 +49,8 @@ bool Runtime::Exists() { return g_current != nullptr; }
 
 void Runtime::RecordError(std::string message) {
   Log::Error(message);
-  m_errors.push_back(std::move(message));
+  m_errors.push_back(message);
+  onError.Invoke(m_errors.back());
 }
 
 void Runtime::UnloadUnusedAssets() {

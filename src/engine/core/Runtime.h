@@ -79,6 +79,8 @@ class Runtime {
 
   // Errors caught since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+  // Raised with each error as it is caught, inside the failing call's frame phase.
+  Event<const std::string&> onError;
 
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);

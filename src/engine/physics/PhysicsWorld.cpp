@@ -110,6 +110,20 @@ struct PhysicsWorld::Pair {
   bool operator==(const Pair& other) const { return first == other.first && second == other.second; }
 };
 
+// The colliders one contact test of a trigger against one object reported
+// (several for a body of several colliders). The test is a pure function of
+// the two shapes and poses, so it is kept while neither moves and no shape
+// changes: sensors stand still, and so do hidden runners for most of a round.
+struct PhysicsWorld::TriggerTest {
+  const btCollisionObject* trigger;
+  const btCollisionObject* other;
+  btTransform triggerPose, otherPose;
+  uint64_t shapeVersion;
+  std::vector<Collider*> touching;
+
+  bool operator<(const TriggerTest& t) const { return std::tie(trigger, other) < std::tie(t.trigger, t.other); }
+};
+
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : m_runtime(runtime), m_bullet(std::make_unique<Bullet>()) {
   m_bullet->world.setGravity(ToBt(m_gravity));
   m_bullet->world.setForceUpdateAllAabbs(false);
@@ -440,20 +454,6 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 // ---- triggers --------------------------------------------------------------------
-
-// The colliders one contact test of a trigger against one object reported
-// (several for a body of several colliders). The test is a pure function of
-// the two shapes and poses, so it is kept while neither moves and no shape
-// changes: sensors stand still, and so do hidden runners for most of a round.
-struct PhysicsWorld::TriggerTest {
-  const btCollisionObject* trigger;
-  const btCollisionObject* other;
-  btTransform triggerPose, otherPose;
-  uint64_t shapeVersion;
-  std::vector<Collider*> touching;
-
-  bool operator<(const TriggerTest& t) const { return std::tie(trigger, other) < std::tie(t.trigger, t.other); }
-};
 
 void PhysicsWorld::FindTriggerPairs() {
   struct Recorder : btCollisionWorld::ContactResultCallback {

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Layers.h"
+#include "engine/audio/SoundRecipe.h"
+#include "engine/audio/Synth.h"
 #include "game/content/GameModelComponents.h"
 #include "game/content/RoomValidator.h"
+#include "services/constants/Constants.h"
 
 namespace game {
+
+using services::Constants;
 namespace {
 
 std::string AssetName(const std::filesystem::path& settingsDir, const std::filesystem::path& file) {
@@ -73,7 +80,7 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     }
     attempt([&] { LoadAsset(contentDir, file, name); });
   }
-  for (const auto& [file, name] : m_deferred) attempt([&] { LoadReferringAsset(contentDir, file, name); });
+  for (const auto& deferred : m_deferred) attempt([&] { LoadReferringAsset(contentDir, deferred.first, deferred.second); });
   if (manifest.empty()) {
     attempt([&] { throw engine::ContentError("content/settings/GameResources.json: missing (it lists the game's assets)"); });
     return;
@@ -81,6 +88,36 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
   attempt([&] { ReadManifest(engine::ContentNode::LoadFile(manifest, DisplayName(contentDir, manifest))); });
   CheckModels(faults);
   CheckRoundTables(faults);
+  CheckSounds(contentDir, faults);
+}
+
+// The sound recipes are read again when the sound starts; read here, a faulty one is found by
+// validation and stops a boot before anything has started.
+void GameContent::CheckSounds(const std::filesystem::path& contentDir, std::vector<std::string>* faults) {
+  auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
+  const std::filesystem::path folder = contentDir / "sounds";
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  if (error) {
+    attempt([&] { throw engine::ContentError("content/sounds: cannot be read (" + error.message() + ")"); });
+    return;
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files)
+    attempt([&] {
+      const engine::SoundRecipe recipe =
+          engine::SoundRecipe::Read(engine::ContentNode::LoadFile(file, DisplayName(contentDir, file)));
+      engine::Synth::Frames(recipe, engine::AudioMixer::kListeningSampleRate);
+    });
+}
+
+// Every node's layer is one the game defines.
+static void CheckLayers(const engine::ModelNode& node) {
+  if (!node.layer.empty() && engine::Layers::NameToLayer(node.layer) < 0)
+    node.source["layer"].Fail("the name of a layer the game defines");
+  for (const engine::ModelNode& child : node.children) CheckLayers(child);
 }
 
 void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
@@ -110,13 +147,20 @@ void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
 
 void GameContent::CheckModels(std::vector<std::string>* faults) const {
   auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
+  Constants::DefineLayers();
+  for (const std::string& name : m_models->modelNames()) attempt([&] { CheckLayers(m_models->Get(name).root()); });
   RunnerBody runner;
-  for (const auto& [name, skinSettings] : m_skins)
+  for (const auto& skinEntry : m_skins)
     attempt([&] {
+      const auto& [name, skinSettings] = skinEntry;  // unpacked inside: clang 14 lambdas cannot capture bindings
       const engine::ContentNode ref = m_skinNodes.at(name)["skin"]["model"];
       const engine::ModelPrefab* model = m_models->Find(skinSettings->skin.model);
       if (!model) ref.Fail("the name of a model prefab in content/models");
       const engine::ModelNode& root = model->root();
+      // The round tells the hunter and the runners apart by their layers.
+      const std::string_view layer = skinSettings->skin.type == SkinType::Hunter ? Constants::HUNTER_LAYER
+                                                                                 : Constants::RUNNER_BOT_LAYER;
+      if (root.layer != layer) ref.Fail("a model whose root is on the layer \"" + std::string(layer) + "\"");
       if (skinSettings->skin.type == SkinType::Hunter) {
         if (root.children.empty() || !root.children[0].FindNode("ItemHolder"))
           ref.Fail("a hunter model whose child 0 holds a node \"ItemHolder\"");
@@ -128,10 +172,18 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
       runner.radius = std::max(runner.radius, capsule->source.FloatOr("radius", 0.5f) * root.scale.x);
       runner.height = std::max(runner.height, capsule->source.FloatOr("height", 2) * root.scale.y);
     });
+  // The animators the game plays by name; the models' own are checked as the models are read.
+  for (const char* controller : {"BeginCountdown"})
+    attempt([&] {
+      if (!m_models->FindController(controller))
+        throw engine::ContentError("content/animators/" + std::string(controller) + ".json: missing (the round's countdown plays it)");
+    });
   if (runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
   const RoomValidator validator(*m_models, runner);
   for (const auto& [name, roomSettings] : m_rooms)
-    attempt([&] { validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults); });
+    attempt([&, &name = name, &roomSettings = roomSettings] {
+      validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults);
+    });
 }
 
 void GameContent::LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,

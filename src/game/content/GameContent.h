@@ -81,6 +81,7 @@ class GameContent {
   // skin other than the player's (in a runner round, the hunter's caught
   // runner one more).
   void CheckRoundTables(std::vector<std::string>* faults) const;
+  static void CheckSounds(const std::filesystem::path& contentDir, std::vector<std::string>* faults);
 
   template <class T>
   static T* Find(const std::map<std::string, std::unique_ptr<T>>& assets, const std::string& name) {

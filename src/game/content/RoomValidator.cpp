@@ -11,8 +11,11 @@
 #include "engine/core/Math.h"
 #include "game/content/SpringProperties.h"
 #include "game/utils/Parabola.h"
+#include "services/constants/Constants.h"
 
 namespace game {
+
+using services::Constants;
 namespace {
 
 constexpr float kKneeHeight = 0.4f;   // colliders lower than this are floor, stepped over
@@ -195,6 +198,9 @@ class RoomCheck {
     const bool hasCollider = !children.empty() && std::any_of(children[0].components.begin(), children[0].components.end(),
                                                               [](const auto& c) { return c.type.ends_with("Collider"); });
     if (!hasCollider) node["model"].Fail("an item model whose child 0 carries the item's collider");
+    // The hunter tells an item from a runner by its layer.
+    if (model.root().layer != Constants::ROOM_ITEM_LAYER)
+      node["model"].Fail("an item model whose root is on the layer \"" + std::string(Constants::ROOM_ITEM_LAYER) + "\"");
     if (item.isSpecial) return;
     std::string missing;
     for (int value : {100, 70, 50, 30}) {

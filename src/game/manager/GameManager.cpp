@@ -65,6 +65,24 @@ void GameManager::OnAwake() {
     reward.LoadPlayerPrefs("");
   }
   _isOverInterBackupTime = false;
+  m_errorToken = engine::Runtime::Current().onError += [this](const std::string&) {
+    const bool inRound = StateMachine().IsInState(GameState::Playing) || StateMachine().IsInState(GameState::End);
+    if (m_leavingFaultyRound || !inRound) return;
+    m_leavingFaultyRound = true;
+    StartRoutine(LeaveFaultyRound());
+  };
+}
+
+void GameManager::OnDestroy() {
+  if (engine::Runtime::Exists()) engine::Runtime::Current().onError -= m_errorToken;
+}
+
+engine::Routine GameManager::LeaveFaultyRound() {
+  co_await engine::NextFrame();  // out of the failing call
+  m_leavingFaultyRound = false;
+  if (!StateMachine().CanFire(GameTrigger::BackToLobbyHome)) co_return;
+  engine::Log::Error("the round stopped on a fault (see the error above); back to the lobby");
+  StateMachine().Fire(GameTrigger::BackToLobbyHome);
 }
 
 void GameManager::OnStart() {

@@ -79,13 +79,18 @@ class GameManager : public sdk::AbstractGameManager {
 
   void OnAwake() override;
   void OnStart() override;
+  void OnDestroy() override;
   void OnGameInit() override {}
   engine::Routine LoadGameRound(std::string gameRound) override;
   engine::Routine OnLobbyHomeScreen() override;
 
  private:
   bool HasPreference(bool& cache, const char* key);
+  // A fault inside a round (content the validation let through, a bug) ends it: back to the lobby.
+  engine::Routine LeaveFaultyRound();
 
+  engine::EventToken m_errorToken{};
+  bool m_leavingFaultyRound = false;
   std::unique_ptr<GameStateMachine::TriggerWithParameters<std::string>> m_loadGameRoundTrigger;
   bool _isTutorialDone = false;
   bool _isTutorialRunnerColorDone = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TransformTweens.h"
@@ -308,6 +309,7 @@ void RunnerGameRoundController::LoadSpecialItemForPlayer() {
 void RunnerGameRoundController::CheckWinpointToCollectReward() {
   const int n = static_cast<int>(_winPointAccount->Amount.Value());
   if (n >= 4) {
+    engine::Prefs::Transaction unlock;  // the points spent and the room unlocked in one write
     _winPointAccount->Credit(4);
     OwnReward(GameManager::Instance().GetNextRoom());
     return;
@@ -344,6 +346,7 @@ void RunnerGameRoundController::OwnReward(sdk::AbstractItem& item) {
 
 void RunnerGameRoundController::OwnSkinReward(Skin& skin) {
   GameManager& manager = GameManager::Instance();
+  engine::Prefs::Transaction grant;  // owned and its reward collected in one write
   if (!skin.IsBought()) {
     if (skin.type == SkinType::Hunter) manager.HunterSkinInventory().Own(skin.Id());
     else manager.RunnerSkinInventory().Own(skin.Id());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "game/hud/RewardedOffer.h"
 #include "game/manager/GameManager.h"
 #include "sdk/analytics/AnalyticParamKey.h"
@@ -34,7 +35,9 @@ int Coins() { return static_cast<int>(GameManager::Instance().Wallet().DefaultAc
 void PlaySound(std::string_view name) { services::AudioManager::Instance().PlaySound(name); }
 
 // Owns the skin and marks collected the room reward that would have given it.
+// Owned and its reward collected in one write.
 void OwnAndCollect(const Skin& skin) {
+  engine::Prefs::Transaction grant;
   InventoryOf(skin.type).Own(skin.Id());
   for (RoomReward& reward : GameManager::Instance().Resources().roomRewarsSettings->roomRewards) {
     if (!reward.rewardSettings || reward.rewardSettings->skin.Id() != skin.Id()) continue;
@@ -103,12 +106,15 @@ void BuyButtonInMenu::Equip() {
 // The button is enabled only while the coins cover the price; a refused
 // payment (the balance fell meanwhile) buys nothing.
 void BuyButtonInMenu::Buy() {
-  if (!GameManager::Instance().Wallet().DefaultAccount().Credit(static_cast<float>(PriceOfCharacter))) {
-    Present();
-    return;
+  {
+    engine::Prefs::Transaction purchase;  // paid and owned in one write
+    if (!GameManager::Instance().Wallet().DefaultAccount().Credit(static_cast<float>(PriceOfCharacter))) {
+      Present();
+      return;
+    }
+    OwnAndCollect(CurrentSkin());
   }
   PlaySound(Constants::BUY_SOUND);
-  OwnAndCollect(CurrentSkin());
   CurrentStatus() = ButtonStatus::Equip;
   Present();  // equip picture, price and ads button hidden: the skin is owned
 }

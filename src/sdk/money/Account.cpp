@@ -32,8 +32,13 @@ void Account::Save(std::string_view keyPrefix) { engine::Prefs::SetFloat(std::st
 void Account::LoadPlayerPrefs(std::string_view keyPrefix) {
   const std::string key = std::string(keyPrefix) + m_name;
   float value = engine::Prefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
-  if (std::isnan(value)) {
-    if (engine::Prefs::HasKey(key)) engine::Log::Warning("stored " + key + " is not a number; it reads as 0");
+  // A balance is a finite amount, 0 or more; anything else in the store (text, an infinity, a
+  // debt) reads as none.
+  if (!std::isfinite(value) || value < 0) {
+    if (engine::Prefs::HasKey(key)) {
+      const std::string stored = std::isnan(value) ? "not a number" : std::to_string(value);
+      engine::Log::Warning("stored " + key + " is " + stored + ", not a balance; it reads as 0");
+    }
     value = 0;
   }
   Amount.SetValue(value);

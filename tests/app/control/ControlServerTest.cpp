@@ -4,6 +4,10 @@
 #include "app/control/ControlServer.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -30,7 +34,7 @@ TEST_F(Control, MalformedLinesAreRefusedWithAReason) {
       {"{\"command\":\"state\"}", "missing field \"cmd\""},
       {"{\"cmd\":7}", "field \"cmd\" must be a string"},
       {"{\"cmd\":\"fly\"}", "unknown command \"fly\""},
-      {"{\"cmd\":\"advance\",\"seconds\":-1}", "\"seconds\" must be 0 or more"},
+      {"{\"cmd\":\"advance\",\"seconds\":-1}", "\"seconds\" must be between 0 and"},
       {"{\"cmd\":\"wait\",\"for\":{\"mood\":\"x\"},\"timeout\":1}", "unknown condition \"mood\""},
       {"{\"cmd\":\"pointer\",\"action\":\"hover\",\"x\":1,\"y\":2}", "\"action\" must be"},
       {"{\"cmd\":\"prefs\",\"op\":\"get\",\"key\":\"k\",\"type\":\"bool\"}", "\"type\" must be"},
@@ -41,6 +45,81 @@ TEST_F(Control, MalformedLinesAreRefusedWithAReason) {
     EXPECT_NE(answer["error"].get<std::string>().find(reason), std::string::npos) << line << " -> " << answer.dump();
   }
   EXPECT_EQ(game.frame(), 0u) << "refused commands run no frame";
+}
+
+// Whatever a line holds, it gets one answer that is itself a valid line, and
+// nothing runs for a command that is refused.
+TEST_F(Control, HostileLinesAreRefusedAndTheGameGoesOn) {
+  std::string deepExpect = R"({"cmd":"state"})";
+  for (int i = 0; i < 20; ++i) deepExpect = R"({"cmd":"expect","that":)" + deepExpect + R"(,"path":"ok","equals":true})";
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"cmd\":\"\xff\xfe\"}", "the line is not JSON"},
+      {"\xc3(", "the line is not JSON"},
+      {R"({"cmd":"advance","seconds":1e400})", "the line is not JSON"},
+      {std::string(100000, '['), "the line nests deeper than 64"},
+      {deepExpect, "expect nests at most 16 deep"},
+      {R"({"cmd":"advance","seconds":1e17})", "\"seconds\" must be between 0 and 3600 seconds"},
+      {R"({"cmd":"advance","seconds":1e300})", "\"seconds\" must be between 0 and 3600 seconds"},
+      {R"({"cmd":"frames","count":9223372036854775807})", "\"count\" must be a whole number between 0 and 216000"},
+      {R"({"cmd":"frames","count":18446744073709551615})", "\"count\" must be a whole number between 0 and 216000"},
+      {R"({"cmd":"wait","for":{"scene":"Nowhere"},"timeout":1e300})", "\"timeout\" must be between 0 and 3600"},
+      {R"({"cmd":"prefs","op":"set","key":"k","type":"int","value":18446744073709551615})", "an int holds"},
+      {R"({"cmd":"prefs","op":"set","key":"k","type":"int","value":-2147483649})", "an int holds"},
+      {R"({"cmd":"prefs","op":"set","key":"k","type":"float","value":1e300})", "a float holds"},
+  };
+  for (const auto& [line, reason] : cases) {
+    const auto answer = Run(line);
+    std::string dumped;
+    EXPECT_NO_THROW(dumped = answer.dump()) << "the answer holds no raw bytes of the line";
+    EXPECT_FALSE(answer["ok"].get<bool>()) << line.substr(0, 80);
+    const bool told = answer["error"].get<std::string>().find(reason) != std::string::npos ||
+                      dumped.find(reason) != std::string::npos;  // a nested answer's error
+    EXPECT_TRUE(told) << line.substr(0, 80) << " -> " << dumped;
+  }
+  EXPECT_FALSE(engine::Prefs::HasKey("k"));
+  EXPECT_EQ(game.frame(), 0u);
+  EXPECT_EQ(Run(R"({"cmd":"frames","count":2})")["frame"], 2) << "the game goes on";
+}
+
+TEST_F(Control, ARoundInAnUnknownSceneIsRefused) {
+  for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
+                           R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+                           R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"})
+    ASSERT_TRUE(Run(line)["ok"].get<bool>()) << line;
+  const auto answer = Run(R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Nowhere"})");
+  EXPECT_FALSE(answer["ok"].get<bool>());
+  EXPECT_EQ(answer["error"], "no round is played in a scene named \"Nowhere\"");
+  Run(R"({"cmd":"frames","count":10})");
+  EXPECT_EQ(Run(R"({"cmd":"state"})")["game"]["current"], "LobbyHome");
+}
+
+// Stands for a fault found during play: a content value the round cannot use, met once.
+class FaultyProp : public engine::Behaviour {
+  ENGINE_COMPONENT(test::FaultyProp)
+ protected:
+  void Update() override {
+    if (std::exchange(m_met, true)) return;
+    throw std::runtime_error("the prop's animator has no state \"Wobble\"");
+  }
+
+ private:
+  bool m_met = false;
+};
+
+TEST_F(Control, AFaultDuringARoundEndsItBackToTheLobby) {
+  for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
+                           R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+                           R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})",
+                           R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Game"})",
+                           R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":9})"})
+    ASSERT_TRUE(Run(line)["ok"].get<bool>()) << line;
+  engine::GameObject::Create("FaultyProp").AddComponent<FaultyProp>();
+  const auto faulty = Run(R"({"cmd":"frames","count":1})");
+  EXPECT_FALSE(faulty["ok"].get<bool>());
+  EXPECT_NE(faulty["error"].get<std::string>().find("Wobble"), std::string::npos) << faulty.dump();
+  EXPECT_TRUE(Run(R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":5})")["ok"].get<bool>());
+  EXPECT_TRUE(Run(R"({"cmd":"wait","for":{"scene":"LobbyScene"},"timeout":2})")["ok"].get<bool>());
+  EXPECT_EQ(engine::Log::Lines("the round stopped on a fault").size(), 1u);
 }
 
 TEST_F(Control, ClockAdvancesByWholeFramesAndWaitChecksFirst) {

@@ -210,4 +210,21 @@ TEST(Animator, FiresEventsOncePerPassAtTheirFrames) {
   EXPECT_TRUE(runtime.TakeErrors().empty());
 }
 
+// Played a million passes a frame, a loop fires the events of a few and skips the rest.
+TEST(Animator, AFrameBoundsTheWorkOfALoopHoweverFastItPlays) {
+  engine::Runtime runtime;
+  Model model;
+  std::vector<std::string> log;
+  model.root.AddComponent<EventLog>(log, "a", std::vector<std::string>{"Begin"});
+  auto& animator = model.root.AddComponent<Animator>(Controller(R"({
+    "clips": {"Loop": {"length": 1, "events": [{"time": 0, "name": "Begin"}]}},
+    "layers": [{"states": [{"name": "Loop", "clip": "Loop", "loop": true, "speed": 100}]}]
+  })"));
+  animator.SetSpeed(1e5f);
+  runtime.RunFrame(0.1);
+  runtime.RunFrame(0.1);
+  EXPECT_LE(log.size(), 12u);
+  EXPECT_GE(log.size(), 2u) << "each frame still fires its passes' events";
+}
+
 }  // namespace

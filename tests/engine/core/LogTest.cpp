@@ -102,5 +102,37 @@ TEST_F(LogTest, FileGetsLevelPrefixesWhileTheStoreKeepsTheTextAsWritten) {
     std::filesystem::remove_all(folder);
 }
 
+// Across boots and within one, the file stays under its bound: past it, the
+// lines so far move to "<file>.1" and a new file starts.
+TEST_F(LogTest, TheFileIsRotatedWhenItReachesItsBound) {
+    const auto folder = std::filesystem::temp_directory_path() / ("hideaway-log-rotate-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    const auto file = folder / "log.txt";
+    const auto older = folder / "log.txt.1";
+    Log::SetMaxFileBytes(100);
+    const std::string line(29, 'x');  // 30 bytes with its newline
+
+    for (int boot = 0; boot < 3; ++boot) {
+        ASSERT_TRUE(Log::OpenFile(file));
+        Log::Info(line);
+        Log::CloseFile();
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), 90u);
+    EXPECT_FALSE(std::filesystem::exists(older));
+
+    ASSERT_TRUE(Log::OpenFile(file));
+    Log::Info(line);  // 120 bytes: rotated
+    Log::Info("after");
+    EXPECT_EQ(std::filesystem::file_size(older), 120u);
+    EXPECT_EQ(std::filesystem::file_size(file), 6u);
+    for (int i = 0; i < 10; ++i) Log::Info(line);
+    EXPECT_LT(std::filesystem::file_size(file), 100u + line.size());
+    EXPECT_LT(std::filesystem::file_size(older), 100u + line.size());
+
+    Log::CloseFile();
+    Log::SetMaxFileBytes(Log::kDefaultMaxFileBytes);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace engine

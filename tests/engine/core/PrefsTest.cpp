@@ -7,13 +7,14 @@
 #include <sqlite3.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,12 +49,20 @@ protected:
         Log::SetStderr(true);
     }
 
-    // Files next to the store that a damaged one was moved to.
+    // Files next to the store that a damaged one was moved to: "prefs.db.damaged-YYYYMMDD-HHMMSS".
+    // (Matched by hand: GCC 12's std::regex trips -Wmaybe-uninitialized in optimised sanitizer builds.)
     std::vector<fs::path> DamagedCopies() const {
-        static const std::regex name(R"(prefs\.db\.damaged-\d{8}-\d{6})");
+        const auto isCopy = [](const std::string& name) {
+            const std::string prefix = "prefs.db.damaged-";
+            const std::string stamp = name.substr(std::min(name.size(), prefix.size()));
+            if (!name.starts_with(prefix) || stamp.size() != 15) return false;
+            for (std::size_t i = 0; i < stamp.size(); ++i)
+                if (i == 8 ? stamp[i] != '-' : !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
+            return true;
+        };
         std::vector<fs::path> copies;
         for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
-            if (std::regex_match(entry.path().filename().string(), name)) copies.push_back(entry.path());
+            if (isCopy(entry.path().filename().string())) copies.push_back(entry.path());
         }
         return copies;
     }
@@ -136,6 +145,67 @@ TEST_F(PrefsTest, ASetSurvivesTheGameBeingKilledRightAfter) {
 
     ASSERT_TRUE(Prefs::Open(file_));
     EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.75f);
+}
+
+// The child sets "Coins" alone, then "Coins" and "Skin" in one transaction, and
+// is killed right after the first write of it reached the store.
+TEST_F(PrefsTest, ATransactionReachesTheFileWholeOrNotAtAll) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!Prefs::Open(file_)) _exit(1);
+        Prefs::SetInt("Coins", 600);
+        Prefs::SetWriteHook([](std::string_view) { raise(SIGKILL); });
+        Prefs::Transaction purchase;
+        Prefs::SetInt("Coins", 100);
+        Prefs::SetInt("Skin", 1);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not reach the kill";
+
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 600);
+    EXPECT_FALSE(Prefs::HasKey("Skin"));
+
+    {
+        Prefs::Transaction purchase;
+        Prefs::SetInt("Coins", 100);
+        Prefs::SetInt("Skin", 1);
+    }
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 100);
+    EXPECT_EQ(Prefs::GetInt("Skin"), 1);
+}
+
+// A file size limit stands in for a full disk: writes fail with EFBIG as they
+// would with ENOSPC.
+TEST_F(PrefsTest, AFailedWriteIsToldAndWrittenOnceSpaceComesBack) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("Coins", 100);
+    ASSERT_EQ(Prefs::SaveProblem(), "");
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{.rlim_cur = 64 * 1024, .rlim_max = saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Prefs::SetString("Diary", std::string(256 * 1024, 'x'));
+    Prefs::SetInt("Coins", 250);
+    const std::string problem = Prefs::SaveProblem();
+    EXPECT_FALSE(Prefs::Retry());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_NE(problem, "") << "the failure is told";
+    EXPECT_EQ(Prefs::GetInt("Coins"), 250) << "the game goes on with the value in memory";
+    EXPECT_THAT(Log::Lines("Prefs: could not"), ::testing::SizeIs(1)) << "logged once, not at every write";
+    EXPECT_TRUE(Prefs::Retry());
+    EXPECT_EQ(Prefs::SaveProblem(), "");
+    ASSERT_TRUE(Prefs::Open(file_));
+    EXPECT_EQ(Prefs::GetInt("Coins"), 250);
+    EXPECT_EQ(Prefs::GetString("Diary").size(), 256u * 1024);
 }
 
 // Writes a file at `path` that is not a healthy store of ours.

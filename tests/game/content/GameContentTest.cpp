@@ -98,8 +98,9 @@ TEST(GameContent, TheHunterReachesEveryHidingSpot) {
   }
 }
 
-// Copies the shipped content to a temporary folder, changes one file, and
-// expects the load to stop with the given message.
+// Copies the shipped content to a temporary folder, changes one file (or
+// removes it, without `from`), and expects the load to stop with the given
+// message and validation to report it first.
 struct ContentFault {
   const char* file;
   const char* from;
@@ -114,12 +115,16 @@ TEST_P(BrokenContent, StopsWithFilePointerAndExpectation) {
   const auto copy = temp.dir() / "content";
   std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
   const auto path = copy / "settings" / GetParam().file;
-  std::ifstream in(path);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  const auto at = text.find(GetParam().from);
-  ASSERT_NE(at, std::string::npos) << GetParam().from;
-  text.replace(at, std::string(GetParam().from).size(), GetParam().to);
-  std::ofstream(path) << text;
+  if (!GetParam().from) {
+    std::filesystem::remove(path);
+  } else {
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto at = text.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos) << GetParam().from;
+    text.replace(at, std::string(GetParam().from).size(), GetParam().to);
+    std::ofstream(path) << text;
+  }
 
   try {
     game::GameContent::Load(copy);
@@ -177,6 +182,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "caught runner besides the player"},
         ContentFault{"../models/springs/SpringWest.json", "\"jumpSpeed\": 8.0", "\"jumpSpeed\": 5.0",
                      "content/settings/rooms/HomeOffice.json: /room/springs/0/position: expected a spring whose jump "
-                     "(speed 5.000, gravity 13.00) reaches its landing point at (-0.60, 0.00, -2.80)"}));
+                     "(speed 5.000, gravity 13.00) reaches its landing point at (-0.60, 0.00, -2.80)"},
+        ContentFault{"../sounds/Jump.json", "\"wave\": \"triangle\"", "\"wave\": \"trumpet\"",
+                     "content/sounds/Jump.json: /layers/0/wave: expected a wave: \"sine\", \"triangle\", \"square\", "
+                     "\"saw\" or \"noise\", found \"trumpet\""},
+        ContentFault{"../models/items/Globe.json", "\"layer\": \"RoomItem\"", "\"layer\": \"Furniture\"",
+                     "content/models/items/Globe.json: /layer: expected the name of a layer the game defines"},
+        ContentFault{"../models/items/Globe.json", "\"layer\": \"RoomItem\",", "",
+                     "content/settings/rooms/HomeOffice.json: /room/roomItems/9/model: expected an item model whose root "
+                     "is on the layer \"RoomItem\""},
+        ContentFault{"../animators/Runner.json", "\"clip\": \"Run\", \"loop\": true",
+                     "\"clip\": \"Run\", \"loop\": true, \"speed\": 1e9",
+                     "content/animators/Runner.json: /layers/0/states/1/speed: expected a number above 0 and at most 100"},
+        ContentFault{"../animators/Runner.json", "\"clip\": \"Run\", \"loop\": true",
+                     "\"clip\": \"Run\", \"loop\": true, \"speed\": 0",
+                     "content/animators/Runner.json: /layers/0/states/1/speed: expected a number above 0 and at most 100"},
+        ContentFault{"../animators/BeginCountdown.json", nullptr, nullptr,
+                     "content/animators/BeginCountdown.json: missing (the round's countdown plays it)"}));
 
 }  // namespace
