@@ -8,3 +8,9 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+# The soak: 30 autoplay rounds under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer (scripts/soak.sh plays any number of them).
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+  -DHIDEAWAY_SANITIZE=ON -DHIDEAWAY_BENCH=OFF >/dev/null
+cmake --build build-asan --target hideaway-soak
+ctest --test-dir build-asan -L soak --output-on-failure

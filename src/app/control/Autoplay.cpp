@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/control/ObjectPath.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
-#include "engine/core/Math.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshData.h"
 #include "game/characters/RunnerPlayerController.h"
@@ -31,6 +34,21 @@ constexpr double kAimSeconds = 4;     // turning that long without the bot in si
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+constexpr std::array kModes{
+    AutoplayMode{"runner", sdk::GameState::PlayingRunner, "LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton",
+                 "GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText",
+                 "GameRoundRunnerUIScene/WinPanel/RewardCard/NormalRewardButton",
+                 "GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton"},
+    AutoplayMode{"hunter", sdk::GameState::PlayingHunter, "LobbyHomeUIScene/LobbyHomePanel/PlayHunterModeButton",
+                 "GameRoundHunterUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText",
+                 "GameRoundHunterUIScene/WinPanel/RewardCard/NormalRewardButton", ""},
+    AutoplayMode{"color", sdk::GameState::PlayingColorRunner,
+                 "LobbyHomeUIScene/LobbyHomePanel/PlayColorRunnerModeButton",
+                 "GameRoundColorRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText",
+                 "GameRoundColorRunnerUIScene/WinPanel/RewardCard/NormalRewardButton",
+                 "GameRoundColorRunnerUIScene/LosePanel/ResultCard/HomeButton"},
+};
+
 }  // namespace
 
 std::optional<Autoplay::Hide> Autoplay::HideNamed(const std::string& name) {
@@ -40,8 +58,19 @@ std::optional<Autoplay::Hide> Autoplay::HideNamed(const std::string& name) {
   return std::nullopt;
 }
 
-Autoplay::Autoplay(engine::Runtime& runtime, AutoplayMode mode, Hide hide)
-    : m_runtime(runtime), m_mode(mode), m_hide(hide) {
+std::span<const AutoplayMode> Autoplay::Modes() { return kModes; }
+
+const AutoplayMode* Autoplay::FindMode(std::string_view name) {
+  for (const AutoplayMode& mode : kModes)
+    if (mode.name == name) return &mode;
+  return nullptr;
+}
+
+std::vector<const AutoplayMode*> Autoplay::DefaultRotation() { return {FindMode("runner"), FindMode("hunter")}; }
+
+Autoplay::Autoplay(engine::Runtime& runtime, std::vector<const AutoplayMode*> rotation, Hide hide)
+    : m_runtime(runtime), m_rotation(std::move(rotation)), m_hide(hide) {
+  if (m_rotation.empty()) throw std::invalid_argument("Autoplay: no mode to play");
   m_hook = runtime.AddHook(engine::FramePhase::Input, [this] { Step(); });
 }
 
@@ -50,8 +79,9 @@ Autoplay::~Autoplay() {
   Steer(glm::vec3(0));
 }
 
-bool Autoplay::Tap(const std::string& path) {
-  const PathLookup lookup = FindByPath(path);
+bool Autoplay::Tap(std::string_view path) {
+  if (path.empty()) return false;
+  const PathLookup lookup = FindByPath(std::string(path));
   if (!lookup.object || !lookup.object->activeInHierarchy()) return false;
   auto* button = lookup.object->GetComponent<engine::Button>();
   auto* rect = lookup.object->GetComponent<engine::RectTransform>();
@@ -80,35 +110,37 @@ void Autoplay::Step() {
     if (ad->format != sdk::AdFormat::RewardedVideo || ad->watchedToEnd) Tap("HouseAdOverlay/FullScreenAd/CloseButton");
     return;
   }
-  if (ad) return;  // watching
   game::GameManager* manager = game::GameManager::Existing();
   if (!manager) return;
-  if (manager->CurrentState.Value() != sdk::GameState::LobbyHome) m_lobbySince = m_runtime.time();
-  switch (manager->CurrentState.Value()) {
+  const sdk::GameState state = manager->CurrentState.Value();
+  if (state != sdk::GameState::LobbyHome) m_lobbySince = m_runtime.time();
+  if (state != sdk::GameState::Won) m_tookReward = false;
+  if (const AutoplayMode* mode = PlayingMode(state)) {
+    m_played = mode;
+    // The round asked for has begun: the next lobby visit plays the next mode.
+    if (m_pressedPlay) m_turn = (m_turn + 1) % m_rotation.size();
+    m_pressedPlay = false;
+  }
+  // The result panels are those of the mode of the round just played.
+  const AutoplayMode& played = m_played ? *m_played : *m_rotation[m_turn];
+  switch (state) {
     case sdk::GameState::LobbyHome:
       PlayInLobby();
       return;
     case sdk::GameState::Won:
       // A skin or room card is declined; then the plain coins, and back to the lobby.
-      for (const char* root : {"GameRoundRunnerUIScene", "GameRoundHunterUIScene", "GameRoundColorRunnerUIScene"})
-        if (!Tap(std::string(root) + "/WinPanel/ClaimRewardPanel/CardPanel/NoThanksText"))
-          Tap(std::string(root) + "/WinPanel/RewardCard/NormalRewardButton");
+      if (!Tap(played.noThanks)) TakePlainReward(played);
       return;
     case sdk::GameState::Lost:
-      Tap("GameRoundRunnerUIScene/LosePanel/ResultCard/HomeButton");
-      Tap("GameRoundColorRunnerUIScene/LosePanel/ResultCard/HomeButton");
+      Tap(played.home);
       return;
-    default:
-      break;
-  }
-  // The round of the mode played; the other modes' controllers are not looked for (a search each frame).
-  switch (manager->CurrentState.Value()) {
     case sdk::GameState::PlayingColorRunner:
+      // Only the mode played is looked for (a search each frame).
       if (game::ColorRunnerGameRoundController::Peek()) PlayColorRound();
-      break;
+      return;
     case sdk::GameState::PlayingHunter:
       if (game::HunterGameRoundController::Peek()) PlayHunterRound();
-      break;
+      return;
     default:
       if (game::RunnerGameRoundController::Peek()) PlayRunnerRound();
   }
@@ -119,19 +151,35 @@ void Autoplay::PlayInLobby() {
   // panel's first frame on.
   if (m_runtime.time() - m_lobbySince < kLobbyLookSeconds) return;
   if (Tap("LobbyHomeUIScene/HowToPlayPanel/Card/GotItButton")) return;  // read, as a new player would
-  if (m_mode == AutoplayMode::Color) {
-    Tap("LobbyHomeUIScene/LobbyHomePanel/PlayColorRunnerModeButton");
+  const AutoplayMode& mode = *m_rotation[m_turn];
+  // The hunter button shows once the runner tutorial is done and plays after a
+  // rewarded video: until both are there the rotation's next mode goes first.
+  const bool hunterWaits = mode.playing == sdk::GameState::PlayingHunter &&
+                           !(game::GameManager::Instance().IsTutorialDone() &&
+                             sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable());
+  if (hunterWaits && m_rotation.size() > 1) {
+    m_turn = (m_turn + 1) % m_rotation.size();
     return;
   }
-  // The hunter button shows once the runner tutorial is done, from the
-  // lobby panel's first frame on: until then this waits for it.
-  const bool hunter = m_hunterNext && sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable() &&
-                      game::GameManager::Instance().IsTutorialDone();
-  if (hunter) {
-    if (Tap("LobbyHomeUIScene/LobbyHomePanel/PlayHunterModeButton")) m_hunterNext = false;
-    return;
+  if (Tap(mode.lobbyButton)) m_pressedPlay = true;
+}
+
+const AutoplayMode* Autoplay::PlayingMode(sdk::GameState state) const {
+  for (const AutoplayMode& mode : kModes)
+    if (mode.playing == state) return &mode;
+  return nullptr;
+}
+
+// The amount is read off the button's "Text" as the player sees it when
+// pressing it.
+void Autoplay::TakePlainReward(const AutoplayMode& mode) {
+  const PathLookup lookup = FindByPath(std::string(mode.plainReward) + "/Text");
+  const auto* label = lookup.object ? lookup.object->GetComponent<engine::Text>() : nullptr;
+  const std::string shown = label ? label->text() : "?";
+  if (Tap(mode.plainReward) && !m_tookReward) {
+    m_tookReward = true;
+    engine::Log::Info("AUTOPLAY: took " + shown + " coins");
   }
-  if (Tap("LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton")) m_hunterNext = true;
 }
 
 void Autoplay::PlayHunterRound() {

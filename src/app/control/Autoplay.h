@@ -23,20 +23,37 @@
 // In a colour round it walks the navigation mesh toward the win area at green
 // (in the tutorial, first to the red field the guide line points at, tapping
 // the tutorial's texts on), heads for the nearest field of its colour at
-// yellow and lets go of the stick at red. Asked for colour rounds, it plays
-// the lobby's colour button instead.
+// yellow and lets go of the stick at red.
+//
+// The modes it plays are the rows of Modes(): a mode joins with its lobby
+// button, its result panels' buttons and the code that plays its round. It
+// plays the modes of its rotation in turn, one round each (a hunter round
+// only once the lobby offers it and a rewarded video is ready to pay for it,
+// while the rotation has another mode to play instead), and writes
+// "AUTOPLAY: took N coins" when it takes a win panel's plain reward, N being
+// the amount the button showed.
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Joystick.h"
+#include "sdk/game/GameState.h"
 
 namespace app {
 
-enum class AutoplayMode { Runner, Color };
+struct AutoplayMode {
+  std::string_view name;         // as the protocol names it: "runner"
+  sdk::GameState playing;        // the game state while its round runs
+  std::string_view lobbyButton;  // the lobby's play button of the mode
+  std::string_view noThanks;     // the win panel's text that declines a reward card
+  std::string_view plainReward;  // the win panel's plain reward button
+  std::string_view home;         // the lose panel's home button (none: the mode is never lost)
+};
 
 class Autoplay {
  public:
@@ -44,8 +61,17 @@ class Autoplay {
   // The name the protocol gives a hide ("best", "perfect", "zero"), or nothing.
   static std::optional<Hide> HideNamed(const std::string& name);
 
-  explicit Autoplay(engine::Runtime& runtime, AutoplayMode mode = AutoplayMode::Runner, Hide hide = Hide::BestFree);
-  AutoplayMode mode() const { return m_mode; }
+  // Every mode the built-in player can play.
+  static std::span<const AutoplayMode> Modes();
+  // nullptr when it cannot play a mode of that name.
+  static const AutoplayMode* FindMode(std::string_view name);
+  // What it plays when not told: runner rounds, and a hunter round every other
+  // round once the lobby offers one and a rewarded video can pay for it.
+  static std::vector<const AutoplayMode*> DefaultRotation();
+
+  // Plays the given modes in turn (each one of Modes(); at least one).
+  Autoplay(engine::Runtime& runtime, std::vector<const AutoplayMode*> rotation, Hide hide = Hide::BestFree);
+  const std::vector<const AutoplayMode*>& rotation() const { return m_rotation; }
   Hide hide() const { return m_hide; }
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
@@ -59,13 +85,19 @@ class Autoplay {
   void PlayColorRound();
   // Steers along the navigation mesh toward target; false once within reach.
   bool WalkToward(glm::vec3 from, glm::vec3 target);
-  bool Tap(const std::string& path);
+  void TakePlainReward(const AutoplayMode& mode);
+  const AutoplayMode* PlayingMode(sdk::GameState state) const;
+  bool Tap(std::string_view path);
   void Steer(glm::vec3 worldDirection);
 
   engine::Runtime& m_runtime;
-  AutoplayMode m_mode;
+  std::vector<const AutoplayMode*> m_rotation;
   Hide m_hide;
   int m_hook;
+  std::size_t m_turn = 0;        // the mode whose play button the lobby presses
+  bool m_pressedPlay = false;    // a round of m_turn's mode was asked for
+  const AutoplayMode* m_played = nullptr;  // the mode of the last round seen running
+  bool m_tookReward = false;     // on this win panel
   engine::ObjectId m_round;  // the round being played; a new one starts afresh
   engine::Ref<engine::Joystick> m_joystick;  // the round's, found once
   std::vector<glm::vec3> m_road;  // the waypoints still to walk
@@ -78,7 +110,6 @@ class Autoplay {
   engine::Ref<engine::Component> m_aimAt;  // the bot being turned to
   double m_aimSince = 0;
   std::vector<engine::ObjectId> m_unreachable;  // out of the view's reach this round
-  bool m_hunterNext = false;
   double m_lobbySince = 0;  // when the lobby home was entered
 };
 

@@ -1,6 +1,7 @@
 #include "app/control/ControlServer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
 #include "game/manager/GameManager.h"
+#include "game/utils/Functions.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsEventStore.h"
 #include "services/audio/AudioManager.h"
@@ -166,7 +169,8 @@ ControlServer::ControlServer(GameApp& app) : m_app(app) {
                 {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
                 {"expect", &ControlServer::Expect},       {"restart", &ControlServer::Restart},
                 {"quit", &ControlServer::Quit},           {"screenshot", &ControlServer::Screenshot},
-                {"audio", &ControlServer::Audio},         {"autoplay", &ControlServer::AutoplayCommand}};
+                {"audio", &ControlServer::Audio},         {"autoplay", &ControlServer::AutoplayCommand},
+                {"seed", &ControlServer::Seed}};
   InstallInputHook();
 }
 
@@ -513,9 +517,14 @@ Json ControlServer::Ads(const Json& command) {
   throw Refusal("\"ads\" needs \"fill\" or \"finish\"");
 }
 
-Json ControlServer::Analytics(const Json&) {
+Json ControlServer::Analytics(const Json& command) {
+  std::size_t from = 0;
+  if (command.contains("from")) {
+    if (!command["from"].is_number_unsigned()) throw Refusal("\"from\" must be a whole number, 0 or more");
+    from = command["from"].get<std::size_t>();
+  }
   Json events = Json::array();
-  for (const sdk::StoredEvent& e : sdk::AnalyticsEventStore::Get().Events())
+  for (const sdk::StoredEvent& e : sdk::AnalyticsEventStore::Get().Events(from))
     events.push_back(Json{{"run", e.run}, {"time", e.time}, {"sink", std::string(sdk::ToString(e.sink))}, {"name", e.name},
                           {"params", e.params}});
   return Json{{"ok", true}, {"events", events}};
@@ -540,34 +549,56 @@ Json ControlServer::Expect(const Json& command) {
               {"found", found ? *found : Json(nullptr)}};
 }
 
+// The answer lists the modes the built-in player can play; "modes" picks
+// those it plays, in turn.
 Json ControlServer::AutoplayCommand(const Json& command) {
-  if (BoolField(command, "on")) {
-    AutoplayMode mode = AutoplayMode::Runner;
-    if (command.contains("mode")) {
-      const std::string name = StringField(command, "mode");
-      if (name == "color") mode = AutoplayMode::Color;
-      else if (name != "runner") throw Refusal("\"mode\" must be \"runner\" or \"color\"");
-    }
-    Autoplay::Hide hide = Autoplay::Hide::BestFree;
-    if (command.contains("hide")) {
-      const auto named = Autoplay::HideNamed(StringField(command, "hide"));
-      if (!named) throw Refusal("\"hide\" must be \"best\", \"perfect\" or \"zero\"");
-      hide = *named;
-    }
-    if (!m_autoplay || m_autoplay->mode() != mode || m_autoplay->hide() != hide) {
-      m_autoplay.reset();
-      m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), mode, hide);
-    }
-  } else {
-    m_autoplay.reset();
+  const bool on = BoolField(command, "on");
+  std::vector<const AutoplayMode*> rotation = Autoplay::DefaultRotation();
+  const auto named = [](const Json& name) {
+    const AutoplayMode* mode = name.is_string() ? Autoplay::FindMode(name.get<std::string>()) : nullptr;
+    if (!mode) throw Refusal("autoplay cannot play the mode " + name.dump());
+    return mode;
+  };
+  if (command.contains("modes")) {
+    const Json& modes = command["modes"];
+    if (!modes.is_array() || modes.empty()) throw Refusal("\"modes\" must be a list of mode names");
+    rotation.clear();
+    for (const Json& name : modes) rotation.push_back(named(name));
+  } else if (command.contains("mode")) {
+    rotation = {named(command["mode"])};
   }
+  Autoplay::Hide hide = Autoplay::Hide::BestFree;
+  if (command.contains("hide")) {
+    const auto hideNamed = Autoplay::HideNamed(StringField(command, "hide"));
+    if (!hideNamed) throw Refusal("\"hide\" must be \"best\", \"perfect\" or \"zero\"");
+    hide = *hideNamed;
+  }
+  if (!on) {
+    m_autoplay.reset();
+  } else if (!m_autoplay || m_autoplay->rotation() != rotation || m_autoplay->hide() != hide) {
+    m_autoplay.reset();  // its hook goes before the new one's comes
+    m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), std::move(rotation), hide);
+  }
+  Json modes = Json::array();
+  for (const AutoplayMode& mode : Autoplay::Modes()) modes.push_back(std::string(mode.name));
+  return Json{{"ok", true}, {"modes", modes}};
+}
+
+// From here on the game draws the numbers a boot with --seed N would draw
+// (the shuffles' generator is derived from the shared one as at its first use).
+Json ControlServer::Seed(const Json& command) {
+  const Json& value = Field(command, "value");
+  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max())
+    throw Refusal("\"value\" must be a whole number from 0 to 4294967295");
+  engine::Random::InitState(value.get<std::uint32_t>());
+  game::Functions::Rand().Seed(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
   return Json{{"ok", true}};
 }
 
 Json ControlServer::Restart(const Json&) {
   m_pendingInputs.clear();
-  const std::optional<std::pair<AutoplayMode, Autoplay::Hide>> autoplay =
-      m_autoplay ? std::optional(std::pair(m_autoplay->mode(), m_autoplay->hide())) : std::nullopt;
+  const std::optional<std::pair<std::vector<const AutoplayMode*>, Autoplay::Hide>> autoplay =
+      m_autoplay ? std::optional(std::pair(m_autoplay->rotation(), m_autoplay->hide())) : std::nullopt;
   m_autoplay.reset();
   m_app.Restart();
   InstallInputHook();

@@ -56,6 +56,7 @@ class ControlServer {
   Json Screenshot(const Json& command);
   Json Audio(const Json& command);
   Json AutoplayCommand(const Json& command);
+  Json Seed(const Json& command);
 
   // Runs n frames (stopping early when until holds) and answers with the clock.
   Json RunFrames(long n, const std::function<bool()>& until = {});

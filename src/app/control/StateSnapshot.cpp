@@ -29,6 +29,14 @@ Json ActivatedName(Inventory* inventory) {
   return inventory->ActivatingItem()->name;
 }
 
+Json OwnedNames(game::SkinInventory* inventory) {
+  if (!inventory) return nullptr;
+  Json names = Json::array();
+  for (const game::Skin* skin : inventory->Skins())
+    if (skin->IsBought()) names.push_back(skin->Name());
+  return names;
+}
+
 Json Ads() {
   sdk::HouseAdNetwork& network = sdk::HouseAdNetwork::Get();
   Json showing = nullptr;
@@ -233,7 +241,10 @@ Json StateSnapshot() {
                        {"activatedColor", manager ? ActivatedName(manager->LoadedColorRoomInventory()) : Json(nullptr)}};
   snapshot["currentRoomIndex"] = manager ? Json(manager->currentRoomIndex()) : Json(nullptr);
   snapshot["skins"] = {{"runner", manager ? ActivatedName(manager->LoadedRunnerSkinInventory()) : Json(nullptr)},
-                       {"hunter", manager ? ActivatedName(manager->LoadedHunterSkinInventory()) : Json(nullptr)}};
+                       {"hunter", manager ? ActivatedName(manager->LoadedHunterSkinInventory()) : Json(nullptr)},
+                       {"owned",
+                        {{"runner", manager ? OwnedNames(manager->LoadedRunnerSkinInventory()) : Json(nullptr)},
+                         {"hunter", manager ? OwnedNames(manager->LoadedHunterSkinInventory()) : Json(nullptr)}}}};
   snapshot["flags"] = {{"tutorialDone", engine::Prefs::HasKey(game::GameManager::IsTutorialDonePrefix)},
                        {"colorTutorialDone", engine::Prefs::HasKey(game::GameManager::IsTutorialRunnerColorPrefix)},
                        {"colorModeUnlocked", engine::Prefs::HasKey(game::GameManager::IsUnlockColorModePrefix)}};

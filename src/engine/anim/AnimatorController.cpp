@@ -247,7 +247,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
   Json root;
   try {
     root = Json::parse(json);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
     throw std::runtime_error(source + ": not valid JSON: " + e.what());
   }
   return AnimatorControllerReader(source).Read(root);

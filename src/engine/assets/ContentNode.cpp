@@ -43,7 +43,7 @@ ContentNode ContentNode::Parse(std::string_view text, std::string displayName) {
   auto root = std::make_shared<nlohmann::json>();
   try {
     *root = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large for a double
     throw ContentError(displayName + ": not valid JSON (" + e.what() + ")");
   }
   const nlohmann::json& value = *root;

@@ -15,17 +15,19 @@ void VirtualCameraRegistry::Remove(VirtualCamera& camera) {
   std::erase_if(m_cameras, [&](const Ref<VirtualCamera>& c) { return !c || c.get() == &camera; });
 }
 
-std::vector<VirtualCamera*> VirtualCameraRegistry::cameras() {
+const std::vector<VirtualCamera*>& VirtualCameraRegistry::cameras() {
   std::erase_if(m_cameras, [](const Ref<VirtualCamera>& c) { return !c; });
-  std::vector<VirtualCamera*> alive;
-  for (const Ref<VirtualCamera>& camera : m_cameras) alive.push_back(camera.get());
-  return alive;
+  m_alive.clear();
+  for (const Ref<VirtualCamera>& camera : m_cameras) m_alive.push_back(camera.get());
+  return m_alive;
 }
 
 VirtualCamera* VirtualCameraRegistry::Best() {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* camera : cameras())
-    if (camera->isActiveAndEnabled() && (!best || camera->priority() >= best->priority())) best = camera;
+  for (const Ref<VirtualCamera>& ref : m_cameras) {
+    VirtualCamera* camera = ref.get();
+    if (camera && camera->isActiveAndEnabled() && (!best || camera->priority() >= best->priority())) best = camera;
+  }
   return best;
 }
 

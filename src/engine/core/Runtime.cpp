@@ -339,7 +339,8 @@ void Runtime::RunStarts() {
   // during the pass behind the pass's position (enabled by a Start, say) waits
   // for the next frame. A behaviour not ready (asleep, disabled or inactive)
   // leaves the queue and joins it again when it is next enabled.
-  std::vector<StartEntry> nextFrame;
+  std::vector<StartEntry>& nextFrame = m_nextFrameStarts;  // kept: a steady frame allocates nothing
+  nextFrame.clear();
   uint64_t position = 0;
   while (!m_startQueue.empty()) {
     std::pop_heap(m_startQueue.begin(), m_startQueue.end(), std::greater<>());
@@ -357,7 +358,7 @@ void Runtime::RunStarts() {
     b->m_started = true;
     Guarded("Start", b, [&] { b->Start(); });
   }
-  m_startQueue = std::move(nextFrame);
+  std::swap(m_startQueue, nextFrame);
   std::make_heap(m_startQueue.begin(), m_startQueue.end(), std::greater<>());
 }
 

@@ -191,6 +191,7 @@ class Runtime {
     bool operator>(const StartEntry& other) const { return order > other.order; }
   };
   std::vector<StartEntry> m_startQueue;
+  std::vector<StartEntry> m_nextFrameStarts;  // RunStarts' scratch, kept between frames
   uint64_t m_nextCreationOrder = 1;
   std::vector<Ref<GameObject>> m_destroyQueue;
   std::vector<Ref<Component>> m_componentDestroyQueue;

@@ -490,11 +490,13 @@ void PhysicsWorld::FindTriggerPairs() {
       test.trigger = &trigger;
       test.other = object;
       const auto kept = std::lower_bound(m_tests.begin(), m_tests.end(), test);
-      if (kept != m_tests.end() && kept->trigger == &trigger && kept->other == object &&
-          kept->shapeVersion == m_shapeVersion && kept->triggerPose == trigger.getWorldTransform() &&
+      const bool known = kept != m_tests.end() && kept->trigger == &trigger && kept->other == object;
+      if (known && kept->shapeVersion == m_shapeVersion && kept->triggerPose == trigger.getWorldTransform() &&
           kept->otherPose == object->getWorldTransform()) {
         test = std::move(*kept);
       } else {
+        if (known) test.touching = std::move(kept->touching);  // its storage, for a steady frame without allocations
+        test.touching.clear();
         test.triggerPose = trigger.getWorldTransform();
         test.otherPose = object->getWorldTransform();
         test.shapeVersion = m_shapeVersion;

@@ -90,7 +90,10 @@ void UIInput::ReleaseRole() {
 
 void UIInput::Dispatch() {
   // Events queued by the handlers themselves wait for the next frame.
-  for (const Queued& event : std::exchange(m_queue, {})) Handle(event);
+  // The two queues swap and keep their storage: a frame allocates nothing.
+  std::swap(m_queue, m_dispatching);
+  for (const Queued& event : m_dispatching) Handle(event);
+  m_dispatching.clear();
 }
 
 void UIInput::Handle(const Queued& event) {

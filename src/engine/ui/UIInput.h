@@ -86,6 +86,7 @@ class UIInput {
   Runtime& m_runtime;
   int m_hook;
   std::deque<Queued> m_queue;
+  std::deque<Queued> m_dispatching;  // the events of the frame being dispatched
   std::map<int, Press> m_pressed;
 };
 

@@ -91,6 +91,7 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
   }
   attempt([&] { ReadManifest(engine::ContentNode::LoadFile(manifest, DisplayName(contentDir, manifest))); });
   CheckModels(faults);
+  CheckRoundTables(faults);
   CheckSounds(contentDir, faults);
 }
 
@@ -121,6 +122,31 @@ static void CheckLayers(const engine::ModelNode& node) {
   if (!node.layer.empty() && engine::Layers::NameToLayer(node.layer) < 0)
     node.source["layer"].Fail("the name of a layer the game defines");
   for (const engine::ModelNode& child : node.children) CheckLayers(child);
+}
+
+void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
+  const ResourceFields& r = resources;
+  if (!r.RunnerRoundSetting || !r.HunterRoundSetting || !r.ColorRunnerRoundSetting) return;  // the manifest's fault is listed
+  const int botSkins = static_cast<int>(r.RunnerSkinSettings.size()) - 1;  // besides the player's
+  const std::pair<const GameRoundSettings*, int> tables[] = {
+      {r.RunnerRoundSetting, 1}, {r.HunterRoundSetting, 0}, {r.ColorRunnerRoundSetting, 0}};
+  for (const auto& [table, extra] : tables) {
+    const auto named = std::find_if(m_rounds.begin(), m_rounds.end(), [table = table](const auto& entry) {
+      return entry.second.get() == table;
+    });
+    if (named == m_rounds.end()) continue;
+    const engine::ContentNode rows = m_roundNodes.at(named->first)["TableListWithIndexLabels"];
+    for (std::size_t i = 0; i < table->TableListWithIndexLabels.size(); ++i) {
+      const int bots = table->TableListWithIndexLabels[i].pattern->AmountOfRunners;
+      if (bots + extra <= botSkins) continue;
+      engine::CollectContentFault(faults, [&, extra = extra] {
+        rows.Elements()[i]["pattern"].Fail(
+            "a pattern of at most " + std::to_string(botSkins - extra) + " bot runners (it has " + std::to_string(bots) +
+            "): the " + std::to_string(botSkins + 1) + " runner skins dress the bots" +
+            (extra ? " and the hunter's caught runner" : "") + " besides the player");
+      });
+    }
+  }
 }
 
 void GameContent::CheckModels(std::vector<std::string>* faults) const {
@@ -273,6 +299,7 @@ void GameContent::LoadReferringAsset(const std::filesystem::path& contentDir, co
       return pattern;
     });
     m_rounds[name] = std::make_unique<GameRoundSettings>(std::move(settings));
+    m_roundNodes.insert_or_assign(name, node);
   }
 }
 

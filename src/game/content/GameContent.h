@@ -88,6 +88,10 @@ class GameContent {
   void ReadManifest(const engine::ContentNode& manifest);
   // Model names of skins and rooms, the runner's body, and every room's checks.
   void CheckModels(std::vector<std::string>* faults) const;
+  // What the round tables ask of the skins: every bot runner wears a runner
+  // skin other than the player's (in a runner round, the hunter's caught
+  // runner one more).
+  void CheckRoundTables(std::vector<std::string>* faults) const;
   static void CheckSounds(const std::filesystem::path& contentDir, std::vector<std::string>* faults);
 
   template <class T>
@@ -110,7 +114,7 @@ class GameContent {
   std::map<std::string, engine::ContentNode> m_colorLayoutNodes, m_routeNodes;
   std::vector<std::pair<std::filesystem::path, std::string>> m_deferredLayouts;  // read after the routes
   std::unique_ptr<engine::ModelLibrary> m_models;
-  std::map<std::string, engine::ContentNode> m_skinNodes, m_roomNodes;  // as read, for precise faults
+  std::map<std::string, engine::ContentNode> m_skinNodes, m_roomNodes, m_roundNodes;  // as read, for precise faults
   // Assets that refer to others, read once everything they can name is in.
   std::vector<std::pair<std::filesystem::path, std::string>> m_deferred;
 };

@@ -1,5 +1,7 @@
 #include "sdk/analytics/AnalyticsEventStore.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <system_error>
@@ -118,13 +120,15 @@ void AnalyticsEventStore::Drop(const std::string& why) {
   _dropping = true;
 }
 
-std::vector<StoredEvent> AnalyticsEventStore::Events() const {
-  if (!_database) return _unopened;
+std::vector<StoredEvent> AnalyticsEventStore::Events(std::size_t skip) const {
+  if (!_database)
+    return {_unopened.begin() + static_cast<std::ptrdiff_t>(std::min(skip, _unopened.size())), _unopened.end()};
   std::vector<StoredEvent> events;
   sqlite3_stmt* select = nullptr;
-  sqlite3_prepare_v2(_database->db, "SELECT run, time, sink, name, params FROM events ORDER BY id", -1, &select,
-                     nullptr);
+  sqlite3_prepare_v2(_database->db, "SELECT run, time, sink, name, params FROM events ORDER BY id LIMIT -1 OFFSET ?",
+                     -1, &select, nullptr);
   const Statement statement(select);
+  if (select) sqlite3_bind_int64(select, 1, static_cast<sqlite3_int64>(skip));
   while (select && sqlite3_step(select) == SQLITE_ROW) {
     events.push_back({sqlite3_column_int64(select, 0), sqlite3_column_double(select, 1),
                       TextColumn(select, 2) == "attribution" ? EventSink::Attribution : EventSink::Analytics,

@@ -48,8 +48,9 @@ class AnalyticsEventStore {
   // False, with a warning, when the store cannot be used.
   bool Open(const std::filesystem::path& dataDirectory);
   void Record(EventSink sink, std::string_view name, std::span<const AnalyticsParameter> parameters = {});
-  // Every stored event, earlier runs included, oldest first.
-  std::vector<StoredEvent> Events() const;
+  // Every stored event, earlier runs included, oldest first; those after the
+  // first `skip` of them.
+  std::vector<StoredEvent> Events(std::size_t skip = 0) const;
   std::int64_t run() const { return _run; }
 
  private:

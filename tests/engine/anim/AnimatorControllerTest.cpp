@@ -101,6 +101,9 @@ TEST(AnimatorController, ReportsFaultsWithTheirPath) {
   }
   EXPECT_THAT(ErrorOf([] { AnimatorController::Parse("{\"layers\": [", "test.json"); }),
               HasSubstr("test.json: not valid JSON"));
+  // A number no double holds (found by fuzz_models).
+  EXPECT_THAT(ErrorOf([] { AnimatorController::Parse("{\"layers\": [1e999]}", "test.json"); }),
+              HasSubstr("test.json: not valid JSON"));
   EXPECT_EQ(ErrorOf([] { AnimatorController::Load("/nonexistent/Hunter.json"); }),
             "/nonexistent/Hunter.json: cannot be read");
 }

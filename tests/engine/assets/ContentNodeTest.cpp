@@ -52,11 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "rooms/Office.json: /tint: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""}));
 
 TEST(ContentNode, BrokenJsonNamesTheFile) {
-  try {
-    ContentNode::Parse("{\"name\": ", "rooms/Broken.json");
-    FAIL();
-  } catch (const ContentError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("rooms/Broken.json: not valid JSON", 0), 0u) << e.what();
+  // A syntax error, and a number no double holds (found by fuzz_settings).
+  for (const char* text : {"{\"name\": ", "{\"scale\": 7e888}"}) {
+    try {
+      ContentNode::Parse(text, "rooms/Broken.json");
+      FAIL() << text;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("rooms/Broken.json: not valid JSON", 0), 0u) << e.what();
+    }
   }
 }
 

@@ -193,6 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
         ContentFault{"routes/HomeOffice1.json", "[1, 4, 7, 10, 12, 13]", "[1, 4, 7, 10, 12, 14]",
                      "content/settings/routes/HomeOffice1.json: /roomRouteQuality/routesQuality/0/route/checkPointsIndex/5: "
                      "expected a checkpoint number from 1 to 13 of \"checkpoints/HomeOffice\""},
+        ContentFault{"GameResources.json",
+                     "    ],\n    [\n      4,\n      \"skins/runner/Pirate\"\n    ],\n    [\n      5,\n      "
+                     "\"skins/runner/Robot\"\n    ],\n    [\n      6,\n      \"skins/runner/Zombie\"\n    ]",
+                     "    ]",
+                     "content/settings/rounds/RunnerRoundSettings.json: /TableListWithIndexLabels/2/pattern: expected a "
+                     "pattern of at most 2 bot runners (it has 3): the 4 runner skins dress the bots and the hunter's "
+                     "caught runner besides the player"},
         ContentFault{"../models/springs/SpringWest.json", "\"jumpSpeed\": 8.0", "\"jumpSpeed\": 5.0",
                      "content/settings/rooms/HomeOffice.json: /room/springs/0/position: expected a spring whose jump "
                      "(speed 5.000, gravity 13.00) reaches its landing point at (-0.60, 0.00, -2.80)"},

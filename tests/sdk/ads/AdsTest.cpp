@@ -204,7 +204,9 @@ TEST_F(Ads, AMalformedSettingsFileWarnsOnceNamingItAndTheDefaultsStand) {
   for (const Case& c : {Case{"{\"interstitial\": {\"fillRate\": 2}}", "/interstitial/fillRate"},
                         Case{"{\"banner\": {\"showLength\": 1}}", "/banner/showLength"},
                         Case{"{\"rewardedVideo\": {\"loadDelay\": \"soon\"}}", "/rewardedVideo/loadDelay"},
-                        Case{"{\"adNetwork\": ", "not valid JSON"}}) {
+                        Case{"{\"adNetwork\": ", "not valid JSON"},
+                        // A number no double holds (found by fuzz_ads_settings).
+                        Case{"{\"banner\": {\"loadDelay\": 6E3333}}", "not valid JSON"}}) {
     SCOPED_TRACE(c.json);
     engine::Log::Reset();
     WriteSettings(c.json);
