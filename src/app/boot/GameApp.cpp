@@ -108,7 +108,13 @@ void GameApp::StartAudio() {
     // The lobby tune alone takes tens of milliseconds to make: made before
     // the first frame, no sound's first play stalls one. Headless runs make a
     // clip when it is first heard, so a boot that plays little stays quick.
+#ifdef __EMSCRIPTEN__
+    // A page has no threads and must draw its loading screen at once: one
+    // clip per frame, from the loading screen on.
+    m_runtime->AddHook(engine::FramePhase::EndOfFrame, [clips] { clips->SynthesiseNext(); });
+#else
     clips->SynthesiseAll();
+#endif
   }
   engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
   mixer.SetClips(std::move(clips));

@@ -58,7 +58,7 @@ void ModelLibrary::LoadAll(const std::filesystem::path& contentDir, std::vector<
     return name;
   };
   for (const auto& [file, display] : JsonFiles(contentDir, "animators"))
-    attempt([&] {
+    attempt([&, &file = file, &display = display] {
       const std::string name = claim(file, display);
       try {
         m_controllers[name] = AnimatorController::Parse(ReadText(file, display), display);
@@ -75,7 +75,7 @@ void ModelLibrary::LoadAll(const std::filesystem::path& contentDir, std::vector<
     return controller;
   });
   for (const auto& [file, display] : JsonFiles(contentDir, "models"))
-    attempt([&] {
+    attempt([&, &file = file, &display = display] {
       const std::string name = claim(file, display);
       m_models[name] = builder.Read(ContentNode::LoadFile(file, display), name);
     });

@@ -73,8 +73,14 @@ void ClipLibrary::SynthesiseAll() const {
   // Side by side: a window waits for the lobby tune alone before its first frame.
   std::vector<std::future<const AudioClip*>> clips;
   for (const auto& [name, entry] : m_clips)
-    clips.push_back(std::async(std::launch::async, [this, &name] { return Find(name); }));
+    clips.push_back(std::async(std::launch::async, [this, &name = name] { return Find(name); }));
   for (auto& clip : clips) clip.get();
+}
+
+bool ClipLibrary::SynthesiseNext() const {
+  for (const auto& [name, entry] : m_clips)
+    if (!entry.synthesised) return Find(name) != nullptr;
+  return false;
 }
 
 std::vector<std::string> ClipLibrary::names() const {

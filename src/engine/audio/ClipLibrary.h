@@ -3,7 +3,8 @@
 // (<clip name>.json) at once, so a faulty recipe stops the start, but makes no
 // sound yet: a clip is synthesised the first time it is asked for (Find), on
 // the calling thread, and SynthesiseAll makes them all ahead, side by side on
-// threads of their own (a window, so that no first play stalls a frame).
+// threads of their own (a window, so that no first play stalls a frame);
+// SynthesiseNext makes them one at a time where there are no threads.
 // Formats and lengths come from the recipes, without synthesis.
 //
 // A library holds its clips at the rate it was loaded for: the rate of the
@@ -45,6 +46,8 @@ class ClipLibrary {
   // Whether the clip's samples have been made (a clip added ready-made has).
   bool IsSynthesised(std::string_view name) const;
   void SynthesiseAll() const;
+  // Makes one clip not made yet, on this thread; false when every clip is made.
+  bool SynthesiseNext() const;
   std::vector<std::string> names() const;
 
  private:

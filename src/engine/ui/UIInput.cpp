@@ -1,6 +1,5 @@
 #include "engine/ui/UIInput.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -35,8 +34,9 @@ void UIInput::PointerMove(glm::vec2 canvasPoint, int pointerId) {
 void UIInput::PointerUp(glm::vec2 canvasPoint, int pointerId) { m_queue.push_back({Kind::Up, canvasPoint, pointerId}); }
 
 Graphic* UIInput::TopmostAt(glm::vec2 canvasPoint) const {
-  for (Graphic* graphic : Canvas::GraphicsInDrawOrder() | std::views::reverse)
-    if (graphic->raycastTarget() && graphic->rectTransform()->ContainsCanvasPoint(canvasPoint)) return graphic;
+  const std::vector<Graphic*> graphics = Canvas::GraphicsInDrawOrder();
+  for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+    if ((*graphic)->raycastTarget() && (*graphic)->rectTransform()->ContainsCanvasPoint(canvasPoint)) return *graphic;
   return nullptr;
 }
 
@@ -55,7 +55,8 @@ bool UIInput::IsCovered(const Component& widget) const {
 
 bool UIInput::PressRole(ButtonRole role) {
   const std::vector<GameObject*> objects = Canvas::ObjectsInDrawOrder();
-  for (GameObject* object : objects | std::views::reverse) {
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    GameObject* object = *it;
     auto* button = object->GetComponent<Button>();
     if (!button || button->role() != role || !button->isActiveAndEnabled() || !button->interactable() ||
         IsCovered(*button))

@@ -73,7 +73,7 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     }
     attempt([&] { LoadAsset(contentDir, file, name); });
   }
-  for (const auto& [file, name] : m_deferred) attempt([&] { LoadReferringAsset(contentDir, file, name); });
+  for (const auto& [file, name] : m_deferred) attempt([&, &file = file, &name = name] { LoadReferringAsset(contentDir, file, name); });
   if (manifest.empty()) {
     attempt([&] { throw engine::ContentError("content/settings/GameResources.json: missing (it lists the game's assets)"); });
     return;
@@ -86,7 +86,7 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
   auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
   RunnerBody runner;
   for (const auto& [name, skinSettings] : m_skins)
-    attempt([&] {
+    attempt([&, &name = name, &skinSettings = skinSettings] {
       const engine::ContentNode ref = m_skinNodes.at(name)["skin"]["model"];
       const engine::ModelPrefab* model = m_models->Find(skinSettings->skin.model);
       if (!model) ref.Fail("the name of a model prefab in content/models");
@@ -105,7 +105,7 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
   if (runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
   const RoomValidator validator(*m_models, runner);
   for (const auto& [name, roomSettings] : m_rooms)
-    attempt([&] { validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults); });
+    attempt([&, &name = name, &roomSettings = roomSettings] { validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults); });
 }
 
 void GameContent::LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,

@@ -32,7 +32,7 @@ class LoadingManager : public services::GameSingleton<LoadingManager> {
   std::string firstScene = "LobbyScene";
   engine::Ref<engine::Slider> loadingBar;
 
-  void Init();
+  void Init() override;
   void SetProgressUI(float progress);
   void LoadAppOpen();
   engine::Routine Load();
