@@ -12,3 +12,9 @@ toolchain=$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platfor
 cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DHIDEAWAY_WEB_PREFIX="$prefix" "${launcher[@]}" >/dev/null
 cmake --build build-web -j "${JOBS:-4}" "$@"
+raw=0 packed=0
+for file in build-web/page/index.{html,js,wasm,data}; do
+  raw=$((raw + $(stat -c %s "$file"))) packed=$((packed + $(gzip -9c "$file" | wc -c)))
+done
+awk -v raw="$raw" -v packed="$packed" \
+  'BEGIN { printf "build-web: the page is in build-web/page, a download of %.1f MB (%.1f MB gzipped)\n", raw / 1e6, packed / 1e6 }'

@@ -4,7 +4,8 @@
 // round go to --shots and are checked as drawn; the figures (download, first
 // frame, frame times) are printed at the end.
 //
-//   node --experimental-websocket browser-test.js --page build-web/page --shots docs/screenshots [--chromium chromium]
+//   node --experimental-websocket browser-test.js --page build-web/page --shots docs/screenshots
+//        [--chromium chromium] [--verbose 1]
 //
 // Taps are real touches at the buttons' places (found through the page's
 // hideaway_query, the control protocol's read-only commands); the walk to a
@@ -166,10 +167,14 @@ async function main() {
     say(`tapped ${objectPath} at (${point.x.toFixed(0)}, ${point.y.toFixed(0)})`);
     return true;
   };
-  const tapWhenThere = (objectPath, seconds) => waitFor(`tap ${objectPath}`, seconds, async () => {
-    const found = await query({ cmd: 'find', path: objectPath });
-    return found && found.ok && found.activeInHierarchy && found.interactable !== false && tap(objectPath);
-  });
+  // Taps the button if a person could: shown, interactable and not covered.
+  const tapButton = async (objectPath) => {
+    const answer = await query({ cmd: 'buttons' });
+    const button = answer && answer.ok && answer.buttons.find((b) => b.path === objectPath);
+    return Boolean(button && button.interactable && !button.covered && await tap(objectPath));
+  };
+  const tapWhenThere = (objectPath, seconds) => waitFor(`tap ${objectPath}`, seconds, () => tapButton(objectPath));
+  const closeAd = () => tapButton('HouseAdOverlay/FullScreenAd/CloseButton');
   const screenshot = async (name) => {
     const file = path.join(shotsDir, name);
     fs.writeFileSync(file, Buffer.from((await send('Page.captureScreenshot', { format: 'png' })).data, 'base64'));
@@ -194,13 +199,16 @@ async function main() {
     figures.download = await evaluate(`performance.getEntriesByType('resource').filter(r => /index\\.(js|wasm|data)$/.test(r.name))
       .reduce((total, r) => total + r.encodedBodySize, 0)`);
     say(`loading screen drawn ${figures.firstFrameMs} ms after the page opened`);
+    if (args.verbose) say('the page so far:\n  ' + browser.consoleLines.join('\n  '));
 
     await tapWhenThere('PopupGDPR/Panel/BtnAgree', 60);
-    figures.audio = await evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
     // An app-open ad may come first: closed as a person would.
-    const lobby = await waitFor('the lobby', 60, async () => !(await tap('HouseAdOverlay/FullScreenAd/CloseButton')) && inGame('LobbyHome')());
+    const lobby = await waitFor('the lobby', 60, async () => !(await closeAd()) && inGame('LobbyHome')());
     await sleep(1500);  // the lobby's entrance tweens
     await screenshot('web-lobby.png');
+    // The consent tap was the page's first touch: the sound has started with it.
+    figures.audio = await evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+    if (figures.audio !== 'running') fail(`the sound did not start on the first touch (the AudioContext is ${figures.audio})`);
 
     // --- a runner round ---
     await tapWhenThere('LobbyHomeUIScene/LobbyHomePanel/PlayRunnerModeButton', 20);
@@ -240,11 +248,12 @@ async function main() {
     });
     figures.won = result.includes('WinPanel');
     say(figures.won ? 'the round is won' : 'the round is lost');
-    await sleep(1500);  // the panel's entrance
-    await tapWhenThere(result, 20);
-    const home = await waitFor('back in the lobby', 90, async () => {
-      if (await tap('HouseAdOverlay/FullScreenAd/CloseButton')) return null;
-      return inGame('LobbyHome')();
+    // The panel's button, and the interstitial that may come before or after it.
+    const home = await waitFor('back in the lobby', 120, async () => {
+      const inLobby = await inGame('LobbyHome')();
+      if (inLobby) return inLobby;
+      if (await closeAd() || await tapButton(result)) await sleep(1000);
+      return null;
     });
     if (figures.won && !(home.wallet.Coin > lobby.wallet.Coin)) fail(`a won round paid nothing (${lobby.wallet.Coin} coins before, ${home.wallet.Coin} after)`);
     say(`coins ${lobby.wallet.Coin} -> ${home.wallet.Coin}, runner round ${lobby.wallet.RunnerRoundIndex} -> ${home.wallet.RunnerRoundIndex}`);

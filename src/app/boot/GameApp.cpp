@@ -54,9 +54,22 @@ void GameApp::Boot() {
   StartActions();
   StartAudio();
   game::RegisterGameScenes(*m_runtime, *m_content);
-  if (m_renderer)
-    game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
-                                  m_options.dataDir / "renders");
+  if (m_renderer) {
+    auto registerPictures = [this] {
+      game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
+                                    m_options.dataDir / "renders");
+    };
+#ifdef __EMSCRIPTEN__
+    // A page shows its loading screen first: the pictures (a second or so on
+    // a first visit) are made at the start of the second frame, long before
+    // the lobby shows one.
+    m_runtime->AddHook(engine::FramePhase::Input, [this, registerPictures] {
+      if (m_frame == 1) registerPictures();
+    });
+#else
+    registerPictures();
+#endif
+  }
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
 }
