@@ -4,7 +4,7 @@
 # for it first (scripts/setup-web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-prefix=$(bash scripts/setup-web.sh --print-prefix | tail -n 1)
+prefix=$(bash scripts/setup-web.sh --print-prefix)
 export NODE_PATH=/usr/share/nodejs  # emcc's JavaScript helpers, from Debian's node-* packages
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

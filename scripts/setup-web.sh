@@ -7,7 +7,7 @@
 #
 # The cache: $HIDEAWAY_WEB_CACHE, default ${XDG_CACHE_HOME:-~/.cache}/hideaway-web.
 # Each library is built once (a stamp in the prefix marks it); --print-prefix
-# prints the prefix on the last line, for the build to use.
+# prints the prefix on stdout, for the build to use (progress goes to stderr).
 set -euo pipefail
 
 packages=(emscripten cmake ninja-build dpkg-dev tcl nodejs chromium fonts-dejavu-core nlohmann-json3-dev libglm-dev
@@ -17,12 +17,12 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup-web: installing ${missing[*]}"
+  echo "setup-web: installing ${missing[*]}" >&2
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  $sudo apt-get update -qq >&2
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null 2>&1
 fi
 
 CACHE=${HIDEAWAY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hideaway-web}
@@ -43,7 +43,7 @@ mkdir -p "$LOG" "$CACHE/src" "$CACHE/build" "$PREFIX/include" "$PREFIX/lib/pkgco
 step() {  # step NAME-N command...: runs it into its log unless its stamp is there; on failure shows the log's end
   local stamp=$1 name=${1%-*}; shift
   [ -f "$PREFIX/stamps/$stamp" ] && return
-  echo "setup-web: $name"
+  echo "setup-web: $name" >&2
   local t0=$SECONDS
   if ! "$@" > "$LOG/$name.log" 2>&1; then
     echo "setup-web: $name failed (the log: $LOG/$name.log)" >&2
@@ -52,7 +52,7 @@ step() {  # step NAME-N command...: runs it into its log unless its stamp is the
   fi
   rm -f "$PREFIX/stamps/$name"-*
   touch "$PREFIX/stamps/$stamp"
-  echo "setup-web: $name took $((SECONDS - t0)) s"
+  echo "setup-web: $name took $((SECONDS - t0)) s" >&2
 }
 
 # The source packages, through a private apt list: the system's own Debian
@@ -152,6 +152,6 @@ build_headers() {
 }
 step headers-2 build_headers
 
-echo "setup-web: the browser's libraries are in $PREFIX"
+echo "setup-web: the browser's libraries are in $PREFIX" >&2
 [ "${1:-}" = --print-prefix ] && echo "$PREFIX"
 exit 0

@@ -216,6 +216,7 @@ async function main() {
     // The frame's own time (game and drawing), from here to the end of the round.
     await evaluate(`(() => { const times = Module.frameTimes = []; let start = 0;
       const pre = Module.preMainLoop, post = Module.postMainLoop;
+      Module.frameTimesFrom = performance.now();
       Module.preMainLoop = () => { start = performance.now(); return pre ? pre() : undefined; };
       Module.postMainLoop = () => { times.push(performance.now() - start); if (post) post(); }; })()`);
     // A finger on the joystick's area walks the disguise.
@@ -236,6 +237,7 @@ async function main() {
     await screenshot('web-round.png');
     const times = (await evaluate('Module.frameTimes')).sort((a, b) => a - b);
     figures.frames = times.length;
+    figures.framesPerSecond = +(times.length / ((await evaluate('performance.now() - Module.frameTimesFrom')) / 1000)).toFixed(1);
     figures.frameMedianMs = +times[Math.floor(times.length / 2)].toFixed(1);
     figures.frameP95Ms = +times[Math.floor(times.length * 0.95)].toFixed(1);
     figures.framesOver16_7 = times.filter((t) => t > 16.7).length;
