@@ -158,21 +158,30 @@ async function main() {
     return { x: box[0] + (box[2] - 1080 * scale) / 2 + (x + w / 2) * scale, y: box[1] + (box[3] - 1920 * scale) / 2 + (y + h / 2) * scale };
   };
   const touch = async (type, point) => send('Input.dispatchTouchEvent', { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
+  const touchable = async (objectPath) => {
+    const answer = await query({ cmd: 'buttons' });
+    const button = answer && answer.ok && answer.buttons.find((b) => b.path === objectPath);
+    return Boolean(button && button.interactable && !button.covered);
+  };
+  // A tap, then the game's frames until the button has gone (each button the test taps goes
+  // away when it works; a closing ad keeps its button for a while, and a second tap there
+  // would land on what lies under it).
   const tap = async (objectPath) => {
     const point = await touchPoint(objectPath);
     if (!point) return false;
+    const frame = (await state()).frame;
     await touch('touchStart', point);
     await sleep(60);
     await touch('touchEnd');
     say(`tapped ${objectPath} at (${point.x.toFixed(0)}, ${point.y.toFixed(0)})`);
+    const outer = step;
+    await waitFor(`the frames after tapping ${objectPath}`, 30, async () => (await state()).frame >= frame + 4);
+    for (let i = 0; i < 50 && await touchable(objectPath); ++i) await sleep(100);
+    step = outer;
     return true;
   };
   // Taps the button if a person could: shown, interactable and not covered.
-  const tapButton = async (objectPath) => {
-    const answer = await query({ cmd: 'buttons' });
-    const button = answer && answer.ok && answer.buttons.find((b) => b.path === objectPath);
-    return Boolean(button && button.interactable && !button.covered && await tap(objectPath));
-  };
+  const tapButton = async (objectPath) => await touchable(objectPath) && tap(objectPath);
   const tapWhenThere = (objectPath, seconds) => waitFor(`tap ${objectPath}`, seconds, () => tapButton(objectPath));
   const closeAd = () => tapButton('HouseAdOverlay/FullScreenAd/CloseButton');
   const screenshot = async (name) => {
