@@ -14,3 +14,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_R
   -DHIDEAWAY_SANITIZE=ON -DHIDEAWAY_BENCH=OFF >/dev/null
 cmake --build build-asan --target hideaway-soak
 ctest --test-dir build-asan -L soak --output-on-failure
+
+# The browser build, played in headless Chromium as a phone.
+bash scripts/test-web.sh

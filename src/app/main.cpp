@@ -2,18 +2,20 @@
 // control protocol on stdin or from a script; --offscreen also renders).
 // Where no window can be opened it says so and plays one autoplay round
 // offscreen instead, leaving screenshots in the data directory.
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/boot/GameApp.h"
+#ifdef __EMSCRIPTEN__
+#include "app/PageQueries.h"
+#endif
 #include "app/control/ControlServer.h"
 #include "app/control/OffscreenRound.h"
 #include "engine/assets/ContentNode.h"
@@ -21,6 +23,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -83,28 +86,14 @@ int RenderSounds(const app::Options& options) {
   }
 }
 
-// The windowed game: real time, paused while the window is unfocused.
-int PlayInWindow(app::GameApp& game) {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (game.platform().PollEvents()) {
-    const auto now = Clock::now();
-    const double elapsed = std::chrono::duration<double>(now - last).count();
-    last = now;
-    if (!game.platform().focused()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      continue;
-    }
-    game.RunFrame(elapsed);
-    game.platform().Present();
-  }
+// The windowed game: real time, paused while the window is unfocused. The
+// loop owns the game: in the browser it outlives main.
+int PlayInWindow(std::unique_ptr<app::GameApp> game) {
+  engine::Platform& platform = game->platform();
+  engine::RunMainLoop(platform, [game = std::shared_ptr<app::GameApp>(std::move(game))](double seconds) {
+    game->RunFrame(seconds);
+  });
   return 0;
-}
-
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
 }
 
 int PlayOffscreen(app::Options options, const std::string& why) {
@@ -163,11 +152,14 @@ int main(int argc, char** argv) {
   engine::Log::SetStderr(true);
   try {
     if (!options.headless) {
-      std::string why = HasDisplay() ? "" : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+      std::string why = engine::DisplayAvailable() ? "" : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
       if (why.empty()) {
         try {
-          app::GameApp game(options);
-          return PlayInWindow(game);
+          auto game = std::make_unique<app::GameApp>(options);
+#ifdef __EMSCRIPTEN__
+          app::ServePageQueries(*game);
+#endif
+          return PlayInWindow(std::move(game));
         } catch (const app::NoWindow& e) {
           why = std::string("no window can be opened (") + e.what() + ")";
         }

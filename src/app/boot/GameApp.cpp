@@ -64,10 +64,16 @@ void GameApp::Boot() {
   StartDisplay();
   // A window opens its audio device on a thread of its own (where there is
   // none, SDL takes tens of milliseconds to give up) while the pictures are
-  // made; SDL's video is up by now, so the two inits do not meet.
+  // made; SDL's video is up by now, so the two inits do not meet. A page has
+  // no threads: it opens the device where it is taken.
+#ifdef __EMSCRIPTEN__
+  constexpr std::launch kOpenDevice = std::launch::deferred;
+#else
+  constexpr std::launch kOpenDevice = std::launch::async;
+#endif
   std::future<std::unique_ptr<engine::AudioDevice>> device;
   if (!m_options.headless)
-    device = std::async(std::launch::async, []() -> std::unique_ptr<engine::AudioDevice> {
+    device = std::async(kOpenDevice, []() -> std::unique_ptr<engine::AudioDevice> {
       return engine::SdlAudioDevice::Open();
     });
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
@@ -75,9 +81,22 @@ void GameApp::Boot() {
   StartActions();
   engine::SaveProblemNotice::Create();
   game::RegisterGameScenes(*m_runtime, *m_content);
-  if (m_renderer)
-    game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
-                                  m_options.dataDir / "renders");
+  if (m_renderer) {
+    auto registerPictures = [this] {
+      game::RegisterContentPictures(*m_content, m_renderer->scene(), m_runtime->Subsystem<engine::SpriteLibrary>(),
+                                    m_options.dataDir / "renders");
+    };
+#ifdef __EMSCRIPTEN__
+    // A page shows its loading screen first: the pictures (a second or so on
+    // a first visit) are made at the start of the second frame, long before
+    // the lobby shows one.
+    m_runtime->AddHook(engine::FramePhase::Input, [this, registerPictures] {
+      if (m_frame == 1) registerPictures();
+    });
+#else
+    registerPictures();
+#endif
+  }
   StartAudio(device.valid() ? device.get() : nullptr);
   game::ApplicationStart::OnStartBeforeSceneLoad();
   m_runtime->LoadSceneNow("LoadingScene");
@@ -132,7 +151,13 @@ void GameApp::StartAudio(std::unique_ptr<engine::AudioDevice> device) {
     // launch (later ones read it back): made before the first frame, no
     // sound's first play stalls one. Headless runs make a clip when it is
     // first heard, so a boot that plays little stays quick.
+#ifdef __EMSCRIPTEN__
+    // A page has no threads and must draw its loading screen at once: one
+    // clip per frame, from the loading screen on.
+    m_runtime->AddHook(engine::FramePhase::EndOfFrame, [clips] { clips->SynthesiseNext(); });
+#else
     clips->SynthesiseAll();
+#endif
   }
   engine::AudioMixer& mixer = m_runtime->Subsystem<engine::AudioMixer>();
   mixer.SetClips(std::move(clips));

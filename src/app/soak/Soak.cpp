@@ -91,7 +91,9 @@ std::vector<std::string> CheckRound(const RoundRecord& round, int roundIndexLimi
     faults.push_back(std::string(rule.winPointAccount) + " went from " + Text(before["wallet"][std::string(rule.winPointAccount)]) +
                      " to " + Text(after["wallet"][std::string(rule.winPointAccount)]) + " on a " + (won ? "win" : "loss") +
                      ", expected " + std::to_string(static_cast<int>(expectedPoints)));
-  if (unlocks == (room == roomAfter))
+  // The colour rooms have none activated until the first colour round takes the first of them.
+  const bool firstChoice = room == "null" && !unlocks;
+  if (!firstChoice && unlocks == (room == roomAfter))
     faults.push_back("the room went from " + room + " to " + roomAfter + (unlocks ? ", expected the next room at 4 win points" : ", expected it to stay"));
 
   // Every other account stays as it was.

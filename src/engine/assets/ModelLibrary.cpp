@@ -57,9 +57,8 @@ void ModelLibrary::LoadAll(const std::filesystem::path& contentDir, std::vector<
     if (!added) throw ContentError(display + ": the name \"" + name + "\" is taken by " + it->second);
     return name;
   };
-  for (const auto& entry : JsonFiles(contentDir, "animators"))
-    attempt([&] {
-      const auto& [file, display] = entry;  // unpacked inside: clang 14 lambdas cannot capture bindings
+  for (const auto& [file, display] : JsonFiles(contentDir, "animators"))
+    attempt([&, &file = file, &display = display] {
       const std::string name = claim(file, display);
       try {
         m_controllers[name] = AnimatorController::Parse(ReadText(file, display), display);
@@ -75,9 +74,8 @@ void ModelLibrary::LoadAll(const std::filesystem::path& contentDir, std::vector<
     if (!controller) ref.Fail("the name of an animator controller in content/animators");
     return controller;
   });
-  for (const auto& entry : JsonFiles(contentDir, "models"))
-    attempt([&] {
-      const auto& [file, display] = entry;
+  for (const auto& [file, display] : JsonFiles(contentDir, "models"))
+    attempt([&, &file = file, &display = display] {
       const std::string name = claim(file, display);
       m_models[name] = builder.Read(ContentNode::LoadFile(file, display), name);
     });

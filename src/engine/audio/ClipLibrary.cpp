@@ -187,6 +187,12 @@ void ClipLibrary::SynthesiseAll() const {
   for (auto& clip : clips) clip.get();
 }
 
+bool ClipLibrary::SynthesiseNext() const {
+  for (const auto& [name, entry] : m_clips)
+    if (!entry.synthesised) return Find(name) != nullptr;
+  return false;
+}
+
 std::vector<std::string> ClipLibrary::names() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : m_clips) names.push_back(name);

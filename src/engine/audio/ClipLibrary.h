@@ -3,7 +3,8 @@
 // (<clip name>.json) at once, so a faulty recipe stops the start, but makes no
 // sound yet: a clip is synthesised the first time it is asked for (Find), on
 // the calling thread, and SynthesiseAll makes them all ahead, side by side on
-// threads of their own (a window, so that no first play stalls a frame).
+// threads of their own (a window, so that no first play stalls a frame);
+// SynthesiseNext makes them one at a time where there are no threads.
 // Formats and lengths come from the recipes, without synthesis.
 //
 // With a cache folder, a synthesised clip is kept there as a file named after
@@ -53,6 +54,8 @@ class ClipLibrary {
   // Whether the clip's samples have been made (a clip added ready-made has).
   bool IsSynthesised(std::string_view name) const;
   void SynthesiseAll() const;
+  // Makes one clip not made yet, on this thread; false when every clip is made.
+  bool SynthesiseNext() const;
   std::vector<std::string> names() const;
 
   // Where synthesised clips are kept (made when the first is saved); set it

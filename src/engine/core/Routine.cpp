@@ -8,27 +8,41 @@ Routine::~Routine() {
   if (m_handle) m_handle.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) {
+// Each routine resumes the next one itself instead of handing it back to be
+// resumed (symmetric transfer): that needs tail calls, which not every phone's
+// browser runs. A child's first step runs inside its parent's await_suspend and
+// a child that ends there lets the parent go on by returning false, so a loop
+// of children that end at once does not deepen the stack; a child that ends in
+// a later step resumes its parent from its final suspension, one level deeper
+// than the chain that was resumed.
+bool Routine::await_suspend(Handle parent) {
   RoutineState* state = parent.promise().state;
-  if (state->stopRequested) return std::noop_coroutine();  // stopped: end here instead
+  if (state->stopRequested) return true;  // stopped: end here instead
   promise_type& child = m_handle.promise();
   child.state = state;
   child.continuation = parent;
   state->wait = WaitKind::Child;
   state->current = m_handle;
-  return m_handle;  // the child's first step runs now
+  child.inFirstStep = true;
+  m_handle.resume();
+  if (!m_handle.done()) {
+    child.inFirstStep = false;
+    return true;
+  }
+  return state->finished;  // stopped or failed in its first step: the parent waits to be ended
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle handle) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle handle) noexcept {
   promise_type& promise = handle.promise();
   RoutineState* state = promise.state;
   if (promise.continuation && !state->error && !state->stopRequested) {
     state->current = promise.continuation;
     state->wait = WaitKind::None;
-    return promise.continuation;  // the awaiting routine goes on in this same step
+    // The parent may destroy this frame as it goes on: nothing here touches it afterwards.
+    if (!promise.inFirstStep) promise.continuation.resume();
+    return;
   }
   state->finished = true;
-  return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -38,11 +38,12 @@ class Routine {
   struct promise_type {
     RoutineState* state = nullptr;            // the chain this frame runs in
     std::coroutine_handle<> continuation;     // the routine awaiting this one
+    bool inFirstStep = false;                 // run from inside its parent's co_await
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle handle) noexcept;
+      void await_suspend(Handle handle) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -56,7 +57,8 @@ class Routine {
 
   // Awaiting a routine runs it as a child of the awaiting one.
   bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent);
+  // False when the child ended in its first step: the parent goes on at once.
+  bool await_suspend(Handle parent);
   void await_resume() const noexcept {}
 
  private:

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/NumberText.h"
+
 namespace engine {
 
 namespace {
@@ -45,10 +47,9 @@ std::optional<Kind> ApplyTag(std::string_view tag, TextStyle& style) {
   if (tag == "i") return style.italic = true, Kind::Italic;
   if (tag.starts_with("size=")) {
     const std::string_view value = tag.substr(5);
-    float size = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || !(size > 0)) return std::nullopt;
-    style.size = size;
+    const std::optional<float> size = ParseFloat(value);
+    if (!size || !(*size > 0)) return std::nullopt;
+    style.size = *size;
     return Kind::Size;
   }
   if (tag.starts_with("color=")) {

@@ -472,10 +472,11 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4)), instances.data(),
                GL_STREAM_DRAW);
 
-  // The shadow map over the casters.
+  // The shadow map over the casters. It is made by the first view, shadowed
+  // or not: WebGL draws nothing while a shadow sampler has no depth texture.
   GLint screen = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-  if (shadows) {
+  if (shadows || m_shadowSize != m_settings.shadowMapSize) {
     if (m_shadowSize != m_settings.shadowMapSize) {
       m_shadowSize = m_settings.shadowMapSize;
       if (!m_shadowTexture) glGenTextures(1, &m_shadowTexture);
@@ -493,6 +494,7 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
       const GLenum none = GL_NONE;
       glDrawBuffers(1, &none);
       glReadBuffer(GL_NONE);
+      glBindTexture(GL_TEXTURE_2D, 0);  // a colour sampler on this unit must not meet the depth texture
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
     glViewport(0, 0, m_shadowSize, m_shadowSize);
@@ -555,7 +557,7 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
   glUniform1i(m_surface->Uniform("u_shadowMap"), 1);
   glUniform1i(m_surface->Uniform("u_texture"), 0);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadows ? m_shadowTexture : 0);
+  glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
   glActiveTexture(GL_TEXTURE0);
 
   auto drawItems = [&](std::size_t from, std::size_t to) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <iterator>
 #include <tuple>
 
@@ -100,7 +101,10 @@ struct PhysicsWorld::Pair {
   uint64_t first, second;
   Collider* a;
   Collider* b;
-  auto operator<=>(const Pair& other) const { return std::tie(first, second) <=> std::tie(other.first, other.second); }
+  std::strong_ordering operator<=>(const Pair& other) const {
+    if (first != other.first) return first <=> other.first;
+    return second <=> other.second;
+  }
   bool operator==(const Pair& other) const { return first == other.first && second == other.second; }
 };
 

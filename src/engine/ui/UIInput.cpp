@@ -35,8 +35,8 @@ void UIInput::PointerUp(glm::vec2 canvasPoint, int pointerId) { m_queue.push_bac
 
 Graphic* UIInput::TopmostAt(glm::vec2 canvasPoint) const {
   const std::vector<Graphic*> graphics = Canvas::GraphicsInDrawOrder();
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)  // no std::views::reverse: clang 14
-    if ((*it)->raycastTarget() && (*it)->rectTransform()->ContainsCanvasPoint(canvasPoint)) return *it;
+  for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+    if ((*graphic)->raycastTarget() && (*graphic)->rectTransform()->ContainsCanvasPoint(canvasPoint)) return *graphic;
   return nullptr;
 }
 

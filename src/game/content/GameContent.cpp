@@ -81,9 +81,10 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     }
     attempt([&] { LoadAsset(contentDir, file, name); });
   }
-  for (const auto& deferred : m_deferred) attempt([&] { LoadReferringAsset(contentDir, deferred.first, deferred.second); });
-  for (const auto& deferred : m_deferredLayouts)
-    attempt([&] { LoadColorLayout(contentDir, deferred.first, deferred.second); });
+  for (const auto& [file, name] : m_deferred)
+    attempt([&, &file = file, &name = name] { LoadReferringAsset(contentDir, file, name); });
+  for (const auto& [file, name] : m_deferredLayouts)
+    attempt([&, &file = file, &name = name] { LoadColorLayout(contentDir, file, name); });
   attempt([&] { ResolveRoomColorLayouts(); });
   if (manifest.empty()) {
     attempt([&] { throw engine::ContentError("content/settings/GameResources.json: missing (it lists the game's assets)"); });
@@ -154,9 +155,8 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
   Constants::DefineLayers();
   for (const std::string& name : m_models->modelNames()) attempt([&] { CheckLayers(m_models->Get(name).root()); });
   RunnerBody runner;
-  for (const auto& skinEntry : m_skins)
-    attempt([&] {
-      const auto& [name, skinSettings] = skinEntry;  // unpacked inside: clang 14 lambdas cannot capture bindings
+  for (const auto& [name, skinSettings] : m_skins)
+    attempt([&, &name = name, &skinSettings = skinSettings] {
       const engine::ContentNode ref = m_skinNodes.at(name)["skin"]["model"];
       const engine::ModelPrefab* model = m_models->Find(skinSettings->skin.model);
       if (!model) ref.Fail("the name of a model prefab in content/models");

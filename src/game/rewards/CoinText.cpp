@@ -1,19 +1,16 @@
 #include "game/rewards/CoinText.h"
 
-#include <array>
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 #include "engine/ui/Text.h"
 #include "game/manager/GameManager.h"
 
 namespace game {
 
 std::string CoinText::Format(float amount) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount, std::chars_format::fixed);
-  return std::string(buffer.data(), result.ptr);
+  return engine::ShortestFixedText(amount);
 }
 
 void CoinText::Start() {

@@ -1,8 +1,8 @@
 #include "sdk/ads/AppOpenAdManager.h"
 
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "sdk/ads/AdsConfig.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/analytics/AnalyticsService.h"
@@ -10,10 +10,6 @@
 namespace sdk {
 namespace {
 
-std::string ShortestText(double value) {
-  char buffer[32];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 }  // namespace
 
@@ -62,7 +58,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
   };
   ad->ImpressionRecorded += [] { engine::Log::Info("Recorded ad impression"); };
   ad->Paid += [](const AdValue& value) {
-    engine::Log::Info("Received paid event. (currency: " + value.currencyCode + ", value: " + ShortestText(value.value));
+    engine::Log::Info("Received paid event. (currency: " + value.currencyCode + ", value: " + engine::ShortestText(value.value));
   };
   isFirstShow = true;
   ad->Show();

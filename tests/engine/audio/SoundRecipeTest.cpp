@@ -231,4 +231,14 @@ TEST(WriteWav, WritesMonoPcmThatReadsBack) {
     EXPECT_EQ(static_cast<std::int16_t>(word(44 + 2 * i, 2)), expected[i]) << "sample " << i;
 }
 
+// Where there are no threads the clips are made one per call, each once.
+TEST(ClipLibrary, SynthesiseNextMakesEachClipOnce) {
+  const auto shipped = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds";
+  const engine::ClipLibrary clips = engine::ClipLibrary::Load(shipped, engine::SilentAudioDevice::kSampleRate);
+  std::size_t made = 0;
+  while (clips.SynthesiseNext()) ++made;
+  EXPECT_EQ(made, clips.names().size());
+  for (const std::string& name : clips.names()) EXPECT_TRUE(clips.IsSynthesised(name)) << name;
+}
+
 }  // namespace

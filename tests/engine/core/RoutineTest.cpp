@@ -128,6 +128,41 @@ TEST_F(RoutineResumption, FixedStepAndRealtimeWaits) {
   EXPECT_EQ(events, (Events{"fixed@2", "realtime@32"}));
 }
 
+// Children that end in their first step hand back to the parent without
+// nesting (a long loop of them must not deepen the stack); one that waits
+// resumes its parent in the step it ends; one that throws ends the chain.
+TEST_F(RoutineResumption, AwaitedChildrenHandBackToTheirParent) {
+  test::ExpectLoggedError("child failed");  // the throwing child, below
+  int instantRuns = 0;
+  auto instant = [&]() -> Routine {
+    ++instantRuns;
+    co_return;
+  };
+  auto waiting = [this]() -> Routine {
+    co_await engine::NextFrame();
+    events.push_back(Mark("child-end"));
+  };
+  auto failing = [&]() -> Routine {
+    if (instantRuns > 0) throw std::runtime_error("child failed");
+    co_return;
+  };
+  auto routine = [&]() -> Routine {
+    for (int i = 0; i < 200000; ++i) co_await instant();
+    events.push_back(Mark("after-instant"));
+    co_await waiting();
+    events.push_back(Mark("after-waiting"));
+    co_await failing();
+    events.push_back(Mark("after-failing"));
+  };
+  host.StartRoutine(routine());
+  Frames(3);
+  EXPECT_EQ(instantRuns, 200000);
+  EXPECT_EQ(events, (Events{"after-instant@0", "child-end@1", "after-waiting@1"}));
+  const auto errors = runtime.TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("child failed"), std::string::npos);
+}
+
 TEST_F(RoutineResumption, AThrowingRoutineIsLoggedAndEnds) {
   test::ExpectLoggedError("routine failed");
   auto routine = [&]() -> Routine {
