@@ -213,6 +213,8 @@ async function main() {
     await tapWhenThere('PopupGDPR/Panel/BtnAgree', 60);
     // An app-open ad may come first: closed as a person would.
     const lobby = await waitFor('the lobby', 60, async () => !(await closeAd()) && inGame('LobbyHome')());
+    // The first lobby shows the how-to-play card: read and closed, as a new player would.
+    await tapWhenThere('LobbyHomeUIScene/HowToPlayPanel/Card/GotItButton', 20);
     await sleep(1500);  // the lobby's entrance tweens
     await screenshot('web-lobby.png');
     // The consent tap was the page's first touch: the sound has started with it.
