@@ -17,13 +17,6 @@ constexpr glm::vec2 kTop{0.5f, 0};
 constexpr glm::vec2 kTopLeft{0, 0};
 constexpr glm::vec2 kTopRight{1, 0};
 
-engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
-                      glm::vec4 color, float fontSize) {
-  engine::Image& banner = Decor(std::move(name), parent, layout, "RoundedPanel", color);
-  Label("Text", &banner.transform(), Fill(10), std::move(text), fontSize, colors::kWhite);
-  return banner;
-}
-
 engine::Image& Bar(std::string name, engine::Transform* parent, glm::vec4 color) {
   engine::Image& bar = Decor(std::move(name), parent, Fill(8), "", color);
   bar.SetType(engine::ImageType::Filled);

@@ -17,14 +17,6 @@ constexpr int kJoystickSortOrder = 0;
 constexpr int kHudSortOrder = 10;  // above the joystick, so the buttons keep their touches
 
 // Decoration: drawn, but the touches go through to what lies below.
-// A banner with a centred white line of text in its child "Text".
-engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
-                      glm::vec4 color, float fontSize) {
-  engine::Image& banner = Decor(std::move(name), parent, layout, "RoundedPanel", color);
-  Label("Text", &banner.transform(), Fill(10), std::move(text), fontSize, colors::kWhite);
-  return banner;
-}
-
 // A rewarded-video offer: a square button (its picture carries the colour)
 // with the ad mark and a caption on a dark plate below, readable over any floor.
 engine::Button& AdOffer(std::string name, engine::Transform* parent, const engine::RectLayout& layout,

@@ -16,14 +16,6 @@ namespace {
 constexpr int kHudSortOrder = 10;  // above the joystick, so the buttons keep their touches
 constexpr glm::vec2 kTop{0.5f, 0};
 
-// A banner with a centred white line of text in its child "Text".
-engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
-                      glm::vec4 color, float fontSize) {
-  engine::Image& banner = Decor(std::move(name), parent, layout, "RoundedPanel", color);
-  Label("Text", &banner.transform(), Fill(10), std::move(text), fontSize, colors::kWhite);
-  return banner;
-}
-
 HunterCountDownPanel& BuildCountDownPanel(engine::Transform& root, const GameContent& content) {
   const auto controller = content.models().FindController("HunterCountDown");
   if (!controller) throw std::runtime_error("the content has no animator controller \"HunterCountDown\"");

@@ -35,6 +35,13 @@ engine::GameObject& Hidden(engine::Component& component) {
   return component.gameObject();
 }
 
+engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
+                      glm::vec4 color, float fontSize) {
+  engine::Image& banner = Decor(std::move(name), parent, layout, "RoundedPanel", color);
+  Label("Text", &banner.transform(), Fill(10), std::move(text), fontSize, colors::kWhite);
+  return banner;
+}
+
 engine::Text& Label(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                     float fontSize, glm::vec4 color, bool bold) {
   engine::Text& label =

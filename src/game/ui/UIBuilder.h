@@ -47,6 +47,9 @@ engine::Image& Decor(std::string name, engine::Transform* parent, const engine::
                      glm::vec4 color = colors::kWhite);
 // Deactivates the component's object (shown later by its panel) and returns it.
 engine::GameObject& Hidden(engine::Component& component);
+// A rounded banner with a centred white line of text in its child "Text".
+engine::Image& Banner(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
+                      glm::vec4 color, float fontSize);
 engine::Text& Label(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                     float fontSize, glm::vec4 color = colors::kInk, bool bold = true);
 // A button drawn as a sprite with a centred label child named "Text".
