@@ -597,12 +597,14 @@ Json ControlServer::Seed(const Json& command) {
 
 Json ControlServer::Restart(const Json&) {
   m_pendingInputs.clear();
-  const std::optional<std::pair<std::vector<const AutoplayMode*>, Autoplay::Hide>> autoplay =
-      m_autoplay ? std::optional(std::pair(m_autoplay->rotation(), m_autoplay->hide())) : std::nullopt;
+  // The built-in player goes on, in its modes, in the new process.
+  const bool autoplaying = m_autoplay != nullptr;
+  std::vector<const AutoplayMode*> rotation = autoplaying ? m_autoplay->rotation() : Autoplay::DefaultRotation();
+  const Autoplay::Hide hide = autoplaying ? m_autoplay->hide() : Autoplay::Hide::BestFree;
   m_autoplay.reset();
   m_app.Restart();
   InstallInputHook();
-  if (autoplay) m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), autoplay->first, autoplay->second);
+  if (autoplaying) m_autoplay = std::make_unique<Autoplay>(m_app.runtime(), std::move(rotation), hide);
   return Clock();
 }
 
