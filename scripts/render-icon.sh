@@ -8,7 +8,9 @@ output="$2"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 echo '{"cmd":"quit"}' >"$data/quit.jsonl"
-"$game" --headless --offscreen --data-dir "$data" --script "$data/quit.jsonl" >/dev/null 2>"$data/log.txt" || {
+# In a sanitizer build: Mesa's drivers are unloaded before the leak check, so
+# their leaks cannot be told from ours by name (the drawing tests skip it too).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$game" --headless --offscreen --data-dir "$data" --script "$data/quit.jsonl" >/dev/null 2>"$data/log.txt" || {
   cat "$data/log.txt" >&2
   exit 1
 }
