@@ -13,19 +13,14 @@
 #include "engine/core/Prefs.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameResources.h"
+#include "support/HeadlessOptions.h"
 #include "support/TempStore.h"
 
 namespace {
 
 struct AtomicSaves : testing::Test {
   test::TempStore store;
-  app::Options options = [this] {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = store.dir() / "data";
-    o.contentDir = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content";
-    return o;
-  }();
+  app::Options options = test::HeadlessOptions(store.dir() / "data");
   app::GameApp game{options};
   app::ControlServer server{game};
 

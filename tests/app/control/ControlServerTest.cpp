@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/HeadlessOptions.h"
 #include "support/LoggedErrors.h"
 #include "support/TempStore.h"
 
@@ -15,13 +16,7 @@ namespace {
 
 struct Control : testing::Test {
   test::TempStore store;  // the app opens its own store in the same folder
-  app::Options options = [this] {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = store.dir() / "data";
-    o.contentDir = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content";
-    return o;
-  }();
+  app::Options options = test::HeadlessOptions(store.dir() / "data");
   app::GameApp game{options};
   app::ControlServer server{game};
 

@@ -8,6 +8,7 @@
 #include "app/control/ControlServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/HeadlessOptions.h"
 #include "support/LoggedErrors.h"
 #include "support/TempStore.h"
 
@@ -17,13 +18,7 @@ namespace fs = std::filesystem;
 
 struct SaveProblem : testing::Test {
   test::TempStore store;
-  app::Options options = [this] {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = store.dir() / "data";
-    o.contentDir = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content";
-    return o;
-  }();
+  app::Options options = test::HeadlessOptions(store.dir() / "data");
   app::GameApp game{options};
   app::ControlServer server{game};
   rlimit unlimited{};
