@@ -253,6 +253,8 @@ void ColorRunnerGameRoundController::OnLose() {
   if (IsInState(S::End) || _lost) return;  // a strike after the win leaves the win standing
   _lost = true;
   _player->SetActive(false);
+  // Gone from the room: a stick still held moves nothing, and its footsteps stop now, not with the round.
+  if (auto* move = _player->GetComponent<MoveSkillBehavior>()) move->UnSubscribeInput();
   StartRoutine(LoseRoutine());
 }
 

@@ -94,7 +94,9 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
 
   // The player entered the win area.
   void OnWin();
-  // The hunter struck the player: it is gone, and the round is lost 1 s later.
+  // The hunter struck the player: it is gone (its stick and its footsteps
+  // with it), and the round is lost 1 s later. A strike after the win leaves
+  // the win standing.
   void OnLose();
   // A bot left through its escape point, or was struck.
   void RemoveBotFromList(engine::GameObject& bot);
