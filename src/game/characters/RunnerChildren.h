@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/GameObject.h"
 #include "engine/assets/ModelPrefab.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/rewards/AbstractLosePanel.h"
 
 #include "engine/core/GameObject.h"
-#include "game/round/RoomController.h"
 #include "game/rewards/AbstractWinPanel.h"
+#include "game/round/RoomController.h"
 
 namespace game {
 
@@ -13,7 +13,8 @@ void AbstractLosePanel::Awake() {
 void AbstractLosePanel::ShowRound(IRewardRound& round) {
   rewardProcessImage->SetSprite(round.RoomController().CurrentRoom().rewardProcessSprite);
   round.WinPointAccount()
-      .Amount.Subscribe([slider = winPointSlider](float amount) {
+      .Amount
+      .Subscribe([slider = winPointSlider](float amount) {
         if (slider) slider->SetValue(amount);
       })
       .AddTo(engine::Ref<engine::GameObject>(gameObject()));

@@ -38,7 +38,9 @@ MainCameraController& BuildCameraRig(engine::GameObject& player, engine::GameObj
   };
   for (const char* name : {"StartCamera", "EndCamera", "FollowPlayerCamera", "LookHunterCamera"}) addCamera(name);
   for (const char* name : extraCameras) addCamera(name);
-  auto camera = [&holder](int index) { return holder.transform().GetChild(index).gameObject().GetComponent<engine::VirtualCamera>(); };
+  auto camera = [&holder](int index) {
+    return holder.transform().GetChild(index).gameObject().GetComponent<engine::VirtualCamera>();
+  };
   engine::VirtualCamera* follow = camera(MainCameraController::FOLLOW_PLAYER_CAMERA);
   follow->SetFollow(&player.transform());
   follow->SetLookAt(&player.transform());
