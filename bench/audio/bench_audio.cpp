@@ -25,6 +25,16 @@ namespace {
 
 const std::filesystem::path kSounds = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/sounds";
 
+// The rate the player listens at and the headless one.
+void AtBothRates(benchmark::internal::Benchmark* b) {
+  b->Arg(engine::AudioMixer::kListeningSampleRate)->Arg(engine::SilentAudioDevice::kSampleRate);
+}
+
+// A start-up cost: CPU time of the whole process, the synthesiser's threads included.
+void AsStartUpCost(benchmark::internal::Benchmark* b) {
+  b->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+}
+
 void MixOneSecondWithEightSources(benchmark::State& state) {
   const auto rate = static_cast<int>(state.range(0));
   engine::Runtime runtime;
@@ -49,8 +59,7 @@ void MixOneSecondWithEightSources(benchmark::State& state) {
   state.SetLabel("per second of audio");
 }
 BENCHMARK(MixOneSecondWithEightSources)
-    ->Arg(engine::AudioMixer::kListeningSampleRate)
-    ->Arg(engine::SilentAudioDevice::kSampleRate)
+    ->Apply(AtBothRates)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
@@ -59,13 +68,7 @@ void SynthesiseShippedClips(benchmark::State& state) {
   const auto rate = static_cast<int>(state.range(0));
   for (auto _ : state) engine::ClipLibrary::Load(kSounds, rate).SynthesiseAll();
 }
-BENCHMARK(SynthesiseShippedClips)
-    ->Arg(engine::AudioMixer::kListeningSampleRate)
-    ->Arg(engine::SilentAudioDevice::kSampleRate)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(SynthesiseShippedClips)->Apply(AtBothRates)->Apply(AsStartUpCost);
 
 // What a later launch of the window does instead: every clip read back from
 // the cache folder the first launch filled.
@@ -81,23 +84,12 @@ void ReadKeptShippedClips(benchmark::State& state) {
   for (auto _ : state) load();
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(ReadKeptShippedClips)
-    ->Arg(engine::AudioMixer::kListeningSampleRate)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(ReadKeptShippedClips)->Arg(engine::AudioMixer::kListeningSampleRate)->Apply(AsStartUpCost);
 
 void SynthesiseLobbyTune(benchmark::State& state) {
   const auto rate = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(engine::ClipLibrary::Load(kSounds, rate).Find("LobbyHomeBGM"));
 }
-BENCHMARK(SynthesiseLobbyTune)
-    ->Arg(engine::AudioMixer::kListeningSampleRate)
-    ->Arg(engine::SilentAudioDevice::kSampleRate)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(SynthesiseLobbyTune)->Apply(AtBothRates)->Apply(AsStartUpCost);
 
 }  // namespace

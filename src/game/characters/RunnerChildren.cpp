@@ -35,6 +35,23 @@ engine::GameObject& RunnerModel(const engine::GameObject& runner) {
   return runner.transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
 }
 
+engine::GameObject& SetCharacterModel(engine::GameObject& character, const engine::ModelPrefab& skinModel,
+                                      std::string_view who) {
+  if (skinModel.root().children.empty())
+    throw std::logic_error(std::string(who) + " '" + skinModel.name() + "' has no child (the model)");
+  const engine::ModelPrefab model(skinModel.name(), skinModel.root().children.front());
+  engine::Transform& transform = character.transform();
+  if (transform.childCount() > Constants::MODEL_CHARACTER_INDEX) {
+    engine::GameObject& old = transform.GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
+    old.SetActive(false);
+    old.transform().SetParent(nullptr);
+    engine::Destroy(old);
+  }
+  engine::GameObject& instance = engine::Instantiate(model, transform.position(), transform.rotation(), &transform);
+  instance.transform().SetAsFirstSibling();
+  return instance;
+}
+
 engine::GameObject& RunnerNameLabel(const engine::GameObject& runner) {
   return NamedChild(runner, Constants::NAME_LABEL_CHILD);
 }

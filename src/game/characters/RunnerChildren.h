@@ -4,8 +4,11 @@
 // so by the runner models) and the disguise, the item object the round put
 // under it (tagged "Disguise"). A missing part is an authoring fault
 // (std::logic_error naming the runner and the part).
+#include <string_view>
+
 #include <glm/glm.hpp>
 
+#include "engine/assets/ModelPrefab.h"
 #include "engine/core/GameObject.h"
 
 namespace game {
@@ -14,6 +17,13 @@ engine::GameObject& RunnerModel(const engine::GameObject& runner);
 engine::GameObject& RunnerNameLabel(const engine::GameObject& runner);
 engine::GameObject& RunnerArrow(const engine::GameObject& runner);
 engine::GameObject& RunnerDisguise(const engine::GameObject& runner);
+
+// Puts the first child of skinModel in as the character's model (child 0),
+// where the character stands. A model it had leaves the hierarchy at once
+// (its destruction waits for the frame's end). A skin model without a child
+// is an authoring fault: std::logic_error, "<who> '<model>' has no child".
+engine::GameObject& SetCharacterModel(engine::GameObject& character, const engine::ModelPrefab& skinModel,
+                                      std::string_view who);
 
 // Makes itemObject the runner's disguise, where the runner stands, as the
 // child after the character model. A disguise

@@ -19,21 +19,7 @@ void RunnerPlayerController::LoadSkinPlayer() {
 }
 
 void RunnerPlayerController::LoadSkinPlayer(const Skin& skin) {
-  const engine::ModelPrefab& full = m_models->Get(skin.GetModelName());
-  if (full.root().children.empty())
-    throw std::logic_error("RunnerPlayerController: the runner model '" + full.name() + "' has no child (the model)");
-  const engine::ModelPrefab model(full.name(), full.root().children.front());
-
-  if (transform().childCount() > Constants::MODEL_CHARACTER_INDEX) {
-    // Out of the layout at once: the destruction itself waits for the frame's end.
-    engine::GameObject& old = RunnerModel(gameObject());
-    old.SetActive(false);
-    old.transform().SetParent(nullptr);
-    engine::Destroy(old);
-  }
-  engine::GameObject& instance =
-      engine::Instantiate(model, transform().position(), transform().rotation(), &transform());
-  instance.transform().SetAsFirstSibling();
+  SetCharacterModel(gameObject(), m_models->Get(skin.GetModelName()), "RunnerPlayerController: the runner model");
 }
 
 void RunnerPlayerController::PlayWinAnimation() {

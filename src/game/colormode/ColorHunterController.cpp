@@ -1,12 +1,11 @@
 #include "game/colormode/ColorHunterController.h"
 
-#include <stdexcept>
-
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/characters/RunnerChildren.h"
 #include "game/colormode/ColorBotController.h"
 #include "game/colormode/ColorRunnerGameRoundController.h"
 #include "game/hunter/HunterController.h"
@@ -64,18 +63,8 @@ void ColorHunterController::SetUpHunterTransform() {
 void ColorHunterController::LoadSkinHunter() {
   const Skin& skin = HunterController::ChooseHunterSkin(GameManager::Instance().HunterSkinInventory());
   sdk::DebugPro::Aqua(skin.name);
-  const engine::ModelPrefab& full = m_models->Get(skin.GetModelName());
-  if (full.root().children.empty())
-    throw std::logic_error("ColorHunterController: the hunter model '" + full.name() + "' has no child (the model)");
-  const engine::ModelPrefab model(full.name(), full.root().children.front());
-  if (transform().childCount() > 0) {
-    engine::GameObject& old = transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
-    old.SetActive(false);
-    old.transform().SetParent(nullptr);
-    engine::Destroy(old);
-  }
-  engine::GameObject& instance = engine::Instantiate(model, transform().position(), transform().rotation(), &transform());
-  instance.transform().SetAsFirstSibling();
+  engine::GameObject& instance =
+      SetCharacterModel(gameObject(), m_models->Get(skin.GetModelName()), "ColorHunterController: the hunter model");
   auto& rig = instance.AddComponent<HunterRig>();
   rig.ItemHolder = HunterRig::FindItemHolder(instance);
   if (engine::GameObject* hammer = HunterRig::FindHammerHolder(instance)) rig.HammerHolder = *hammer;

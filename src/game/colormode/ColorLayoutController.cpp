@@ -8,15 +8,6 @@
 #include "services/constants/Constants.h"
 
 namespace game {
-namespace {
-
-bool SameColor(glm::vec4 a, glm::vec4 b) {
-  const glm::vec4 d = a - b;
-  return glm::dot(d, d) < 1e-10f;
-}
-
-}  // namespace
-
 void ColorLayoutController::Load() {
   GameManager& manager = GameManager::Instance();
   currentRoom = manager.RoomInventory().ActivatingItem();
@@ -74,7 +65,7 @@ void ColorLayoutController::ShowFieldBy(ColorLayoutEnum playerColor) {
   const glm::vec4 color = ColorHelper::GetColorBy(static_cast<int>(playerColor));
   const glm::vec4 contrast = currentRoom ? currentRoom->ContrastFloorColor() : glm::vec4(1);
   for (ColorRoomItem& item : _colorRoomItems)
-    if (SameColor(item.ItemColor(), color)) item.TurnOnField(contrast);
+    if (ColorHelper::SameColor(item.ItemColor(), color)) item.TurnOnField(contrast);
 }
 
 ColorLayoutEnum ColorLayoutController::GetRunnerPlayerColor() const {

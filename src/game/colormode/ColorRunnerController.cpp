@@ -1,9 +1,6 @@
 #include "game/colormode/ColorRunnerController.h"
 
-#include <stdexcept>
-
 #include "engine/core/Layers.h"
-#include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/RunnerChildren.h"
 #include "game/colormode/ColorRunnerGameRoundController.h"
@@ -27,18 +24,8 @@ void ColorRunnerController::Start() {
 void ColorRunnerController::LoadSkinPlayer() { LoadSkinPlayer(*GameManager::Instance().RunnerSkinInventory().ActivatingItem()); }
 
 void ColorRunnerController::LoadSkinPlayer(const Skin& skin) {
-  const engine::ModelPrefab& full = m_models->Get(skin.GetModelName());
-  if (full.root().children.empty())
-    throw std::logic_error("ColorRunnerController: the runner model '" + full.name() + "' has no child (the model)");
-  const engine::ModelPrefab model(full.name(), full.root().children.front());
-  if (transform().childCount() > 0) {
-    engine::GameObject& old = transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject();
-    old.SetActive(false);
-    old.transform().SetParent(nullptr);
-    engine::Destroy(old);
-  }
-  engine::GameObject& instance = engine::Instantiate(model, transform().position(), transform().rotation(), &transform());
-  instance.transform().SetAsFirstSibling();
+  engine::GameObject& instance =
+      SetCharacterModel(gameObject(), m_models->Get(skin.GetModelName()), "ColorRunnerController: the runner model");
   _animator = instance.GetComponentInChildren<engine::Animator>();
 }
 

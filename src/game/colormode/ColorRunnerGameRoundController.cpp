@@ -13,13 +13,11 @@
 #include "game/colormode/ColorRunnerSkillSystem.h"
 #include "game/colormode/ColorRunnerTutorialPanel.h"
 #include "game/manager/GameManager.h"
+#include "game/round/BotRoster.h"
+#include "game/round/RoundOutcome.h"
 #include "game/roundsettings/RoundIndex.h"
-#include "game/utils/Functions.h"
-#include "sdk/ads/AdManager.h"
 #include "sdk/analytics/AnalyticParamKey.h"
-#include "sdk/analytics/AnalyticsService.h"
 #include "sdk/logger/DebugPro.h"
-#include "services/audio/AudioManager.h"
 #include "services/constants/Constants.h"
 
 namespace game {
@@ -29,15 +27,6 @@ using S = ColorRunnerRoundState;
 using T = ColorRunnerRoundTrigger;
 
 namespace {
-
-void PlaySound(std::string_view name) {
-  if (auto* audio = services::AudioManager::Peek()) audio->PlaySound(name);
-}
-
-bool ShowInterstitial(std::string_view placement) {
-  sdk::AdManager* ads = sdk::AdManager::Instance();
-  return ads && ads->ShowInterstitialAd(GameManager::Instance().currentRoomIndex(), placement);
-}
 
 GameRoundColorRunnerUIScene* UIScene() { return GameManager::Instance().GameRoundColorRunnerUIScene(); }
 
@@ -50,44 +39,38 @@ int ColorRunnerGameRoundController::RoundIndex() const {
 bool ColorRunnerGameRoundController::TutorialDone() const { return GameManager::Instance().IsTutorialRunnerColorDone(); }
 
 void ColorRunnerGameRoundController::Start() {
-  _winPointAccount = &GameManager::Instance().Wallet().ColorWinPointAccount();
-  _rewards = std::make_unique<WinpointRewards>(RewardMode::ColorRunner, *_winPointAccount, *_roomController,
-                                               [this](sdk::AbstractItem& item) { _unlockReward.Invoke(item); });
+  StartRewards(RewardMode::ColorRunner, GameManager::Instance().Wallet().ColorWinPointAccount(), *_roomController);
   ColorTransformBehaviors.clear();
   BuildStateMachine();
-  _stateMachine->Activate();
+  StateMachine().Activate();
 }
 
 void ColorRunnerGameRoundController::BuildStateMachine() {
-  _stateMachine = std::make_unique<RoundStateMachine>(S::InitRound);
-  _stateMachine->OnTransitioned([this](const RoundStateMachine::Transition& t) {
-    _currentState.SetValue(t.Destination);
-    _previousState.SetValue(t.Source);
-  });
-  _stateMachine->Configure(S::InitRound)
+  RoundStateMachine& machine = _stateMachine.Build();
+  machine.Configure(S::InitRound)
       .OnActivate([this] { InitRound(); })
       .Permit(T::WatchOverviewMap, S::OverviewMap)
       .Permit(T::End, S::End);
-  _stateMachine->Configure(S::OverviewMap).OnEntry([this] { OnOverview(); }).Permit(T::WaitStart, S::WaitingStart);
-  _stateMachine->Configure(S::WaitingStart)
+  machine.Configure(S::OverviewMap).OnEntry([this] { OnOverview(); }).Permit(T::WaitStart, S::WaitingStart);
+  machine.Configure(S::WaitingStart)
       .OnEntry([this] { OnWaiting(); })
       .Permit(T::StartRun, S::Playing)
       .Permit(T::End, S::End);
-  _stateMachine->Configure(S::Playing).InitialTransition(S::GreenLight).Permit(T::End, S::End);
-  _stateMachine->Configure(S::GreenLight)
+  machine.Configure(S::Playing).InitialTransition(S::GreenLight).Permit(T::End, S::End);
+  machine.Configure(S::GreenLight)
       .SubstateOf(S::Playing)
       .OnEntry([this] { OnGreenLight(); })
       .Permit(T::TurnOnYellowLight, S::YellowLight)
       .Ignore(T::TurnOnGreenLight);
-  _stateMachine->Configure(S::YellowLight)
+  machine.Configure(S::YellowLight)
       .SubstateOf(S::Playing)
       .OnEntry([this] { OnYellowLight(); })
       .Permit(T::TurnOnRedLight, S::RedLight);
-  _stateMachine->Configure(S::RedLight)
+  machine.Configure(S::RedLight)
       .SubstateOf(S::Playing)
       .OnEntry([this] { OnRedLight(); })
       .Permit(T::TurnOnGreenLight, S::GreenLight);
-  _stateMachine->Configure(S::End).OnEntry([this] { OnEndRound(); }).Ignore(T::End).Ignore(T::TurnOnGreenLight);
+  machine.Configure(S::End).OnEntry([this] { OnEndRound(); }).Ignore(T::End).Ignore(T::TurnOnGreenLight);
 }
 
 void ColorRunnerGameRoundController::InitRound() {
@@ -120,12 +103,7 @@ void ColorRunnerGameRoundController::LoadPlayer() {
 
 void ColorRunnerGameRoundController::LoadBots() {
   sdk::DebugPro::AquaItalic("ROUND " + std::to_string(RoundIndex()));
-  RunnerSkinInventory& skins = GameManager::Instance().RunnerSkinInventory();
-  _runnerSkins = skins.GetSkinsByType(SkinType::Runner);
-  std::erase(_runnerSkins, skins.ActivatingItem());
-  Functions::Shuffle(_runnerSkins);
-  _listNames = GameManager::Instance().Resources().listOfNames->names;
-  Functions::Shuffle(_listNames);
+  ShuffleBotSkinsAndNames(_runnerSkins, _listNames);
   _colorBotRunnerControllers.clear();
   if (_runnerSkins.empty()) return;
   const engine::ModelLibrary& models = _roomController->models();
@@ -188,7 +166,7 @@ engine::Routine ColorRunnerGameRoundController::OverviewRoutine() {
 
 engine::Routine ColorRunnerGameRoundController::PrepareRoutine() {
   GameManager& manager = GameManager::Instance();
-  if (manager.IsBackUpInterShow() && ShowInterstitial(sdk::AnalyticParamKey::COLOR_MODE_INTER_BACKUP))
+  if (manager.IsBackUpInterShow() && ShowRoundInterstitial(sdk::AnalyticParamKey::COLOR_MODE_INTER_BACKUP))
     manager.IncreaseInterBackupShowTime();
   _mainCameraController->TurnOffLookingDoor();
   co_await engine::WaitForSeconds(2);
@@ -275,6 +253,8 @@ void ColorRunnerGameRoundController::OnLose() {
   if (IsInState(S::End) || _lost) return;  // a strike after the win leaves the win standing
   _lost = true;
   _player->SetActive(false);
+  // Gone from the room: a stick still held moves nothing, and its footsteps stop now, not with the round.
+  if (auto* move = _player->GetComponent<MoveSkillBehavior>()) move->UnSubscribeInput();
   StartRoutine(LoseRoutine());
 }
 
@@ -305,10 +285,7 @@ void ColorRunnerGameRoundController::OnEndRound() {
     StartRoutine(WinRoutine());
     if (!TutorialDone()) manager.CompleteColorRunnerTutorial();
   } else {
-    ShowInterstitial(sdk::AnalyticParamKey::RUNNER_COLOR_LOSE_PLACEMENT);
-    sdk::AnalyticsService::LogEventLevelLose(manager.currentRoomIndex());
-    manager.StateMachine().Fire(sdk::GameTrigger::Lose);
-    PlaySound(Constants::ROUND_LOSE_SOUND);
+    FinishLostRound(sdk::AnalyticParamKey::RUNNER_COLOR_LOSE_PLACEMENT);
   }
   if (auto* scene = UIScene()) scene->HideGamePanel();
   AdvanceRoundIndex(manager.Wallet().ColorRunnerRoundIndexAccount(), *manager.Resources().ColorRunnerRoundSetting,
@@ -320,12 +297,7 @@ engine::Routine ColorRunnerGameRoundController::WinRoutine() {
   _runnerPlayerController->PlayWinAnimation();
   if (auto* move = _runnerPlayerController->MoveSkill()) move->canMove = false;
   co_await engine::WaitForSeconds(2);
-  GameManager& manager = GameManager::Instance();
-  AddWinpoint();
-  ShowInterstitial(sdk::AnalyticParamKey::RUNNER_COLOR_WIN_PLACEMENT);
-  sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex());
-  PlaySound(Constants::ROUND_WIN_SOUND);
-  manager.StateMachine().Fire(sdk::GameTrigger::Win);
+  FinishWonRound(Rewards(), sdk::AnalyticParamKey::RUNNER_COLOR_WIN_PLACEMENT);
 }
 
 void ColorRunnerGameRoundController::StopPlayerRunnerRun(bool isStopped) {
@@ -345,9 +317,5 @@ void ColorRunnerGameRoundController::EnableFollowCamera() {
 void ColorRunnerGameRoundController::OnStopFollowRunner() {
   if (_mainCameraController) _mainCameraController->RemoveFollowRunnerPlayer();
 }
-
-void ColorRunnerGameRoundController::CheckWinpointToCollectReward() { _rewards->CheckWinpointToCollectReward(); }
-
-void ColorRunnerGameRoundController::OwnSkinReward(Skin& skin) { WinpointRewards::OwnSkinReward(skin); }
 
 }  // namespace game

@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/fsm/StateMachine.h"
-#include "engine/rx/ReactiveProperty.h"
 #include "game/camera/MainCameraController.h"
 #include "game/colormode/ColorLayoutController.h"
 #include "game/colormode/ColorRunnerRound.h"
@@ -27,7 +25,8 @@
 #include "game/inventory/Skin.h"
 #include "game/roundinterfaces/IGameRoundController.h"
 #include "game/round/RoomController.h"
-#include "game/round/WinpointRewards.h"
+#include "game/round/RoundMachine.h"
+#include "game/round/WinpointRound.h"
 #include "game/roundsettings/DataRoundConfig.h"
 #include "game/runner/LineRendererController.h"
 #include "services/singleton/Singleton.h"
@@ -41,10 +40,10 @@ class ColorRunnerGameRoundPanel;
 class ColorRunnerTutorialPanel;
 
 class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunnerGameRoundController>,
-                                       public IGameRoundController {
+                                       public WinpointRound<IGameRoundController> {
   ENGINE_COMPONENT(game::ColorRunnerGameRoundController)
 
-  using RoundStateMachine = engine::StateMachine<ColorRunnerRoundState, ColorRunnerRoundTrigger>;
+  using RoundStateMachine = RoundMachine<ColorRunnerRoundState, ColorRunnerRoundTrigger>::Machine;
 
   static constexpr float GREEN_TIME = 5;
   static constexpr float YELLOW_TIME = 2;
@@ -69,11 +68,11 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   // The colour behaviours of the runners still in play, the player's first.
   std::vector<engine::Ref<ColorTransformBehavior>> ColorTransformBehaviors;
 
-  RoundStateMachine& StateMachine() { return *_stateMachine; }
-  engine::ReactiveProperty<ColorRunnerRoundState>& CurrentState() { return _currentState; }
-  engine::ReactiveProperty<ColorRunnerRoundState>& PreviousState() { return _previousState; }
-  bool IsInState(ColorRunnerRoundState state) const { return _stateMachine && _stateMachine->IsInState(state); }
-  void Fire(ColorRunnerRoundTrigger trigger) { _stateMachine->Fire(trigger); }
+  RoundStateMachine& StateMachine() { return _stateMachine.machine(); }
+  engine::ReactiveProperty<ColorRunnerRoundState>& CurrentState() { return _stateMachine.CurrentState(); }
+  engine::ReactiveProperty<ColorRunnerRoundState>& PreviousState() { return _stateMachine.PreviousState(); }
+  bool IsInState(ColorRunnerRoundState state) const { return _stateMachine.IsInState(state); }
+  void Fire(ColorRunnerRoundTrigger trigger) { _stateMachine.Fire(trigger); }
 
   game::ColorLayoutController& ColorLayoutController() const { return *_colorLayoutController; }
   ColorRunnerController* RunnerPlayerController() const { return _runnerPlayerController.get(); }
@@ -82,14 +81,10 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   engine::GameObject& Player() const { return *_player; }
   int RoundIndex() const;
 
-  // IGameRoundController.
+  // IGameRoundController (the rewards: WinpointRound, on ColorWinPoint).
   sdk::GameState PlayingState() const override { return sdk::GameState::PlayingColorRunner; }
   game::RoomController& RoomController() override { return *_roomController; }
-  engine::Event<sdk::AbstractItem&>& UnlockReward() override { return _unlockReward; }
-  sdk::Account& WinPointAccount() override { return *_winPointAccount; }
   void EnableFollowCamera() override;
-  void OwnSkinReward(Skin& skin) override;
-  void CheckWinpointToCollectReward() override;
   void FireRunStateWhenFirstInput() override;
   bool IsHideAndSeek() const override { return false; }
   bool TakesMoveInput() const override {
@@ -99,7 +94,9 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
 
   // The player entered the win area.
   void OnWin();
-  // The hunter struck the player: it is gone, and the round is lost 1 s later.
+  // The hunter struck the player: it is gone (its stick and its footsteps
+  // with it), and the round is lost 1 s later. A strike after the win leaves
+  // the win standing.
   void OnLose();
   // A bot left through its escape point, or was struck.
   void RemoveBotFromList(engine::GameObject& bot);
@@ -113,9 +110,6 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   void StopPlayerRunnerRun(bool isStopped);
   void LookatHunter();
   void OnStopFollowRunner();
-
-  void AddWinpoint() { _rewards->AddWinpoint(); }
-  void ShowSkinReward(Skin& skin) { _unlockReward.Invoke(skin); }
 
  protected:
   void Start() override;
@@ -141,12 +135,7 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   engine::Routine WinRoutine();
   bool TutorialDone() const;
 
-  std::unique_ptr<RoundStateMachine> _stateMachine;
-  engine::ReactiveProperty<ColorRunnerRoundState> _previousState{ColorRunnerRoundState::InitRound};
-  engine::ReactiveProperty<ColorRunnerRoundState> _currentState{ColorRunnerRoundState::InitRound};
-  engine::Event<sdk::AbstractItem&> _unlockReward;
-  sdk::Account* _winPointAccount = nullptr;
-  std::unique_ptr<WinpointRewards> _rewards;
+  RoundMachine<ColorRunnerRoundState, ColorRunnerRoundTrigger> _stateMachine{ColorRunnerRoundState::InitRound};
   engine::Ref<ColorRunnerController> _runnerPlayerController;
   engine::Ref<ColorHunterController> _hunterController;
   std::vector<engine::Ref<ColorBotController>> _colorBotRunnerControllers;

@@ -1,22 +1,13 @@
 #include "game/colormode/ColorRunnerSkillSystem.h"
 
-#include <stdexcept>
-
 #include "game/colormode/ColorRunnerGameRoundController.h"
 #include "game/colormode/ColorTransformBehavior.h"
 #include "game/skills/JumpSkill.h"
 #include "game/skills/MoveSkill.h"
 #include "game/skills/PlayerSkillSlots.h"
-#include "sdk/game/AbstractGameManager.h"
 
 namespace game {
 namespace {
-
-const sdk::ISkillLibrary& GameSkillLibrary() {
-  const sdk::ISkillLibrary* library = sdk::AbstractGameManager::Instance().SkillLibrary();
-  if (!library) throw std::logic_error("ColorRunnerSkillSystem: the game manager holds no skill library");
-  return *library;
-}
 
 sdk::SkillSlotFactory ColorRunnerSlots(const sdk::ISkillLibrary& library) {
   sdk::SkillSlotFactory kinds = PlayerSkillSlots(library);
@@ -28,7 +19,7 @@ sdk::SkillSlotFactory ColorRunnerSlots(const sdk::ISkillLibrary& library) {
 }  // namespace
 
 ColorRunnerSkillSystem::ColorRunnerSkillSystem(engine::Joystick& joystick)
-    : AbstractSkillSystem(ColorRunnerSlots(GameSkillLibrary())), _joystick(joystick) {}
+    : AbstractSkillSystem(ColorRunnerSlots(GameSkillLibrary("ColorRunnerSkillSystem"))), _joystick(joystick) {}
 
 void ColorRunnerSkillSystem::Awake() {
   _input = std::make_unique<sdk::GameInput>(*_joystick);

@@ -5,15 +5,6 @@
 #include "game/utils/Functions.h"
 
 namespace game {
-namespace {
-
-bool SameColor(glm::vec4 a, glm::vec4 b) {
-  const glm::vec4 d = a - b;
-  return glm::dot(d, d) < 1e-10f;
-}
-
-}  // namespace
-
 void ColorTransformBehavior::Start() {
   colorMat = std::make_shared<engine::Material>("Standard", "ColorTransform");
   if (!itemsHolderTransform)
@@ -39,7 +30,7 @@ void ColorTransformBehavior::CheckColor() {
     }
     auto* disc = item->GetChild(0).gameObject().GetComponent<engine::MeshRenderer>();
     const glm::vec4 field = disc ? disc->material()->color() : glm::vec4(0);
-    if (SameColor(field, own)) {
+    if (ColorHelper::SameColor(field, own)) {
       Camouflage(field);
       _isVisible = false;
     } else {

@@ -10,9 +10,9 @@
 #include "game/characters/RunnerChildren.h"
 #include "game/hunterround/TransformItemController.h"
 #include "game/manager/GameManager.h"
+#include "game/round/BotRoster.h"
+#include "game/round/RoundOutcome.h"
 #include "game/roundsettings/RoundIndex.h"
-#include "game/utils/Functions.h"
-#include "sdk/ads/AdManager.h"
 #include "sdk/analytics/AnalyticParamKey.h"
 #include "sdk/analytics/AnalyticsService.h"
 #include "sdk/logger/DebugPro.h"
@@ -47,20 +47,16 @@ void HunterGameRoundController::OnAwake() {
 void HunterGameRoundController::Start() {
   _rewards = std::make_unique<WinpointRewards>(RewardMode::Hunter, WinPointAccount(), *_roomController,
                                                [](sdk::AbstractItem& item) { StaticUnlockReward().Invoke(item); });
-  _stateMachine->Activate();
+  StateMachine().Activate();
 }
 
 void HunterGameRoundController::BuildStateMachine() {
-  _stateMachine = std::make_unique<RoundStateMachine>(S::InitRound);
-  _stateMachine->OnTransitioned([this](const RoundStateMachine::Transition& t) {
-    _currentState.SetValue(t.Destination);
-    _previousState.SetValue(t.Source);
-  });
-  _stateMachine->Configure(S::InitRound).OnActivate([this] { InitRound(); }).Permit(T::CountDown, S::CountingDown);
-  _stateMachine->Configure(S::CountingDown).Permit(T::ReadyToStart, S::ReadyToStart);
-  _stateMachine->Configure(S::ReadyToStart).OnEntry([this] { OnReadyToStart(); }).Permit(T::Seek, S::Seeking);
-  _stateMachine->Configure(S::Seeking).OnEntry([] { sdk::DebugPro::Green("StartSeek"); }).Permit(T::End, S::End);
-  _stateMachine->Configure(S::End).OnEntry([this] { EndRound(); });
+  RoundStateMachine& machine = _stateMachine.Build();
+  machine.Configure(S::InitRound).OnActivate([this] { InitRound(); }).Permit(T::CountDown, S::CountingDown);
+  machine.Configure(S::CountingDown).Permit(T::ReadyToStart, S::ReadyToStart);
+  machine.Configure(S::ReadyToStart).OnEntry([this] { OnReadyToStart(); }).Permit(T::Seek, S::Seeking);
+  machine.Configure(S::Seeking).OnEntry([] { sdk::DebugPro::Green("StartSeek"); }).Permit(T::End, S::End);
+  machine.Configure(S::End).OnEntry([this] { EndRound(); });
 }
 
 void HunterGameRoundController::InitRound() {
@@ -92,14 +88,8 @@ void HunterGameRoundController::LoadHunterPlayer() {
 }
 
 void HunterGameRoundController::LoadBotRunners() {
-  GameManager& manager = GameManager::Instance();
   _botRunnerControllers.clear();
-  RunnerSkinInventory& skins = manager.RunnerSkinInventory();
-  _runnerSkins = skins.GetSkinsByType(SkinType::Runner);
-  std::erase(_runnerSkins, skins.ActivatingItem());
-  Functions::Shuffle(_runnerSkins);
-  _listNames = manager.Resources().listOfNames->names;
-  Functions::Shuffle(_listNames);
+  ShuffleBotSkinsAndNames(_runnerSkins, _listNames);
   const engine::ModelLibrary& models = _roomController->models();
   for (int k = 0; k < NumberOfRunnerBots; ++k) {
     const auto i = static_cast<std::size_t>(k);
@@ -161,8 +151,7 @@ void HunterGameRoundController::HandleEndGame() {
   AddWinpoint();
   AdvanceRoundIndex(manager.Wallet().HunterRoundIndexAccount(), *manager.Resources().HunterRoundSetting, RoundMode::Hunter);
   manager.StateMachine().Fire(sdk::GameTrigger::Win);
-  if (sdk::AdManager* ads = sdk::AdManager::Instance())
-    ads->ShowInterstitialAd(manager.currentRoomIndex(), sdk::AnalyticParamKey::HUNTER_WIN_PLACEMENT);
+  ShowRoundInterstitial(sdk::AnalyticParamKey::HUNTER_WIN_PLACEMENT);
   sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex());
 }
 

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/fsm/StateMachine.h"
 #include "game/camera/MainCameraController.h"
 #include "game/characters/BotController.h"
 #include "game/hunterround/HunterGameRoundPanel.h"
@@ -28,6 +27,7 @@
 #include "game/inventory/Skin.h"
 #include "game/roundinterfaces/IRewardRound.h"
 #include "game/round/RoomController.h"
+#include "game/round/RoundMachine.h"
 #include "game/round/WinpointRewards.h"
 #include "game/roundsettings/DataRoundConfig.h"
 #include "game/skills/ISeekRound.h"
@@ -40,7 +40,7 @@ class HunterGameRoundController : public services::SceneSingleton<HunterGameRoun
                                   public ISeekRound {
   ENGINE_COMPONENT(game::HunterGameRoundController)
 
-  using RoundStateMachine = engine::StateMachine<HunterRoundState, HunterRoundTrigger>;
+  using RoundStateMachine = RoundMachine<HunterRoundState, HunterRoundTrigger>::Machine;
 
   // Scene references, set by the scene builder.
   engine::Ref<engine::GameObject> _hunterPlayer;
@@ -58,11 +58,11 @@ class HunterGameRoundController : public services::SceneSingleton<HunterGameRoun
   // Raised with the skin offered or the room unlocked; the hunter win panel follows it.
   static engine::Event<sdk::AbstractItem&>& StaticUnlockReward();
 
-  RoundStateMachine& StateMachine() { return *_stateMachine; }
-  engine::ReactiveProperty<HunterRoundState>& CurrentState() { return _currentState; }
-  engine::ReactiveProperty<HunterRoundState>& PreviousState() { return _previousState; }
-  bool IsInState(HunterRoundState state) const { return _stateMachine && _stateMachine->IsInState(state); }
-  void Fire(HunterRoundTrigger trigger) { _stateMachine->Fire(trigger); }
+  RoundStateMachine& StateMachine() { return _stateMachine.machine(); }
+  engine::ReactiveProperty<HunterRoundState>& CurrentState() { return _stateMachine.CurrentState(); }
+  engine::ReactiveProperty<HunterRoundState>& PreviousState() { return _stateMachine.PreviousState(); }
+  bool IsInState(HunterRoundState state) const { return _stateMachine.IsInState(state); }
+  void Fire(HunterRoundTrigger trigger) { _stateMachine.Fire(trigger); }
   // Bot runners first, then item runners, in creation order; a bot eaten or
   // thrown away reads as empty once its object is gone.
   const std::vector<engine::Ref<BotController>>& BotRunnerControllers() const { return _botRunnerControllers; }
@@ -116,9 +116,7 @@ class HunterGameRoundController : public services::SceneSingleton<HunterGameRoun
   void EndRound();
   void HandleEndGame();
 
-  std::unique_ptr<RoundStateMachine> _stateMachine;
-  engine::ReactiveProperty<HunterRoundState> _previousState{HunterRoundState::InitRound};
-  engine::ReactiveProperty<HunterRoundState> _currentState{HunterRoundState::InitRound};
+  RoundMachine<HunterRoundState, HunterRoundTrigger> _stateMachine{HunterRoundState::InitRound};
   std::unique_ptr<WinpointRewards> _rewards;
   DataRoundConfig _gameRoundConfig;
   engine::Ref<HunterPlayerController> _hunterPlayerController;

@@ -6,7 +6,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "game/manager/GameManager.h"
-#include "game/rewards/AbstractWinPanel.h"
 #include "game/rewards/ResultRows.h"
 #include "services/constants/Constants.h"
 
@@ -30,17 +29,10 @@ engine::Routine PlayRunnerOnceHome() {
 
 }  // namespace
 
-void LosePanel::Awake() { winPointSlider->SetRange(winPointSlider->minValue(), AbstractWinPanel::WINPOINT_MAX); }
-
 void LosePanel::Start() {
   RunnerGameRoundController* round = RunnerGameRoundController::Peek();
   if (!round) throw std::logic_error("LosePanel: the scene has no runner round");
-  rewardProcessImage->SetSprite(round->RoomController().CurrentRoom().rewardProcessSprite);
-  round->WinPointAccount()
-      .Amount.Subscribe([slider = winPointSlider](float amount) {
-        if (slider) slider->SetValue(amount);
-      })
-      .AddTo(engine::Ref<engine::GameObject>(gameObject()));
+  ShowRound(*round);
   FillRunnerResultRows(*runnerResults, round->BotRunnerControllers());
 }
 

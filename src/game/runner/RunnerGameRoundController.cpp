@@ -10,11 +10,10 @@
 #include "game/characters/RunnerChildren.h"
 #include "game/characters/TransformToRoomItem.h"
 #include "game/manager/GameManager.h"
+#include "game/round/BotRoster.h"
+#include "game/round/RoundOutcome.h"
 #include "game/roundsettings/RoundIndex.h"
-#include "game/utils/Functions.h"
-#include "sdk/ads/AdManager.h"
 #include "sdk/analytics/AnalyticParamKey.h"
-#include "sdk/analytics/AnalyticsService.h"
 #include "sdk/logger/DebugPro.h"
 #include "services/audio/AudioManager.h"
 #include "services/constants/Constants.h"
@@ -26,43 +25,24 @@ using services::PlaySound;
 using S = RunnerRoundState;
 using T = RunnerRoundTrigger;
 
-namespace {
-
-bool ShowInterstitial(std::string_view placement) {
-  sdk::AdManager* ads = sdk::AdManager::Instance();
-  return ads && ads->ShowInterstitialAd(GameManager::Instance().currentRoomIndex(), placement);
-}
-
-}  // namespace
-
 int RunnerGameRoundController::RoundIndex() const {
   return static_cast<int>(GameManager::Instance().Wallet().RunnerRoundIndexAccount().Amount.Value());
 }
 
-bool RunnerGameRoundController::IsInState(RunnerRoundState state) const {
-  return _stateMachine && _stateMachine->IsInState(state);
-}
-
 void RunnerGameRoundController::Start() {
-  _winPointAccount = &GameManager::Instance().Wallet().WinpointAccount();
-  _rewards = std::make_unique<WinpointRewards>(RewardMode::Runner, *_winPointAccount, *_roomController,
-                                               [this](sdk::AbstractItem& item) { _unlockReward.Invoke(item); });
+  StartRewards(RewardMode::Runner, GameManager::Instance().Wallet().WinpointAccount(), *_roomController);
   BuildStateMachine();
   sdk::DebugPro::Aqua("ROUND INDEX: " + std::to_string(RoundIndex()));
-  _stateMachine->Activate();
+  StateMachine().Activate();
 }
 
 void RunnerGameRoundController::BuildStateMachine() {
-  _stateMachine = std::make_unique<RoundStateMachine>(S::InitRound);
-  _stateMachine->OnTransitioned([this](const RoundStateMachine::Transition& t) {
-    _currentState.SetValue(t.Destination);
-    _previousState.SetValue(t.Source);
-  });
-  _stateMachine->Configure(S::InitRound).OnActivate([this] { InitRound(); }).Permit(T::WaitStart, S::WaitingStart);
-  _stateMachine->Configure(S::WaitingStart).OnEntry([this] { OnWaiting(); }).Permit(T::StartRun, S::Running);
-  _stateMachine->Configure(S::Running).OnEntry([this] { OnStartRun(); }).Permit(T::StartHideAndSeek, S::HideAndSeek);
-  _stateMachine->Configure(S::HideAndSeek).OnEntry([this] { OnStartHideAndSeek(); }).Permit(T::End, S::End);
-  _stateMachine->Configure(S::End).OnEntry([this] { OnEndRound(); });
+  RoundStateMachine& machine = _stateMachine.Build();
+  machine.Configure(S::InitRound).OnActivate([this] { InitRound(); }).Permit(T::WaitStart, S::WaitingStart);
+  machine.Configure(S::WaitingStart).OnEntry([this] { OnWaiting(); }).Permit(T::StartRun, S::Running);
+  machine.Configure(S::Running).OnEntry([this] { OnStartRun(); }).Permit(T::StartHideAndSeek, S::HideAndSeek);
+  machine.Configure(S::HideAndSeek).OnEntry([this] { OnStartHideAndSeek(); }).Permit(T::End, S::End);
+  machine.Configure(S::End).OnEntry([this] { OnEndRound(); });
 }
 
 void RunnerGameRoundController::InitRound() {
@@ -104,12 +84,7 @@ void RunnerGameRoundController::LoadPlayer() {
 void RunnerGameRoundController::LoadBotRunners() {
   const glm::vec3 base = _player->transform().position() + glm::vec3(0, 0, -2);
   _botRunnerControllers.clear();
-  RunnerSkinInventory& skins = GameManager::Instance().RunnerSkinInventory();
-  _runnerSkins = skins.GetSkinsByType(SkinType::Runner);
-  std::erase(_runnerSkins, skins.ActivatingItem());
-  Functions::Shuffle(_runnerSkins);
-  _listNames = GameManager::Instance().Resources().listOfNames->names;
-  Functions::Shuffle(_listNames);
+  ShuffleBotSkinsAndNames(_runnerSkins, _listNames);
   const engine::ModelLibrary& models = _roomController->models();
   for (int i = 1; i <= NumberOfRunnerBots; ++i) {
     const float a = glm::radians(-90.f * static_cast<float>(i));
@@ -158,7 +133,7 @@ void RunnerGameRoundController::LoadHunter() {
 
 void RunnerGameRoundController::OnWaiting() {
   GameManager& manager = GameManager::Instance();
-  if (manager.IsBackUpInterShow() && ShowInterstitial(sdk::AnalyticParamKey::RUNNER_MODE_INTER_BACKUP))
+  if (manager.IsBackUpInterShow() && ShowRoundInterstitial(sdk::AnalyticParamKey::RUNNER_MODE_INTER_BACKUP))
     manager.IncreaseInterBackupShowTime();
   if (auto* scene = manager.GameRoundRunnerUIScene()) scene->ShowGamePanel();
   if (!manager.IsTutorialDone()) {
@@ -240,18 +215,10 @@ engine::Routine RunnerGameRoundController::LoseSequence() {
 void RunnerGameRoundController::HandleEndGame() {
   GameManager& manager = GameManager::Instance();
   if (_joyStickCanvas) _joyStickCanvas->SetActive(false);
-  if (IsWinGame) {
-    AddWinpoint();
-    ShowInterstitial(sdk::AnalyticParamKey::RUNNER_WIN_PLACEMENT);
-    sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex());
-    PlaySound(Constants::ROUND_WIN_SOUND);
-    manager.StateMachine().Fire(sdk::GameTrigger::Win);
-  } else {
-    ShowInterstitial(sdk::AnalyticParamKey::RUNNER_LOSE_PLACEMENT);
-    sdk::AnalyticsService::LogEventLevelLose(manager.currentRoomIndex());
-    manager.StateMachine().Fire(sdk::GameTrigger::Lose);
-    PlaySound(Constants::ROUND_LOSE_SOUND);
-  }
+  if (IsWinGame)
+    FinishWonRound(Rewards(), sdk::AnalyticParamKey::RUNNER_WIN_PLACEMENT);
+  else
+    FinishLostRound(sdk::AnalyticParamKey::RUNNER_LOSE_PLACEMENT);
   sdk::DebugPro::Aqua(std::to_string(manager.currentRoomIndex()));
   if (auto* scene = manager.GameRoundRunnerUIScene()) scene->HideGamePanel();
 }
@@ -300,11 +267,5 @@ void RunnerGameRoundController::LoadSpecialItemForPlayer() {
   _roomController->RoomItemObjects.front() = item;
   _runnerPlayerController->SetTransformingItem(*special);
 }
-
-void RunnerGameRoundController::CheckWinpointToCollectReward() { _rewards->CheckWinpointToCollectReward(); }
-
-void RunnerGameRoundController::OwnReward(sdk::AbstractItem& item) { _rewards->OwnReward(item); }
-
-void RunnerGameRoundController::OwnSkinReward(Skin& skin) { WinpointRewards::OwnSkinReward(skin); }
 
 }  // namespace game

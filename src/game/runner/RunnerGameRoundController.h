@@ -23,7 +23,8 @@
 #include "game/inventory/Skin.h"
 #include "game/round/IRunnerRound.h"
 #include "game/round/RoomController.h"
-#include "game/round/WinpointRewards.h"
+#include "game/round/RoundMachine.h"
+#include "game/round/WinpointRound.h"
 #include "game/roundsettings/DataRoundConfig.h"
 #include "game/runner/LineRendererController.h"
 #include "services/singleton/Singleton.h"
@@ -31,11 +32,11 @@
 namespace game {
 
 class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoundController>,
-                                  public IRunnerRound,
+                                  public WinpointRound<IRunnerRound>,
                                   public IHuntRound {
   ENGINE_COMPONENT(game::RunnerGameRoundController)
 
-  using RoundStateMachine = engine::StateMachine<RunnerRoundState, RunnerRoundTrigger>;
+  using RoundStateMachine = RoundMachine<RunnerRoundState, RunnerRoundTrigger>::Machine;
 
   // Scene references, set by the scene builder.
   engine::Ref<game::RoomController> _roomController;
@@ -51,30 +52,26 @@ class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoun
   int NumberOfRunnerItems = 6;
   bool IsWinGame = true;
 
-  RoundStateMachine& StateMachine() { return *_stateMachine; }
+  RoundStateMachine& StateMachine() { return _stateMachine.machine(); }
   RunnerPlayerController& RunnerPlayer() const { return *_runnerPlayerController; }
   const std::vector<engine::Ref<BotController>>& BotRunnerControllers() const { return _botRunnerControllers; }
   HunterController* Hunter() const { return _hunterController.get(); }
   int RoundIndex() const;
 
-  // IGameRoundController.
+  // IGameRoundController (the rewards: WinpointRound).
   sdk::GameState PlayingState() const override { return sdk::GameState::PlayingRunner; }
   game::RoomController& RoomController() override { return *_roomController; }
-  engine::Event<sdk::AbstractItem&>& UnlockReward() override { return _unlockReward; }
-  sdk::Account& WinPointAccount() override { return *_winPointAccount; }
   void EnableFollowCamera() override;
-  void OwnSkinReward(Skin& skin) override;
-  void CheckWinpointToCollectReward() override;
   void FireRunStateWhenFirstInput() override;
   bool IsHideAndSeek() const override { return IsInState(RunnerRoundState::HideAndSeek); }
   bool TakesMoveInput() const override { return !IsInState(RunnerRoundState::InitRound); }
   bool TakesRestInput() const override { return IsInState(RunnerRoundState::Running); }
 
   // IRunnerRound.
-  engine::ReactiveProperty<RunnerRoundState>& CurrentState() override { return _currentState; }
-  engine::ReactiveProperty<RunnerRoundState>& PreviousState() override { return _previousState; }
-  bool IsInState(RunnerRoundState state) const override;
-  void Fire(RunnerRoundTrigger trigger) override { _stateMachine->Fire(trigger); }
+  engine::ReactiveProperty<RunnerRoundState>& CurrentState() override { return _stateMachine.CurrentState(); }
+  engine::ReactiveProperty<RunnerRoundState>& PreviousState() override { return _stateMachine.PreviousState(); }
+  bool IsInState(RunnerRoundState state) const override { return _stateMachine.IsInState(state); }
+  void Fire(RunnerRoundTrigger trigger) override { _stateMachine.Fire(trigger); }
   engine::GameObject& Player() override { return *_player; }
   void LoadSpecialItemForPlayer() override;
 
@@ -90,10 +87,9 @@ class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoun
   engine::GameObject& RoomControllerObject() const override { return _roomController->gameObject(); }
 
   void OpenTheDoor();
-  // Rewards (a win point at 2 offers a skin, at 4 the next room).
-  void AddWinpoint() { _rewards->AddWinpoint(); }
-  void OwnReward(sdk::AbstractItem& item);
-  void ShowSkinReward(Skin& skin) { _unlockReward.Invoke(skin); }
+  // A room reward: a skin owned, a room activated (a win point at 2 offers a
+  // skin, at 4 the next room).
+  void OwnReward(sdk::AbstractItem& item) { Rewards().OwnReward(item); }
 
  protected:
   void Start() override;
@@ -115,12 +111,7 @@ class RunnerGameRoundController : public services::SceneSingleton<RunnerGameRoun
   engine::Routine LoseSequence();
   void TurnDoor(float degrees);
 
-  std::unique_ptr<RoundStateMachine> _stateMachine;
-  engine::ReactiveProperty<RunnerRoundState> _previousState{RunnerRoundState::InitRound};
-  engine::ReactiveProperty<RunnerRoundState> _currentState{RunnerRoundState::InitRound};
-  engine::Event<sdk::AbstractItem&> _unlockReward;
-  sdk::Account* _winPointAccount = nullptr;
-  std::unique_ptr<WinpointRewards> _rewards;
+  RoundMachine<RunnerRoundState, RunnerRoundTrigger> _stateMachine{RunnerRoundState::InitRound};
   engine::Ref<RunnerPlayerController> _runnerPlayerController;
   std::vector<engine::Ref<BotController>> _botRunnerControllers;
   std::vector<std::string> _listNames;

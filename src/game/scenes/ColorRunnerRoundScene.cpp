@@ -4,12 +4,9 @@
 // from the layout and runs the lights; the camera rig (with the overview and
 // the door cameras) follows it; the HUD, the win and lose panels and the
 // joystick sit above.
-#include "engine/camera/CameraBrain.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/render/Camera.h"
 #include "engine/render/FovCone.h"
 #include "engine/render/LineRenderer.h"
 #include "game/camera/MainCameraController.h"
@@ -21,62 +18,31 @@
 #include "game/colormode/ColorRunnerSkillSystem.h"
 #include "game/colormode/ColorRunnerTutorial.h"
 #include "game/hud/RunnerRoundUI.h"
-#include "game/manager/GameManager.h"
 #include "game/rewards/RewardPanelsUI.h"
 #include "game/runner/LineRendererController.h"
+#include "game/scenes/RoundSceneParts.h"
 #include "game/scenes/SceneBuilders.h"
-#include "services/constants/Constants.h"
 
 namespace game {
 namespace {
-
-using services::Constants;
 
 // Where the single bot of the colour tutorial stands: off every red field of
 // the tutorial layout, so the tutorial's red light finds and strikes it.
 constexpr glm::vec3 kBotTutorialPosition{2.6f, 0, 2.6f};
 constexpr glm::vec3 kRoomCentre{0, 0, -1.5f};
 
-// The main camera under its holder, with the rig's virtual cameras as the
-// holder's children 1 to 4 (start, end, follow the player, look at the
-// hunter), then the overview and the door cameras.
-MainCameraController& BuildCameraRig(engine::GameObject& player, engine::GameObject& hunter) {
-  auto& holder = engine::GameObject::Create("CameraHolder");
-  auto& main = engine::GameObject::Create("MainCamera", &holder.transform());
-  main.SetTag("MainCamera");
-  main.AddComponent<engine::Camera>();
-  main.AddComponent<engine::CameraBrain>();
-  for (const char* name : {"StartCamera", "EndCamera", "FollowPlayerCamera", "LookHunterCamera", "OverviewCamera", "LookDoorCamera"}) {
-    auto& camera = engine::GameObject::Create(name, &holder.transform());
-    camera.AddComponent<engine::VirtualCamera>();
-    camera.SetActive(false);
-  }
-  auto camera = [&holder](int index) { return holder.transform().GetChild(index).gameObject().GetComponent<engine::VirtualCamera>(); };
-  engine::VirtualCamera* follow = camera(MainCameraController::FOLLOW_PLAYER_CAMERA);
-  follow->SetFollow(&player.transform());
-  follow->SetLookAt(&player.transform());
-  follow->SetBinding(engine::FollowBinding::WorldSpace);
-  follow->SetFollowOffset({0, 11, 5});  // from the room's far side, steep: the way to the door fills the screen
-  follow->SetFollowDamping(glm::vec3(0.3f));
-  camera(MainCameraController::LOOK_HUNTER_CAMERA)->SetLookAt(&hunter.transform());
+// The runner rig, then the overview camera (looking at the room's centre)
+// and the door camera as the holder's children 5 and 6.
+MainCameraController& BuildColorCameraRig(engine::GameObject& player, engine::GameObject& hunter) {
+  // From the room's far side, steep: the way to the door fills the screen.
+  MainCameraController& controller = BuildCameraRig(player, hunter, {0, 11, 5}, {}, {"OverviewCamera", "LookDoorCamera"});
+  engine::Transform& holder = *controller.transform().parent();
   auto& centre = engine::GameObject::Create("OverviewTarget");
   centre.transform().SetPosition(kRoomCentre);
-  camera(5)->SetLookAt(&centre.transform());
-  auto& controller = main.AddComponent<MainCameraController>();
-  controller._overviewCamera = holder.transform().GetChild(5).gameObject();
-  controller._lookDoorCamera = holder.transform().GetChild(6).gameObject();
+  holder.GetChild(5).gameObject().GetComponent<engine::VirtualCamera>()->SetLookAt(&centre.transform());
+  controller._overviewCamera = holder.GetChild(5).gameObject();
+  controller._lookDoorCamera = holder.GetChild(6).gameObject();
   return controller;
-}
-
-engine::GameObject& BuildPlayer(const GameContent& content, engine::Joystick& joystick) {
-  const Skin* skin = GameManager::Instance().RunnerSkinInventory().ActivatingItem();
-  auto& player = engine::Instantiate(content.models().Get(skin->model));
-  player.SetName("Player");
-  player.SetTag(std::string(Constants::MAIN_PLAYER_TAG));
-  player.SetLayer(Constants::RUNNER_PLAYER_LAYER);
-  player.AddComponent<ColorRunnerController>(content.models());
-  player.AddComponent<ColorRunnerSkillSystem>(joystick);
-  return player;
 }
 
 }  // namespace
@@ -89,13 +55,15 @@ void BuildColorRunnerRoundScene(GameContent& content) {
   layouts._roomController = roomController;
 
   engine::Joystick& joystick = BuildJoystickCanvas();
-  engine::GameObject& player = BuildPlayer(content, joystick);
+  engine::GameObject& player = BuildPlayerRunner(content);
+  player.AddComponent<ColorRunnerController>(content.models());
+  player.AddComponent<ColorRunnerSkillSystem>(joystick);
   auto& hunter = engine::GameObject::Create("Hunter");
   hunter.SetActive(false);
   hunter.AddComponent<engine::NavMeshAgent>();
   hunter.AddComponent<engine::FovCone>(70.f, 9.f, glm::vec4(1, 0.3f, 0.2f, 0.35f));
   auto& hunterController = hunter.AddComponent<ColorHunterController>(content.models());
-  MainCameraController& camera = BuildCameraRig(player, hunter);
+  MainCameraController& camera = BuildColorCameraRig(player, hunter);
   engine::GameObject& winArea = engine::Instantiate(content.models().Get("WinArea"));
 
   // Shown only in the colour tutorial: the guide line to the first red field and its arrival check.

@@ -11,6 +11,7 @@
 #include "game/hunterround/HunterPlayerController.h"
 #include "game/hunterround/HunterRoundUI.h"
 #include "game/rewards/RewardPanelsUI.h"
+#include "game/scenes/RoundSceneParts.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/skills/HunterPlayerSkillSystem.h"
 #include "services/constants/Constants.h"
@@ -22,16 +23,6 @@ using services::Constants;
 
 constexpr float kFieldOfView = 62;
 constexpr float kStartPitch = 14;  // degrees down
-
-engine::GameObject& BuildRoomController(const GameContent& content) {
-  auto& object = engine::GameObject::Create("RoomController");
-  object.SetActive(false);
-  for (const char* holder : {RoomController::ITEM, RoomController::AREA, RoomController::SPRING})
-    engine::GameObject::Create(holder, &object.transform());
-  object.AddComponent<RoomController>(content.models());
-  object.SetActive(true);
-  return object;
-}
 
 // The player's hunter: child 0 the hands (the round puts the skin's in),
 // child 1 the aiming object with the main camera looking along it.

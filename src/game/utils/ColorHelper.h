@@ -12,6 +12,11 @@ class ColorHelper {
   // colorLayout: the value of a ColorLayoutEnum (Red 0, Orange 1, Blue 2,
   // Pink 3, Purple 4, Yellow 5, Green 6).
   static glm::vec4 GetColorBy(int32_t colorLayout);
+  // The same colour, up to float noise (a field's colour against a runner's).
+  static bool SameColor(glm::vec4 a, glm::vec4 b) {
+    const glm::vec4 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+  }
 };
 
 }  // namespace game

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "support/Frames.h"
+#include "TweenFixture.h"
 
 namespace {
 
@@ -19,14 +17,9 @@ using engine::LoopType;
 using engine::Transform;
 using engine::Tweens;
 
-constexpr double kFrame = 0.1;
-
-struct SequenceTest : testing::Test {
-  engine::Runtime runtime;
-  Transform& box = GameObject::Create("Box").transform();
+struct SequenceTest : test::TweenFixture {
   std::vector<std::string> log;
 
-  void Frames(int n) { test::Frames(n, kFrame); }
   std::function<void()> Note(std::string what) {
     return [this, what] { log.push_back(what + "@" + std::to_string(runtime.frameCount())); };
   }

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "support/LoggedErrors.h"
-#include "support/Frames.h"
+#include "TweenFixture.h"
 
 namespace {
 
@@ -22,13 +20,7 @@ using engine::LoopType;
 using engine::Transform;
 using engine::Tweens;
 
-constexpr double kFrame = 0.1;
-
-struct TweenTest : testing::Test {
-  engine::Runtime runtime;
-  Transform& box = GameObject::Create("Box").transform();
-
-  void Frames(int n) { test::Frames(n, kFrame); }
+struct TweenTest : test::TweenFixture {
   float X() const { return box.localPosition().x; }
 };
 

@@ -21,6 +21,18 @@ namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content";
 
+// A copy of the shipped content in the store's folder, to break.
+std::filesystem::path CopyContent(const test::TempStore& temp) {
+  const auto copy = temp.dir() / "content";
+  std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
+  return copy;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST(GameContent, TheShippedContentLoads) {
   const auto content = game::GameContent::Load(kContent);
   const game::ResourceFields& r = content->resources;
@@ -113,14 +125,12 @@ class BrokenContent : public testing::TestWithParam<ContentFault> {};
 
 TEST_P(BrokenContent, StopsWithFilePointerAndExpectation) {
   test::TempStore temp;
-  const auto copy = temp.dir() / "content";
-  std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
+  const auto copy = CopyContent(temp);
   const auto path = copy / "settings" / GetParam().file;
   if (!GetParam().from) {
     std::filesystem::remove(path);
   } else {
-    std::ifstream in(path);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text = ReadText(path);
     const auto at = text.find(GetParam().from);
     ASSERT_NE(at, std::string::npos) << GetParam().from;
     text.replace(at, std::string(GetParam().from).size(), GetParam().to);
@@ -225,13 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
 // floor, a colour without a bad route.
 TEST(ColorLayoutContent, ValidationNamesTheFileAndPlaceOfEachFault) {
   test::TempStore temp;
-  const auto copy = temp.dir() / "content";
-  std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
+  const auto copy = CopyContent(temp);
   // Replaces every occurrence.
   const auto change = [&copy](const char* file, const std::string& from, const std::string& to) {
     const auto path = copy / "settings" / file;
-    std::ifstream in(path);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text = ReadText(path);
     ASSERT_NE(text.find(from), std::string::npos) << from;
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
       text.replace(at, from.size(), to);
