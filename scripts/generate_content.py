@@ -27,7 +27,7 @@ PALETTE = {
     "Screen": "#2F2A2B", "Rug": "#C4583B", "Glass": "#A9CBD0", "Teal": "#3F8C84", "Cream": "#FFF6E6",
     "Gold": "#E2B33C", "Black": "#2B2522",
     "Parquet": "#C99B6D", "Plaster": "#F0D9C2", "Brick": "#A9553C", "Stone": "#CFC2B2", "Sage": "#8FA57A",
-    "Tile": "#EADBC4", "TileDark": "#CFA57E", "Butter": "#F5E4B5", "Tomato": "#D4503C", "Copper": "#C7774A",
+    "Tile": "#EADBC4", "TileDark": "#DDC2A2", "Butter": "#F5E4B5", "Tomato": "#D4503C", "Copper": "#C7774A",
     "ColorField": "#FFFFFF",  # each colour field gets its colour at run time
 }
 def shape(kind, size, material, center=(0, 0, 0), color=None):
