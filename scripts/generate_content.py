@@ -951,26 +951,35 @@ def kitchen_model():
     furniture = [
         fridge("Fridge", (-5.5, 0, 5.6)),
         counter("CounterWest", (-3.65, 0, 5.675), 2.6, doors=3, extra=[
-            node("Microwave", (-0.55, 0.94, 0.02), children=[
-                part("Body", "box", (0.7, 0.4, 0.45), "Paper", (0, 0.2, 0)),
-                part("Door", "box", (0.46, 0.3, 0.02), "Screen", (-0.08, 0.2, -0.23)),
-                part("Pad", "box", (0.12, 0.3, 0.02), "Steel", (0.25, 0.2, -0.23))]),
+            part("Scales", "box", (0.3, 0.08, 0.3), "Cream", (-0.6, 0.96, 0)),
             part("Board", "box", (0.5, 0.03, 0.34), "WoodMid", (0.55, 0.955, -0.05), (0, 12, 0)),
             part("Tomato", "sphere", (0.14, 0.14, 0.14), "Tomato", (0.5, 1.04, -0.05))]),
-        stove("Stove", (-1.85, 0, 5.675)),
-        sink_unit("SinkUnit", (0.0, 0, 5.675), 1.8),
-        counter("Dishwasher", (1.3, 0, 5.675), 0.7, body="Steel", top="WoodLight", doors=1),
+        chest_freezer("ChestFreezer", (-1.6, 0, 5.65), 1.4),
+        counter("BakingCounter", (0.35, 0, 5.675), 2.4, body="Sage", doors=3, extra=[
+            part("Mixer", "box", (0.3, 0.4, 0.22), "Tomato", (0.6, 1.12, 0.05)),
+            part("MixerBowl", "cylinder", (0.26, 0.16, 0.26), "Steel", (0.6, 1.0, -0.05)),
+            part("FlourSack", "box", (0.34, 0.3, 0.22), "Paper", (-0.6, 1.07, 0.05))]),
         pantry_shelf("PantryShelf", (3.2, 0, 5.8), 1.8, 2.0, 0.4),
         wine_rack("WineRack", (5.45, 0, 5.75)),
         display_cabinet("Dresser", (5.72, 0, 2.6), 1.4, 1.9, 0.5, rotation=(0, 90, 0)),
         washing_machine("WashingMachine", (5.65, 0, 0.0), rotation=(0, 90, 0)),
         high_chair("HighChair", (5.2, 0, -3.0), rotation=(0, 90, 0)),
-        counter("SideCounter", (3.3, 0, -5.7), 2.0, d=0.6, body="Sage", rotation=(0, 180, 0), extra=[
+        # The cooking side faces the camera: the stove and the sink by the door.
+        counter("Worktop", (-3.45, 0, -5.675), 2.2, rotation=(0, 180, 0), extra=[
+            node("Microwave", (0.45, 0.94, 0.02), children=[
+                part("Body", "box", (0.7, 0.4, 0.45), "Paper", (0, 0.2, 0)),
+                part("Door", "box", (0.46, 0.3, 0.02), "Screen", (-0.08, 0.2, -0.23)),
+                part("Pad", "box", (0.12, 0.3, 0.02), "Steel", (0.25, 0.2, -0.23))]),
+            part("Utensils", "cylinder", (0.16, 0.22, 0.16), "Teal", (-0.6, 1.03, 0.05)),
+            part("Spoon", "cylinder", (0.03, 0.3, 0.03), "WoodLight", (-0.62, 1.2, 0.05), (0, 0, 10))]),
+        stove("Stove", (-1.9, 0, -5.675), rotation=(0, 180, 0)),
+        sink_unit("SinkUnit", (2.1, 0, -5.675), 1.8, rotation=(0, 180, 0)),
+        counter("Dishwasher", (3.35, 0, -5.675), 0.7, body="Steel", top="WoodLight", doors=1, rotation=(0, 180, 0)),
+        counter("SideCounter", (4.85, 0, -5.675), 1.9, body="Sage", rotation=(0, 180, 0), extra=[
             node("BreadBin", (0.5, 0.92, 0), children=[
                 part("Box", "box", (0.5, 0.26, 0.34), "Tomato", (0, 0.13, 0)),
                 part("Lid", "cylinder", (0.34, 0.5, 0.34), "Tomato", (0, 0.26, 0), (0, 0, 90))]),
             part("Jar", "cylinder", (0.16, 0.24, 0.16), "Glass", (-0.5, 1.04, 0.05))]),
-        chest_freezer("ChestFreezer", (-3.0, 0, -5.65), 1.4, rotation=(0, 180, 0)),
         pedal_bin("Bin", (-5.45, 0, -5.45)),
         tall_cupboard("Cupboard", (-5.7, 0, -2.4), 1.2, 2.0, 0.6, rotation=(0, -90, 0)),
         table("DiningTable", (-3.4, 0, 0.4), 1.0, 0.75, 1.8, top="WoodLight", extra=[
@@ -988,8 +997,8 @@ def kitchen_model():
             part("Cookbook", "box", (0.36, 0.05, 0.28), "Tomato", (-0.5, 0.945, 0.1), (0, -15, 0))]),
     ]
     decor = [window("Window", (5.99, 1.5, -3.0)),
-             window("WindowNorth", (0, 1.75, 5.99), rotation=(0, -90, 0)),
-             wall_clock("Clock", (-3.6, 1.9, 5.99))]
+             window("WindowSouth", (2.1, 1.75, -5.99), rotation=(0, 90, 0)),
+             wall_clock("Clock", (-3.6, 1.9, -5.99), rotation=(0, 180, 0))]
     markers = [
         node("JumpTutorialDetect", (-0.7, 0.5, 1.1)),
         node("HideTutorialDetect", (0.5, 0.5, 1.3)),
@@ -1000,7 +1009,7 @@ def kitchen_model():
 
 KITCHEN_ITEMS = [
     # name, resting place, parts, collider, rotationWhenHolded
-    ("Saucepan", (-1.15, 0, 5.0), [
+    ("Saucepan", (-2.7, 0, -4.95), [
         part("Pot", "cylinder", (0.5, 0.32, 0.5), "Steel", (0, 0.16, 0)),
         part("Lid", "cylinder", (0.52, 0.04, 0.52), "Metal", (0, 0.34, 0)),
         part("Knob", "sphere", (0.1, 0.07, 0.1), "Black", (0, 0.38, 0)),
@@ -1012,7 +1021,7 @@ KITCHEN_ITEMS = [
         part("PostFront", "box", (0.05, 0.14, 0.06), "Black", (0.14, 0.58, 0)),
         part("PostBack", "box", (0.05, 0.14, 0.06), "Black", (-0.14, 0.58, 0)),
         part("Handle", "box", (0.36, 0.05, 0.08), "Black", (0, 0.66, 0))], (0.72, 0.7, 0.5), (0.04, 0.35, 0), (0, 0, -30)),
-    ("Toaster", (5.0, 0, -5.2), [
+    ("Toaster", (5.4, 0, -4.3), [
         part("Body", "box", (0.6, 0.4, 0.36), "Steel", (0, 0.22, 0)),
         part("Feet", "box", (0.56, 0.02, 0.32), "Black", (0, 0.01, 0)),
         part("ToastA", "box", (0.36, 0.14, 0.05), "Honey", (0, 0.45, -0.08)),
@@ -1037,7 +1046,7 @@ KITCHEN_ITEMS = [
         part("HandleL", "cylinder", (0.08, 0.22, 0.08), "WoodMid", (-0.46, 0.11, 0), (0, 0, 90)),
         part("HandleR", "cylinder", (0.08, 0.22, 0.08), "WoodMid", (0.46, 0.11, 0), (0, 0, 90)),
         part("Flour", "sphere", (0.3, 0.03, 0.2), "Paper", (0.1, 0.01, 0.12))], (1.14, 0.22, 0.24), (0, 0.11, 0), (0, 0, 0)),
-    ("BreadLoaf", (2.55, 0, -4.9), [
+    ("BreadLoaf", (-0.3, 0, 4.95), [
         part("Base", "box", (0.7, 0.24, 0.38), "Honey", (0, 0.12, 0)),
         part("Crust", "capsule", (0.36, 0.72, 0.38), "WoodLight", (0, 0.26, 0), (0, 0, 90)),
         part("ScoreA", "box", (0.04, 0.02, 0.3), "WoodMid", (-0.18, 0.44, 0), (0, 25, 0)),
@@ -1064,7 +1073,7 @@ KITCHEN_ITEMS = [
         part("Neck", "cylinder", (0.1, 0.26, 0.1), "LeafDark", (0, 0.8, 0)),
         part("Foil", "cylinder", (0.11, 0.1, 0.11), "Rug", (0, 0.94, 0)),
         part("Label", "cylinder", (0.29, 0.2, 0.29), "Cream", (0, 0.3, 0))], (0.3, 1.0, 0.3), (0, 0.5, 0), (0, 0, 0)),
-    ("Watermelon", (-2.0, 0, -5.25), [
+    ("Watermelon", (-0.55, 0, 4.85), [
         part("Rind", "sphere", (0.82, 0.6, 0.6), "LeafDark", (0, 0.3, 0)),
         part("StripeA", "sphere", (0.84, 0.61, 0.12), "Leaf", (0, 0.3, 0)),
         part("StripeB", "sphere", (0.84, 0.61, 0.12), "Leaf", (0, 0.3, 0), (50, 0, 0)),
@@ -1090,7 +1099,7 @@ KITCHEN_ITEMS = [
         part("Bowl", "sphere", (0.24, 0.12, 0.04), "Cream", (0, 0.34, -0.1)),
         part("Flakes", "sphere", (0.18, 0.08, 0.05), "WoodLight", (0, 0.41, -0.1)),
         part("Title", "box", (0.44, 0.1, 0.21), "Cream", (0, 0.7, 0))], (0.56, 0.82, 0.22), (0, 0.41, 0), (-20, 0, 0)),
-    ("FryingPan", (0.65, 0, 5.05), [
+    ("FryingPan", (2.65, 0, -4.35), [
         part("Pan", "cylinder", (0.6, 0.08, 0.6), "Black", (0, 0.04, 0)),
         part("Inside", "cylinder", (0.52, 0.02, 0.52), "Metal", (0, 0.08, 0)),
         part("White", "cylinder", (0.26, 0.02, 0.22), "Paper", (0, 0.095, 0)),
@@ -1141,18 +1150,19 @@ KITCHEN = Room(
     areas={
         "Fridge": [(-1.8, -0.8), (-1.8, 4.3), (-5.2, 4.5)],
         "CounterWest": [(-1.8, -0.8), (-1.8, 4.3), (-3.6, 4.7)],
-        "Stove": [(-1.8, -0.8), (-1.85, 4.7)],
-        "SinkUnit": [(2.0, -0.6), (2.0, 4.3), (0.0, 4.7)],
-        "Dishwasher": [(2.0, -0.6), (2.0, 4.2), (1.3, 4.7)],
+        "ChestFreezer": [(-1.8, -0.8), (-1.7, 4.65)],
+        "BakingCounter": [(2.0, -0.6), (2.0, 4.3), (0.6, 4.7)],
         "PantryShelf": [(2.0, -0.6), (2.0, 4.2), (3.2, 4.95)],
         "WineRack": [(2.0, -0.6), (3.6, 3.8), (5.3, 4.85)],
         "Dresser": [(2.0, -0.6), (4.85, 2.6)],
         "WashingMachine": [(2.5, -1.0), (4.7, 0.0)],
         "HighChair": [(3.2, -3.0), (4.3, -3.0)],
-        "SideCounter": [(2.0, -3.8), (3.3, -4.75)],
-        "DoorCorner": [(1.2, -4.3), (1.6, -5.35)],
-        "ChestFreezer": [(-2.0, -3.8), (-3.0, -4.65)],
-        "Bin": [(-2.0, -3.8), (-4.55, -4.8)],
+        "SideCounter": [(2.0, -3.8), (4.9, -4.75)],
+        "Dishwasher": [(2.0, -3.8), (3.4, -4.75)],
+        "SinkUnit": [(1.2, -3.8), (1.9, -4.75)],
+        "Stove": [(-1.2, -3.6), (-1.9, -4.75)],
+        "Worktop": [(-2.0, -3.8), (-3.5, -4.75)],
+        "Bin": [(-2.0, -3.8), (-5.1, -4.2)],
         "Cupboard": [(-2.5, -2.2), (-4.75, -2.4)],
         "DiningTable": [(-2.0, -1.2), (-4.6, -1.2), (-5.1, 0.4)],
         "DiningChairs": [(-1.8, -0.8), (-1.8, 2.6), (-3.4, 2.6)],
@@ -1161,12 +1171,12 @@ KITCHEN = Room(
     },
     matches={
         "Saucepan": ["Stove", "CounterWest", "KitchenIsland", "SinkUnit"],
-        "Kettle": ["CounterWest", "Stove", "SideCounter", "KitchenIsland"],
+        "Kettle": ["Worktop", "CounterWest", "Stove", "SideCounter"],
         "Toaster": ["SideCounter", "CounterWest", "KitchenIsland", "Dresser"],
         "MixingBowl": ["KitchenIsland", "CounterWest", "DiningTable", "PantryShelf"],
         "CuttingBoard": ["CounterWest", "KitchenIsland", "SinkUnit", "Dishwasher"],
         "RollingPin": ["Cupboard", "KitchenIsland", "PantryShelf", "CounterWest"],
-        "BreadLoaf": ["SideCounter", "DiningTable", "PantryShelf", "KitchenIsland"],
+        "BreadLoaf": ["BakingCounter", "SideCounter", "DiningTable", "PantryShelf"],
         "CookieJar": ["PantryShelf", "Dresser", "SideCounter", "BehindIsland"],
         "CoffeePot": ["DiningTable", "SideCounter", "Dresser", "Stove"],
         "WineBottle": ["WineRack", "DiningTable", "Fridge", "Dresser"],
@@ -1177,9 +1187,9 @@ KITCHEN = Room(
         "FryingPan": ["SinkUnit", "Stove", "Dishwasher", "Cupboard"],
         "Blender": ["Dishwasher", "SinkUnit", "WashingMachine", "CounterWest"],
         "PepperMill": ["DiningChairs", "DiningTable", "Stove", "HighChair"],
-        "FruitCrate": ["DoorCorner", "ChestFreezer", "WineRack", "Bin"],
-        "MopBucket": ["WashingMachine", "Cupboard", "DoorCorner", "Bin"],
-        "TrashCan": ["Bin", "DoorCorner", "Cupboard", "WashingMachine"],
+        "FruitCrate": ["BakingCounter", "ChestFreezer", "WineRack", "Bin"],
+        "MopBucket": ["WashingMachine", "Cupboard", "SinkUnit", "Bin"],
+        "TrashCan": ["Bin", "Worktop", "Cupboard", "WashingMachine"],
         "GoldenCake": ["Dresser", "PantryShelf", "Fridge", "KitchenIsland"],
     },
     springs=[("SpringIsland", (-0.7, 0, 1.1), (0, 0, 3.4), 8.0),
@@ -1330,8 +1340,9 @@ LIVING_ROOM_COLOUR = ColourRoom(
 KITCHEN_COLOUR = ColourRoom(
     KITCHEN,
     colour_room_model("KitchenColorRoom", KITCHEN.model,
-                      {"Fridge", "CounterWest", "Stove", "SinkUnit", "Dishwasher", "PantryShelf", "WineRack", "Dresser",
-                       "WashingMachine", "HighChair", "SideCounter", "ChestFreezer", "Bin", "Cupboard"},
+                      {"Fridge", "CounterWest", "ChestFreezer", "BakingCounter", "PantryShelf", "WineRack", "Dresser",
+                       "WashingMachine", "HighChair", "Worktop", "Stove", "SinkUnit", "Dishwasher", "SideCounter", "Bin",
+                       "Cupboard"},
                       []),
     "#FFF6E6",
     checkpoints=[(-3.5, 2.8), (0.0, 2.2), (3.0, 3.4), (-4.0, 0.4), (-0.4, 0.2), (3.6, 0.4), (-4.0, -2.4),
