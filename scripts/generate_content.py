@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the rooms (the home office and the living room) with their props and
+"""Writes the rooms (the home office, the living room, the kitchen) with their props and
 springs, their colour-mode models with the colour layouts, checkpoints and
 route tables, the colour item templates, and the character models and
 animators.
@@ -27,6 +27,7 @@ PALETTE = {
     "Screen": "#2F2A2B", "Rug": "#C4583B", "Glass": "#A9CBD0", "Teal": "#3F8C84", "Cream": "#FFF6E6",
     "Gold": "#E2B33C", "Black": "#2B2522",
     "Parquet": "#C99B6D", "Plaster": "#F0D9C2", "Brick": "#A9553C", "Stone": "#CFC2B2", "Sage": "#8FA57A",
+    "Tile": "#EADBC4", "TileDark": "#DDC2A2", "Butter": "#F5E4B5", "Tomato": "#D4503C", "Copper": "#C7774A",
     "ColorField": "#FFFFFF",  # each colour field gets its colour at run time
 }
 def shape(kind, size, material, center=(0, 0, 0), color=None):
@@ -147,7 +148,7 @@ def cabinet(name, pos, w, h, d, body="WoodMid", front="WoodLight", drawers=2, ro
     return node(name, pos, rotation, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts + list(extra))
 
 
-def shelf(name, pos, w, h, d, rotation=(0, 0, 0), books=True):
+def shelf(name, pos, w, h, d, rotation=(0, 0, 0), books=True, extra=()):
     parts = [part("Back", "box", (w, h, 0.04), "WoodDark", (0, h / 2, d / 2 - 0.02)),
              part("SideL", "box", (0.05, h, d), "WoodMid", (-w / 2 + 0.025, h / 2, 0)),
              part("SideR", "box", (0.05, h, d), "WoodMid", (w / 2 - 0.025, h / 2, 0))]
@@ -163,7 +164,7 @@ def shelf(name, pos, w, h, d, rotation=(0, 0, 0), books=True):
                 parts.append(part(f"Book{i + 1}_{b + 1}", "box", (0.12, bh, d * 0.7), colors[(b + i) % len(colors)],
                                   (x, y + 0.02 + bh / 2, 0)))
                 x += 0.16
-    return node(name, pos, rotation, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts)
+    return node(name, pos, rotation, components=[box_collider((w, h, d), (0, h / 2, 0))], children=parts + list(extra))
 
 
 def plant(name, pos, pot_d, pot_h, leaves_d):
@@ -292,9 +293,9 @@ def wall_picture(name, pos, w, h, canvas, accent, rotation=(0, 0, 0)):
         part("Sun", "sphere", (0.2, 0.2, 0.04), accent, (0.2, 0.1, -0.03))])
 
 
-def window(name, pos):
-    """A window in the east wall."""
-    return node(name, pos, children=[
+def window(name, pos, rotation=(0, 0, 0)):
+    """A window in the east wall; y -90 turns it into the north wall."""
+    return node(name, pos, rotation, children=[
         part("Frame", "box", (0.04, 1.2, 1.6), "Trim", (0, 0, 0)),
         part("Pane", "box", (0.05, 1.05, 1.45), "Glass", (0, 0, 0)),
         part("Sill", "box", (0.16, 0.05, 1.7), "WoodLight", (-0.06, -0.62, 0))])
@@ -426,7 +427,7 @@ def home_office_model():
              wall_picture("Painting", (-2.0, 1.6, 5.99), 1.1, 0.8, "Honey", "Fabric")]
     markers = [
         node("JumpTutorialDetect", (-1.5, 0.5, 3.2)),
-        node("HideTutorialDetect", (-3.2, 0.5, 4.0)),
+        node("HideTutorialDetect", (-3.3, 0.5, 4.45)),
     ]
     return room_model("HomeOfficeRoom", "Floor", "Wall", rug("Rug", (0, -2.6), (4.2, 3.0), "Rug", "FabricLight"),
                       decor, furniture, markers)
@@ -614,7 +615,7 @@ def living_room_model():
              wall_picture("PaintingWest", (-5.99, 1.7, -0.4), 0.9, 0.7, "Teal", "Cream", rotation=(0, -90, 0))]
     markers = [
         node("JumpTutorialDetect", (1.0, 0.5, 1.6)),
-        node("HideTutorialDetect", (-2.4, 0.5, -0.3)),
+        node("HideTutorialDetect", (-2.42, 0.5, 2.2)),
     ]
     rugs = rug("Rug", (-3.3, 1.5), (4.0, 3.0), "Teal", "Cream") + rug("DoorMat", (0, -5.4), (1.4, 0.7), "Brick", "WoodDark")
     return room_model("LivingRoom", "Parquet", "Plaster", rugs, decor, furniture, markers)
@@ -774,7 +775,430 @@ LIVING_ROOM = Room(
     positions=HOME_OFFICE.positions,
     cameras=HOME_OFFICE.cameras)
 
-ROOMS = [HOME_OFFICE, LIVING_ROOM]
+
+# ------------------------------------------------------------------ kitchen --
+# Kitchen furniture: base units 0.92 m high under a worktop, fronts facing -z
+# before the piece's rotation like every other piece.
+
+def counter(name, pos, w, d=0.65, body="Cream", top="WoodLight", doors=2, rotation=(0, 0, 0), extra=()):
+    """A base unit: cupboard doors under a worktop that overhangs its front."""
+    h = 0.92
+    parts = [part("Plinth", "box", (w - 0.04, 0.1, d - 0.06), "WoodDark", (0, 0.05, 0.02)),
+             part("Body", "box", (w, h - 0.14, d - 0.02), body, (0, 0.1 + (h - 0.14) / 2, 0.01)),
+             part("Worktop", "box", (w + 0.02, 0.04, d), top, (0, h - 0.02, 0))]
+    for i in range(doors):
+        x = -w / 2 + w * (i + 0.5) / doors
+        parts.append(part(f"Door{i + 1}", "box", (w / doors - 0.06, h - 0.26, 0.03), body, (x, 0.5, -d / 2 + 0.005)))
+        parts.append(part(f"Handle{i + 1}", "box", (0.16, 0.03, 0.04), "Steel", (x, 0.72, -d / 2 - 0.02)))
+    return solid(name, pos, (w, h, d), parts + list(extra), rotation)
+
+
+def stove(name, pos, rotation=(0, 0, 0)):
+    """A range: four rings on its hob, an oven door with a window, a hood above."""
+    w, h, d = 0.9, 0.92, 0.65
+    parts = [part("Body", "box", (w, h - 0.02, d), "Steel", (0, (h - 0.02) / 2, 0)),
+             part("Hob", "box", (w, 0.03, d), "Black", (0, h - 0.015, 0)),
+             part("OvenDoor", "box", (w - 0.12, 0.5, 0.03), "Metal", (0, 0.38, -d / 2 - 0.01)),
+             part("OvenWindow", "box", (w - 0.34, 0.26, 0.035), "Screen", (0, 0.4, -d / 2 - 0.012)),
+             part("OvenHandle", "box", (w - 0.26, 0.04, 0.05), "Steel", (0, 0.68, -d / 2 - 0.04)),
+             part("Hood", "wedge", (w, 0.3, 0.5), "Steel", (0, 2.05, 0.07)),
+             part("Chimney", "box", (0.3, 0.45, 0.25), "Steel", (0, 2.42, 0.2))]
+    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        parts.append(part(f"Ring{i + 1}", "cylinder", (0.22, 0.02, 0.22), "Metal", (sx * 0.2, h + 0.01, sz * 0.15)))
+    for i in range(4):
+        parts.append(part(f"Knob{i + 1}", "cylinder", (0.06, 0.04, 0.06), "Black",
+                          (-0.27 + 0.18 * i, 0.8, -d / 2 - 0.02), (90, 0, 0)))
+    return solid(name, pos, (w, h, d), parts, rotation)
+
+
+def sink_unit(name, pos, w, rotation=(0, 0, 0)):
+    """A base unit with a steel basin let into its worktop and a tap behind it."""
+    d = 0.65
+    return counter(name, pos, w, d, body="Sage", rotation=rotation, extra=[
+        part("Basin", "box", (0.7, 0.03, 0.45), "Steel", (-0.15, 0.915, -0.02)),
+        part("Water", "box", (0.6, 0.032, 0.36), "Glass", (-0.15, 0.917, -0.02)),
+        part("Drainer", "box", (0.4, 0.02, 0.42), "Metal", (0.45, 0.93, -0.02)),
+        part("TapPost", "cylinder", (0.05, 0.3, 0.05), "Steel", (-0.15, 1.07, 0.26)),
+        part("TapSpout", "cylinder", (0.04, 0.22, 0.04), "Steel", (-0.15, 1.2, 0.16), (90, 0, 0)),
+        part("Plate", "cylinder", (0.28, 0.02, 0.28), "Cream", (0.45, 0.96, -0.02), (20, 0, 0))])
+
+
+def fridge(name, pos, rotation=(0, 0, 0)):
+    """A tall fridge-freezer: two doors, long handles and a note held by a magnet."""
+    w, h, d = 0.9, 2.0, 0.75
+    return solid(name, pos, (w, h, d), [
+        part("Body", "box", (w, h, d), "Cream", (0, h / 2, 0)),
+        part("Fridge", "box", (w - 0.04, 1.15, 0.03), "Paper", (0, 1.3, -d / 2 - 0.01)),
+        part("Freezer", "box", (w - 0.04, 0.66, 0.03), "Paper", (0, 0.36, -d / 2 - 0.01)),
+        part("HandleTop", "box", (0.04, 0.5, 0.05), "Steel", (0.36, 1.1, -d / 2 - 0.04)),
+        part("HandleBottom", "box", (0.04, 0.35, 0.05), "Steel", (0.36, 0.55, -d / 2 - 0.04)),
+        part("Note", "box", (0.2, 0.24, 0.01), "Honey", (-0.15, 1.5, -d / 2 - 0.03)),
+        part("Magnet", "sphere", (0.06, 0.06, 0.03), "Tomato", (-0.15, 1.6, -d / 2 - 0.04))], rotation)
+
+
+def pantry_shelf(name, pos, w, h, d, rotation=(0, 0, 0)):
+    """Open shelves stocked with jars, tins and sacks."""
+    stock = []
+    levels = 4
+    looks = [("cylinder", (0.16, 0.24, 0.16), "Glass"), ("cylinder", (0.14, 0.18, 0.14), "Tomato"),
+             ("box", (0.2, 0.28, 0.14), "Paper"), ("cylinder", (0.18, 0.2, 0.18), "Honey"),
+             ("box", (0.16, 0.3, 0.12), "Teal")]
+    for i in range(levels):
+        y = 0.05 + i * (h - 0.06) / levels
+        x = -w / 2 + 0.18
+        for b in range(int((w - 0.3) / 0.22)):
+            kind, size, material = looks[(b * 3 + i) % len(looks)]
+            stock.append(part(f"Jar{i + 1}_{b + 1}", kind, size, material, (x, y + size[1] / 2, 0)))
+            x += 0.22
+    return shelf(name, pos, w, h, d, rotation, books=False, extra=stock)
+
+
+def wine_rack(name, pos, rotation=(0, 0, 0)):
+    """A low rack of bottles lying in three rows."""
+    w, h, d = 0.9, 1.1, 0.45
+    parts = [part("Frame", "box", (w, h, d), "WoodDark", (0, h / 2, 0)),
+             part("Top", "box", (w + 0.04, 0.04, d + 0.02), "WoodMid", (0, h + 0.02, 0))]
+    for row in range(3):
+        for col in range(3):
+            parts.append(part(f"Bottle{row + 1}_{col + 1}", "cylinder", (0.16, 0.05, 0.16),
+                              ["LeafDark", "Rug", "Black"][(row + col) % 3], (-0.26 + 0.26 * col, 0.22 + 0.32 * row, -d / 2),
+                              (90, 0, 0)))
+    return solid(name, pos, (w, h, d), parts, rotation)
+
+
+def washing_machine(name, pos, rotation=(0, 0, 0)):
+    w, h, d = 0.65, 0.85, 0.62
+    return solid(name, pos, (w, h, d), [
+        part("Body", "box", (w, h, d), "Paper", (0, h / 2, 0)),
+        part("Panel", "box", (w - 0.04, 0.12, 0.03), "Steel", (0, h - 0.08, -d / 2 - 0.01)),
+        part("Dial", "cylinder", (0.08, 0.03, 0.08), "Black", (0.2, h - 0.08, -d / 2 - 0.03), (90, 0, 0)),
+        part("DoorRing", "cylinder", (0.46, 0.04, 0.46), "Steel", (0, 0.38, -d / 2 - 0.01), (90, 0, 0)),
+        part("DoorGlass", "cylinder", (0.34, 0.05, 0.34), "Glass", (0, 0.38, -d / 2 - 0.015), (90, 0, 0)),
+        part("Laundry", "sphere", (0.22, 0.18, 0.02), "Teal", (0.03, 0.34, -d / 2 - 0.04))], rotation)
+
+
+def chest_freezer(name, pos, w, rotation=(0, 0, 0)):
+    h, d = 0.85, 0.7
+    return solid(name, pos, (w, h, d), [
+        part("Body", "box", (w, h - 0.08, d), "Paper", (0, (h - 0.08) / 2, 0)),
+        part("Lid", "box", (w + 0.02, 0.08, d + 0.02), "Cream", (0, h - 0.04, 0)),
+        part("Handle", "box", (0.4, 0.04, 0.05), "Metal", (0, h - 0.06, -d / 2 - 0.03)),
+        part("Vent", "box", (w * 0.6, 0.1, 0.02), "Steel", (0, 0.12, -d / 2 - 0.005))], rotation)
+
+
+def tall_cupboard(name, pos, w, h, d, rotation=(0, 0, 0)):
+    """A larder cupboard to the ceiling's height: two doors with knobs."""
+    return solid(name, pos, (w, h, d), [
+        part("Body", "box", (w, h, d), "Sage", (0, h / 2, 0)),
+        part("DoorLeft", "box", (w / 2 - 0.05, h - 0.16, 0.03), "Cream", (-w / 4, h / 2, -d / 2 - 0.01)),
+        part("DoorRight", "box", (w / 2 - 0.05, h - 0.16, 0.03), "Cream", (w / 4, h / 2, -d / 2 - 0.01)),
+        part("KnobLeft", "sphere", (0.06, 0.06, 0.05), "Gold", (-0.06, h / 2, -d / 2 - 0.04)),
+        part("KnobRight", "sphere", (0.06, 0.06, 0.05), "Gold", (0.06, h / 2, -d / 2 - 0.04)),
+        part("Cornice", "box", (w + 0.06, 0.06, d + 0.04), "WoodMid", (0, h + 0.03, 0))], rotation)
+
+
+def chair(name, pos, rotation=(0, 0, 0), seat="WoodMid", cushion="Tomato"):
+    """A dining chair: its seat faces -z, its back on +z."""
+    w = 0.45
+    parts = [part("Seat", "box", (w, 0.05, w), seat, (0, 0.46, 0)),
+             part("Pad", "box", (w - 0.06, 0.05, w - 0.06), cushion, (0, 0.51, -0.01)),
+             part("Back", "box", (w, 0.42, 0.05), seat, (0, 0.7, w / 2 - 0.025)),
+             part("Rail", "box", (w - 0.1, 0.05, 0.06), "WoodDark", (0, 0.82, w / 2 - 0.03))]
+    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        parts.append(part(f"Leg{i + 1}", "box", (0.05, 0.44, 0.05), "WoodDark", (sx * (w / 2 - 0.03), 0.22, sz * (w / 2 - 0.03))))
+    return solid(name, pos, (w, 0.9, w), parts, rotation)
+
+
+def high_chair(name, pos, rotation=(0, 0, 0)):
+    """A child's high chair with its tray at the front."""
+    return solid(name, pos, (0.6, 1.1, 0.6), [
+        part("LegFL", "box", (0.05, 0.7, 0.05), "WoodLight", (-0.24, 0.35, -0.24), (-6, 0, 6)),
+        part("LegFR", "box", (0.05, 0.7, 0.05), "WoodLight", (0.24, 0.35, -0.24), (-6, 0, -6)),
+        part("LegBL", "box", (0.05, 0.7, 0.05), "WoodLight", (-0.24, 0.35, 0.24), (6, 0, 6)),
+        part("LegBR", "box", (0.05, 0.7, 0.05), "WoodLight", (0.24, 0.35, 0.24), (6, 0, -6)),
+        part("Footrest", "box", (0.4, 0.04, 0.12), "WoodLight", (0, 0.35, -0.2)),
+        part("Seat", "box", (0.42, 0.06, 0.42), "Honey", (0, 0.72, 0)),
+        part("Back", "box", (0.42, 0.38, 0.05), "Honey", (0, 0.92, 0.19)),
+        part("Tray", "box", (0.5, 0.04, 0.22), "Teal", (0, 0.88, -0.26)),
+        part("Cup", "cylinder", (0.1, 0.1, 0.1), "Tomato", (0.12, 0.95, -0.26))], rotation)
+
+
+def pedal_bin(name, pos, rotation=(0, 0, 0)):
+    return solid(name, pos, (0.6, 0.8, 0.6), [
+        part("Bin", "cylinder", (0.56, 0.72, 0.56), "Steel", (0, 0.36, 0)),
+        part("Lid", "cylinder", (0.58, 0.06, 0.58), "Metal", (0, 0.75, 0)),
+        part("Pedal", "box", (0.16, 0.03, 0.1), "Black", (0, 0.04, -0.3))], rotation)
+
+
+def wall_clock(name, pos, rotation=(0, 0, 0)):
+    """A round clock hung flat on a wall, its face toward -z."""
+    return node(name, pos, rotation, children=[
+        part("Rim", "cylinder", (0.5, 0.05, 0.5), "Tomato", (0, 0, 0), (90, 0, 0)),
+        part("Face", "cylinder", (0.42, 0.06, 0.42), "Cream", (0, 0, -0.005), (90, 0, 0)),
+        part("HourHand", "box", (0.03, 0.12, 0.02), "Black", (0, 0.05, -0.04)),
+        part("MinuteHand", "box", (0.16, 0.025, 0.02), "Black", (0.07, 0, -0.04))])
+
+
+def floor_tiles(size, tile, material):
+    """Every other tile of a square floor of that size, in the darker material."""
+    n = int(round(size / tile))
+    return [part(f"Tile{i + 1}_{j + 1}", "box", (tile, 0.01, tile), material,
+                 (-size / 2 + tile * (i + 0.5), 0.005, -size / 2 + tile * (j + 0.5)))
+            for i in range(n) for j in range(n) if (i + j) % 2]
+
+
+def kitchen_model():
+    furniture = [
+        fridge("Fridge", (-5.5, 0, 5.6)),
+        counter("CounterWest", (-3.65, 0, 5.675), 2.6, doors=3, extra=[
+            part("Scales", "box", (0.3, 0.08, 0.3), "Cream", (-0.6, 0.96, 0)),
+            part("Board", "box", (0.5, 0.03, 0.34), "WoodMid", (0.55, 0.955, -0.05), (0, 12, 0)),
+            part("Tomato", "sphere", (0.14, 0.14, 0.14), "Tomato", (0.5, 1.04, -0.05))]),
+        chest_freezer("ChestFreezer", (-1.6, 0, 5.65), 1.4),
+        counter("BakingCounter", (0.35, 0, 5.675), 2.4, body="Sage", doors=3, extra=[
+            part("Mixer", "box", (0.3, 0.4, 0.22), "Tomato", (0.6, 1.12, 0.05)),
+            part("MixerBowl", "cylinder", (0.26, 0.16, 0.26), "Steel", (0.6, 1.0, -0.05)),
+            part("FlourSack", "box", (0.34, 0.3, 0.22), "Paper", (-0.6, 1.07, 0.05))]),
+        pantry_shelf("PantryShelf", (3.2, 0, 5.8), 1.8, 2.0, 0.4),
+        wine_rack("WineRack", (5.45, 0, 5.75)),
+        display_cabinet("Dresser", (5.72, 0, 2.6), 1.4, 1.9, 0.5, rotation=(0, 90, 0)),
+        washing_machine("WashingMachine", (5.65, 0, 0.0), rotation=(0, 90, 0)),
+        high_chair("HighChair", (5.2, 0, -3.0), rotation=(0, 90, 0)),
+        # The cooking side faces the camera: the stove and the sink by the door.
+        counter("Worktop", (-3.45, 0, -5.675), 2.2, rotation=(0, 180, 0), extra=[
+            node("Microwave", (0.45, 0.94, 0.02), children=[
+                part("Body", "box", (0.7, 0.4, 0.45), "Paper", (0, 0.2, 0)),
+                part("Door", "box", (0.46, 0.3, 0.02), "Screen", (-0.08, 0.2, -0.23)),
+                part("Pad", "box", (0.12, 0.3, 0.02), "Steel", (0.25, 0.2, -0.23))]),
+            part("Utensils", "cylinder", (0.16, 0.22, 0.16), "Teal", (-0.6, 1.03, 0.05)),
+            part("Spoon", "cylinder", (0.03, 0.3, 0.03), "WoodLight", (-0.62, 1.2, 0.05), (0, 0, 10))]),
+        stove("Stove", (-1.9, 0, -5.675), rotation=(0, 180, 0)),
+        sink_unit("SinkUnit", (2.1, 0, -5.675), 1.8, rotation=(0, 180, 0)),
+        counter("Dishwasher", (3.35, 0, -5.675), 0.7, body="Steel", top="WoodLight", doors=1, rotation=(0, 180, 0)),
+        counter("SideCounter", (4.85, 0, -5.675), 1.9, body="Sage", rotation=(0, 180, 0), extra=[
+            node("BreadBin", (0.5, 0.92, 0), children=[
+                part("Box", "box", (0.5, 0.26, 0.34), "Tomato", (0, 0.13, 0)),
+                part("Lid", "cylinder", (0.34, 0.5, 0.34), "Tomato", (0, 0.26, 0), (0, 0, 90))]),
+            part("Jar", "cylinder", (0.16, 0.24, 0.16), "Glass", (-0.5, 1.04, 0.05))]),
+        pedal_bin("Bin", (-5.45, 0, -5.45)),
+        tall_cupboard("Cupboard", (-5.7, 0, -2.4), 1.2, 2.0, 0.6, rotation=(0, -90, 0)),
+        table("DiningTable", (-3.4, 0, 0.4), 1.0, 0.75, 1.8, top="WoodLight", extra=[
+            part("Runner", "box", (0.3, 0.01, 1.6), "Tomato", (0, 0.755, 0)),
+            part("PlateA", "cylinder", (0.28, 0.02, 0.28), "Cream", (-0.25, 0.76, -0.4)),
+            part("PlateB", "cylinder", (0.28, 0.02, 0.28), "Cream", (0.25, 0.76, 0.4)),
+            part("Jug", "cylinder", (0.14, 0.22, 0.14), "Teal", (0, 0.86, 0.1))]),
+        chair("ChairWest", (-4.2, 0, 0.4), rotation=(0, -90, 0)),
+        chair("ChairEast", (-2.6, 0, 0.4), rotation=(0, 90, 0)),
+        chair("ChairNorth", (-3.4, 0, 1.75)),
+        counter("KitchenIsland", (0.0, 0, 2.4), 2.4, d=1.0, body="Teal", top="WoodMid", doors=3, extra=[
+            part("Bowl", "sphere", (0.4, 0.16, 0.4), "Cream", (0.6, 0.98, 0.1)),
+            part("Apple", "sphere", (0.13, 0.13, 0.13), "Rug", (0.55, 1.05, 0.1)),
+            part("Lemon", "sphere", (0.13, 0.11, 0.11), "Honey", (0.67, 1.05, 0.14)),
+            part("Cookbook", "box", (0.36, 0.05, 0.28), "Tomato", (-0.5, 0.945, 0.1), (0, -15, 0))]),
+    ]
+    decor = [window("Window", (5.99, 1.5, -3.0)),
+             window("WindowSouth", (2.1, 1.75, -5.99), rotation=(0, 90, 0)),
+             wall_clock("Clock", (-3.6, 1.9, -5.99), rotation=(0, 180, 0))]
+    markers = [
+        node("JumpTutorialDetect", (-0.7, 0.5, 1.1)),
+        node("HideTutorialDetect", (0.5, 0.5, 1.3)),
+    ]
+    floor = floor_tiles(12.0, 1.0, "TileDark") + rug("DoorMat", (0, -5.4), (1.4, 0.7), "Teal", "WoodDark")
+    return room_model("KitchenRoom", "Tile", "Butter", floor, decor, furniture, markers)
+
+
+KITCHEN_ITEMS = [
+    # name, resting place, parts, collider, rotationWhenHolded
+    ("Saucepan", (-2.7, 0, -4.95), [
+        part("Pot", "cylinder", (0.5, 0.32, 0.5), "Steel", (0, 0.16, 0)),
+        part("Lid", "cylinder", (0.52, 0.04, 0.52), "Metal", (0, 0.34, 0)),
+        part("Knob", "sphere", (0.1, 0.07, 0.1), "Black", (0, 0.38, 0)),
+        part("Handle", "box", (0.46, 0.05, 0.08), "Black", (0.46, 0.28, 0))], (0.94, 0.42, 0.52), (0.22, 0.21, 0), (0, 0, 0)),
+    ("Kettle", (-3.1, 0, 5.0), [
+        part("Base", "cylinder", (0.46, 0.06, 0.46), "Black", (0, 0.03, 0)),
+        part("Body", "sphere", (0.5, 0.5, 0.5), "Tomato", (0, 0.3, 0)),
+        part("Spout", "cone", (0.1, 0.28, 0.1), "Tomato", (0.3, 0.36, 0), (0, 0, -55)),
+        part("PostFront", "box", (0.05, 0.14, 0.06), "Black", (0.14, 0.58, 0)),
+        part("PostBack", "box", (0.05, 0.14, 0.06), "Black", (-0.14, 0.58, 0)),
+        part("Handle", "box", (0.36, 0.05, 0.08), "Black", (0, 0.66, 0))], (0.72, 0.7, 0.5), (0.04, 0.35, 0), (0, 0, -30)),
+    ("Toaster", (5.4, 0, -4.3), [
+        part("Body", "box", (0.6, 0.4, 0.36), "Steel", (0, 0.22, 0)),
+        part("Feet", "box", (0.56, 0.02, 0.32), "Black", (0, 0.01, 0)),
+        part("ToastA", "box", (0.36, 0.14, 0.05), "Honey", (0, 0.45, -0.08)),
+        part("ToastB", "box", (0.36, 0.1, 0.05), "WoodLight", (0, 0.43, 0.08)),
+        part("Lever", "box", (0.05, 0.06, 0.1), "Black", (0.32, 0.3, 0)),
+        part("Dial", "cylinder", (0.06, 0.03, 0.06), "Tomato", (0.0, 0.18, -0.19), (90, 0, 0))], (0.66, 0.54, 0.4), (0, 0.27, 0), (0, 180, 0)),
+    ("MixingBowl", (1.65, 0, 1.45), [
+        part("Bowl", "sphere", (0.7, 0.4, 0.7), "Cream", (0, 0.18, 0)),
+        part("Foot", "cylinder", (0.3, 0.04, 0.3), "Cream", (0, 0.02, 0)),
+        part("Batter", "cylinder", (0.6, 0.02, 0.6), "Honey", (0, 0.3, 0)),
+        part("WhiskHandle", "cylinder", (0.05, 0.3, 0.05), "Steel", (0.14, 0.48, 0), (0, 0, -25)),
+        part("Whisk", "sphere", (0.14, 0.2, 0.14), "Steel", (0.07, 0.34, 0))], (0.7, 0.64, 0.7), (0, 0.32, 0), (0, 0, 20)),
+    ("CuttingBoard", (-1.45, 0, 3.4), [
+        part("Board", "box", (0.55, 0.06, 0.85), "WoodLight", (0, 0.03, 0)),
+        part("Grip", "box", (0.2, 0.06, 0.14), "WoodLight", (0, 0.03, 0.48)),
+        part("Tomato", "sphere", (0.2, 0.18, 0.2), "Tomato", (0.1, 0.15, -0.18)),
+        part("Slice", "cylinder", (0.16, 0.03, 0.16), "Tomato", (-0.12, 0.075, -0.25)),
+        part("Blade", "box", (0.06, 0.02, 0.34), "Steel", (-0.14, 0.07, 0.08)),
+        part("KnifeHandle", "box", (0.07, 0.04, 0.14), "Black", (-0.14, 0.08, 0.31))], (0.56, 0.26, 1.0), (0, 0.13, 0.06), (-70, 0, 0)),
+    ("RollingPin", (-5.0, 0, -1.4), [
+        part("Roller", "cylinder", (0.22, 0.7, 0.22), "WoodLight", (0, 0.11, 0), (0, 0, 90)),
+        part("HandleL", "cylinder", (0.08, 0.22, 0.08), "WoodMid", (-0.46, 0.11, 0), (0, 0, 90)),
+        part("HandleR", "cylinder", (0.08, 0.22, 0.08), "WoodMid", (0.46, 0.11, 0), (0, 0, 90)),
+        part("Flour", "sphere", (0.3, 0.03, 0.2), "Paper", (0.1, 0.01, 0.12))], (1.14, 0.22, 0.24), (0, 0.11, 0), (0, 0, 0)),
+    ("BreadLoaf", (-0.3, 0, 4.95), [
+        part("Base", "box", (0.7, 0.24, 0.38), "Honey", (0, 0.12, 0)),
+        part("Crust", "capsule", (0.36, 0.72, 0.38), "WoodLight", (0, 0.26, 0), (0, 0, 90)),
+        part("ScoreA", "box", (0.04, 0.02, 0.3), "WoodMid", (-0.18, 0.44, 0), (0, 25, 0)),
+        part("ScoreB", "box", (0.04, 0.02, 0.3), "WoodMid", (0, 0.445, 0), (0, 25, 0)),
+        part("ScoreC", "box", (0.04, 0.02, 0.3), "WoodMid", (0.18, 0.44, 0), (0, 25, 0))], (0.74, 0.46, 0.4), (0, 0.23, 0), (-30, 0, 0)),
+    ("CookieJar", (3.9, 0, 5.0), [
+        part("Jar", "cylinder", (0.46, 0.5, 0.46), "Glass", (0, 0.25, 0)),
+        part("CookieA", "cylinder", (0.3, 0.06, 0.3), "WoodMid", (0, 0.12, 0)),
+        part("CookieB", "cylinder", (0.3, 0.06, 0.3), "WoodLight", (0.02, 0.2, 0), (8, 0, 0)),
+        part("Lid", "cylinder", (0.5, 0.08, 0.5), "Tomato", (0, 0.54, 0)),
+        part("Knob", "sphere", (0.12, 0.1, 0.12), "Tomato", (0, 0.62, 0)),
+        part("Label", "cylinder", (0.47, 0.12, 0.47), "Cream", (0, 0.36, 0))], (0.5, 0.68, 0.5), (0, 0.34, 0), (0, 0, 0)),
+    ("CoffeePot", (-4.6, 0, 2.2), [
+        part("Base", "cylinder", (0.36, 0.3, 0.36), "Steel", (0, 0.15, 0)),
+        part("Waist", "cylinder", (0.24, 0.06, 0.24), "Metal", (0, 0.33, 0)),
+        part("Top", "cylinder", (0.34, 0.32, 0.34), "Steel", (0, 0.52, 0)),
+        part("Lid", "cone", (0.34, 0.12, 0.34), "Metal", (0, 0.74, 0)),
+        part("Knob", "sphere", (0.08, 0.08, 0.08), "Black", (0, 0.82, 0)),
+        part("Spout", "cone", (0.1, 0.14, 0.1), "Steel", (0.2, 0.64, 0), (0, 0, -40)),
+        part("Handle", "box", (0.06, 0.3, 0.08), "Black", (-0.24, 0.5, 0))], (0.6, 0.86, 0.36), (0, 0.43, 0), (0, 0, -30)),
+    ("WineBottle", (4.55, 0, 5.15), [
+        part("Bottle", "cylinder", (0.28, 0.62, 0.28), "LeafDark", (0, 0.31, 0)),
+        part("Shoulder", "sphere", (0.28, 0.2, 0.28), "LeafDark", (0, 0.62, 0)),
+        part("Neck", "cylinder", (0.1, 0.26, 0.1), "LeafDark", (0, 0.8, 0)),
+        part("Foil", "cylinder", (0.11, 0.1, 0.11), "Rug", (0, 0.94, 0)),
+        part("Label", "cylinder", (0.29, 0.2, 0.29), "Cream", (0, 0.3, 0))], (0.3, 1.0, 0.3), (0, 0.5, 0), (0, 0, 0)),
+    ("Watermelon", (-0.55, 0, 4.85), [
+        part("Rind", "sphere", (0.82, 0.6, 0.6), "LeafDark", (0, 0.3, 0)),
+        part("StripeA", "sphere", (0.84, 0.61, 0.12), "Leaf", (0, 0.3, 0)),
+        part("StripeB", "sphere", (0.84, 0.61, 0.12), "Leaf", (0, 0.3, 0), (50, 0, 0)),
+        part("StripeC", "sphere", (0.84, 0.61, 0.12), "Leaf", (0, 0.3, 0), (-50, 0, 0)),
+        part("Stalk", "cylinder", (0.04, 0.08, 0.04), "WoodDark", (0.42, 0.32, 0), (0, 0, 90))], (0.84, 0.6, 0.62), (0, 0.3, 0), (0, 0, 0)),
+    ("Pineapple", (1.1, 0, 3.6), [
+        part("Fruit", "sphere", (0.44, 0.62, 0.44), "Honey", (0, 0.31, 0)),
+        part("Scales", "sphere", (0.45, 0.4, 0.45), "Gold", (0, 0.3, 0)),
+        part("Crown", "cone", (0.14, 0.5, 0.14), "LeafDark", (0, 0.82, 0)),
+        part("LeafA", "cone", (0.12, 0.4, 0.12), "Leaf", (0.08, 0.76, 0), (0, 0, -25)),
+        part("LeafB", "cone", (0.12, 0.4, 0.12), "Leaf", (-0.08, 0.76, 0), (0, 0, 25)),
+        part("LeafC", "cone", (0.12, 0.38, 0.12), "Leaf", (0, 0.75, 0.08), (25, 0, 0)),
+        part("LeafD", "cone", (0.12, 0.38, 0.12), "Leaf", (0, 0.75, -0.08), (-25, 0, 0))], (0.46, 1.06, 0.46), (0, 0.53, 0), (0, 0, 0)),
+    ("MilkCarton", (-4.6, 0, 4.9), [
+        part("Carton", "box", (0.36, 0.6, 0.36), "Paper", (0, 0.3, 0)),
+        part("Band", "box", (0.37, 0.2, 0.37), "Teal", (0, 0.3, 0)),
+        part("Roof", "wedge", (0.36, 0.16, 0.36), "Paper", (0, 0.68, 0)),
+        part("Seal", "box", (0.36, 0.06, 0.05), "Cream", (0, 0.78, 0)),
+        part("Cap", "cylinder", (0.08, 0.04, 0.08), "Teal", (0, 0.7, -0.1), (-45, 0, 0))], (0.38, 0.82, 0.38), (0, 0.41, 0), (0, 0, 0)),
+    ("CerealBox", (4.7, 0, -2.0), [
+        part("Box", "box", (0.55, 0.8, 0.2), "Tomato", (0, 0.4, 0)),
+        part("Panel", "box", (0.42, 0.36, 0.21), "Honey", (0, 0.4, 0)),
+        part("Bowl", "sphere", (0.24, 0.12, 0.04), "Cream", (0, 0.34, -0.1)),
+        part("Flakes", "sphere", (0.18, 0.08, 0.05), "WoodLight", (0, 0.41, -0.1)),
+        part("Title", "box", (0.44, 0.1, 0.21), "Cream", (0, 0.7, 0))], (0.56, 0.82, 0.22), (0, 0.41, 0), (-20, 0, 0)),
+    ("FryingPan", (2.65, 0, -4.35), [
+        part("Pan", "cylinder", (0.6, 0.08, 0.6), "Black", (0, 0.04, 0)),
+        part("Inside", "cylinder", (0.52, 0.02, 0.52), "Metal", (0, 0.08, 0)),
+        part("White", "cylinder", (0.26, 0.02, 0.22), "Paper", (0, 0.095, 0)),
+        part("Yolk", "sphere", (0.1, 0.06, 0.1), "Honey", (0.02, 0.11, 0)),
+        part("Handle", "box", (0.5, 0.05, 0.08), "WoodDark", (0.52, 0.06, 0))], (1.1, 0.14, 0.6), (0.24, 0.07, 0), (0, 0, -60)),
+    ("Blender", (1.95, 0, 5.1), [
+        part("Base", "box", (0.38, 0.26, 0.38), "Black", (0, 0.13, 0)),
+        part("Button", "cylinder", (0.08, 0.03, 0.08), "Tomato", (0, 0.13, -0.2), (90, 0, 0)),
+        part("Jug", "cylinder", (0.32, 0.5, 0.32), "Glass", (0, 0.51, 0)),
+        part("Smoothie", "cylinder", (0.3, 0.3, 0.3), "Rug", (0, 0.42, 0)),
+        part("Lid", "cylinder", (0.34, 0.06, 0.34), "Black", (0, 0.79, 0)),
+        part("Handle", "box", (0.06, 0.34, 0.08), "Black", (0.2, 0.54, 0))], (0.46, 0.82, 0.38), (0.03, 0.41, 0), (0, 0, 0)),
+    ("PepperMill", (-4.3, 0, 2.8), [
+        part("Base", "cylinder", (0.26, 0.5, 0.26), "WoodDark", (0, 0.25, 0)),
+        part("Neck", "cylinder", (0.18, 0.12, 0.18), "WoodMid", (0, 0.56, 0)),
+        part("Head", "sphere", (0.26, 0.26, 0.26), "WoodDark", (0, 0.72, 0)),
+        part("Knob", "sphere", (0.08, 0.08, 0.08), "Steel", (0, 0.88, 0))], (0.28, 0.92, 0.28), (0, 0.46, 0), (0, 0, 0)),
+    ("FruitCrate", (1.3, 0, -3.9), [
+        part("Crate", "box", (0.8, 0.32, 0.55), "WoodLight", (0, 0.16, 0)),
+        part("SlatLow", "box", (0.82, 0.06, 0.57), "WoodMid", (0, 0.08, 0)),
+        part("SlatHigh", "box", (0.82, 0.06, 0.57), "WoodMid", (0, 0.28, 0)),
+        part("AppleA", "sphere", (0.2, 0.2, 0.2), "Rug", (-0.22, 0.38, -0.1)),
+        part("AppleB", "sphere", (0.2, 0.2, 0.2), "Rug", (0.02, 0.38, 0.12)),
+        part("OrangeA", "sphere", (0.2, 0.2, 0.2), "FabricLight", (0.24, 0.38, -0.08)),
+        part("OrangeB", "sphere", (0.2, 0.2, 0.2), "FabricLight", (-0.04, 0.4, -0.1)),
+        part("Banana", "capsule", (0.08, 0.32, 0.08), "Honey", (0.2, 0.42, 0.14), (0, 0, 70))], (0.82, 0.52, 0.57), (0, 0.26, 0), (0, 0, 0)),
+    ("MopBucket", (5.1, 0, -1.0), [
+        part("Bucket", "cylinder", (0.5, 0.45, 0.5), "Teal", (0, 0.225, 0)),
+        part("Rim", "cylinder", (0.54, 0.04, 0.54), "Metal", (0, 0.45, 0)),
+        part("Water", "cylinder", (0.44, 0.02, 0.44), "Glass", (0, 0.42, 0)),
+        part("MopHead", "sphere", (0.34, 0.2, 0.34), "Cream", (0, 0.44, 0)),
+        part("Pole", "cylinder", (0.05, 1.0, 0.05), "WoodLight", (0.08, 0.95, 0), (0, 0, -10))], (0.54, 1.44, 0.54), (0, 0.72, 0), (0, 0, 0)),
+    # The home office's bin stands by this room's door too.
+    prop("TrashCan"),
+]
+GOLDEN_CAKE = ("GoldenCake", (5.72, 1.97, 2.6), [
+    part("Plate", "cylinder", (0.62, 0.04, 0.62), "Cream", (0, 0.02, 0)),
+    part("TierLow", "cylinder", (0.5, 0.22, 0.5), "Gold", (0, 0.15, 0)),
+    part("Icing", "cylinder", (0.52, 0.04, 0.52), "Cream", (0, 0.27, 0)),
+    part("TierHigh", "cylinder", (0.34, 0.18, 0.34), "Gold", (0, 0.38, 0)),
+    part("Topping", "cylinder", (0.36, 0.03, 0.36), "Cream", (0, 0.48, 0)),
+    part("Cherry", "sphere", (0.1, 0.1, 0.1), "Rug", (0.08, 0.54, 0)),
+    part("Candle", "cylinder", (0.03, 0.14, 0.03), "Cream", (-0.06, 0.56, 0)),
+    part("Flame", "sphere", (0.05, 0.08, 0.05), "Honey", (-0.06, 0.67, 0))], (0.62, 0.72, 0.62), (0, 0.36, 0), (0, 0, 0))
+
+KITCHEN = Room(
+    "Kitchen", kitchen_model(), KITCHEN_ITEMS, GOLDEN_CAKE,
+    areas={
+        "Fridge": [(-1.8, -0.8), (-1.8, 4.3), (-5.2, 4.5)],
+        "CounterWest": [(-1.8, -0.8), (-1.8, 4.3), (-3.6, 4.7)],
+        "ChestFreezer": [(-1.8, -0.8), (-1.7, 4.65)],
+        "BakingCounter": [(2.0, -0.6), (2.0, 4.3), (0.6, 4.7)],
+        "PantryShelf": [(2.0, -0.6), (2.0, 4.2), (3.2, 4.95)],
+        "WineRack": [(2.0, -0.6), (3.6, 3.8), (5.3, 4.85)],
+        "Dresser": [(2.0, -0.6), (4.85, 2.6)],
+        "WashingMachine": [(2.5, -1.0), (4.7, 0.0)],
+        "HighChair": [(3.2, -3.0), (4.3, -3.0)],
+        "SideCounter": [(2.0, -3.8), (4.9, -4.75)],
+        "Dishwasher": [(2.0, -3.8), (3.4, -4.75)],
+        "SinkUnit": [(1.2, -3.8), (1.9, -4.75)],
+        "Stove": [(-1.2, -3.6), (-1.9, -4.75)],
+        "Worktop": [(-2.0, -3.8), (-3.5, -4.75)],
+        "Bin": [(-2.0, -3.8), (-5.1, -4.2)],
+        "Cupboard": [(-2.5, -2.2), (-4.75, -2.4)],
+        "DiningTable": [(-2.0, -1.2), (-4.6, -1.2), (-5.1, 0.4)],
+        "DiningChairs": [(-1.8, -0.8), (-1.8, 2.6), (-3.4, 2.6)],
+        "KitchenIsland": [(0.8, 0.0), (0.5, 1.3)],
+        "BehindIsland": [(2.0, -0.6), (2.0, 3.55), (0.0, 3.55)],
+    },
+    matches={
+        "Saucepan": ["Stove", "CounterWest", "KitchenIsland", "SinkUnit"],
+        "Kettle": ["Worktop", "CounterWest", "Stove", "SideCounter"],
+        "Toaster": ["SideCounter", "CounterWest", "KitchenIsland", "Dresser"],
+        "MixingBowl": ["KitchenIsland", "CounterWest", "DiningTable", "PantryShelf"],
+        "CuttingBoard": ["CounterWest", "KitchenIsland", "SinkUnit", "Dishwasher"],
+        "RollingPin": ["Cupboard", "KitchenIsland", "PantryShelf", "CounterWest"],
+        "BreadLoaf": ["BakingCounter", "SideCounter", "DiningTable", "PantryShelf"],
+        "CookieJar": ["PantryShelf", "Dresser", "SideCounter", "BehindIsland"],
+        "CoffeePot": ["DiningTable", "SideCounter", "Dresser", "Stove"],
+        "WineBottle": ["WineRack", "DiningTable", "Fridge", "Dresser"],
+        "Watermelon": ["ChestFreezer", "Fridge", "DiningChairs", "BehindIsland"],
+        "Pineapple": ["BehindIsland", "Dresser", "DiningTable", "WineRack"],
+        "MilkCarton": ["Fridge", "ChestFreezer", "Dishwasher", "BehindIsland"],
+        "CerealBox": ["HighChair", "PantryShelf", "Cupboard", "DiningChairs"],
+        "FryingPan": ["SinkUnit", "Stove", "Dishwasher", "Cupboard"],
+        "Blender": ["Dishwasher", "SinkUnit", "WashingMachine", "CounterWest"],
+        "PepperMill": ["DiningChairs", "DiningTable", "Stove", "HighChair"],
+        "FruitCrate": ["BakingCounter", "ChestFreezer", "WineRack", "Bin"],
+        "MopBucket": ["WashingMachine", "Cupboard", "SinkUnit", "Bin"],
+        "TrashCan": ["Bin", "Worktop", "Cupboard", "WashingMachine"],
+        "GoldenCake": ["Dresser", "PantryShelf", "Fridge", "KitchenIsland"],
+    },
+    springs=[("SpringIsland", (-0.7, 0, 1.1), (0, 0, 3.4), 8.0),
+             ("SpringWasher", (3.6, 0, -1.6), (0.4, 0, 4.2), 8.5)],
+    positions=HOME_OFFICE.positions,
+    cameras=HOME_OFFICE.cameras)
+
+
+ROOMS = [HOME_OFFICE, LIVING_ROOM, KITCHEN]
 
 
 # --------------------------------------------------------------- colour mode --
@@ -913,7 +1337,22 @@ LIVING_ROOM_COLOUR = ColourRoom(
     hunter=((-2.0, 0, -4.9), (0, 180, 0)),
     layouts=[list(range(15)), [0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13], [0, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14]])
 
-COLOUR_ROOMS = [HOME_OFFICE_COLOUR, LIVING_ROOM_COLOUR]
+KITCHEN_COLOUR = ColourRoom(
+    KITCHEN,
+    colour_room_model("KitchenColorRoom", KITCHEN.model,
+                      {"Fridge", "CounterWest", "ChestFreezer", "BakingCounter", "PantryShelf", "WineRack", "Dresser",
+                       "WashingMachine", "HighChair", "Worktop", "Stove", "SinkUnit", "Dishwasher", "SideCounter", "Bin",
+                       "Cupboard"},
+                      []),
+    "#FFF6E6",
+    checkpoints=[(-3.5, 2.8), (0.0, 2.2), (3.0, 3.4), (-4.0, 0.4), (-0.4, 0.2), (3.6, 0.4), (-4.0, -2.4),
+                 (0.2, -2.2), (3.6, -3.0), (-2.0, -4.2), (1.8, -4.0), (0, -5.2), (0, -8.5)],
+    spots=[(-4.6, 3.4), (-2.4, 3.6), (1.8, 3.0), (4.2, 4.0), (-4.6, -0.8), (-2.2, -0.8), (0.8, -0.2), (3.6, -0.4),
+           (-4.0, -3.4), (-1.2, -3.0), (1.6, -2.6), (3.4, -1.8), (-1.0, -4.6), (2.0, -4.4), (3.6, 1.4)],
+    hunter=((-1.6, 0, -4.8), (0, 180, 0)),
+    layouts=[list(range(15)), [0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14], [1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13]])
+
+COLOUR_ROOMS = [HOME_OFFICE_COLOUR, LIVING_ROOM_COLOUR, KITCHEN_COLOUR]
 # Five to seven colours per layout: the late rounds' four bots each get one of their own.
 LAYOUT_PALETTES = [["Red", "Blue", "Green", "Yellow", "Purple", "Orange"],
                    ["Orange", "Blue", "Pink", "Green", "Yellow"],

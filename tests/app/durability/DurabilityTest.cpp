@@ -5,6 +5,7 @@
 // hideaway process driven through the control protocol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -112,7 +113,7 @@ std::string Describe(const Progress& p) {
 // the next room for every four of them (points kept by rounds killed before
 // their win panel spent them buy several), and the reward's coins for the
 // points the panel showed.
-std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, const std::string (&rooms)[2]) {
+std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, const std::vector<std::string>& rooms) {
   std::vector<Progress> states{before};
   Progress p = before;
   p.index = p.index + 1 > roundIndexLimit ? 1 : p.index + 1;
@@ -122,7 +123,8 @@ std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, cons
   std::vector<double> shown{p.points};
   while (p.points >= 4) {
     p.points -= 4;
-    p.room = p.room == rooms[0] ? rooms[1] : rooms[0];
+    const auto at = std::find(rooms.begin(), rooms.end(), p.room);
+    p.room = at == rooms.end() || at + 1 == rooms.end() ? rooms.front() : *(at + 1);
     states.push_back(p);
     shown.push_back(p.points);
   }
@@ -144,7 +146,8 @@ TEST(Durability, AKilledRoundLeavesAPrefixOfItsWrites) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::filesystem::path dataDir = pattern;
   std::mt19937 random(23);
-  const std::string rooms[2] = {"\"HomeOffice\"", "\"LivingRoom\""};  // the play order, as the state names them
+  // The play order, as the state names the rooms.
+  const std::vector<std::string> rooms = {"\"HomeOffice\"", "\"LivingRoom\"", "\"Kitchen\""};
 
   auto boot = [&](unsigned seed, bool first) {
     auto game = std::make_unique<GameProcess>(dataDir, seed);

@@ -46,17 +46,18 @@ TEST(GameContent, TheShippedContentLoads) {
   EXPECT_TRUE(game::GameContent::Validate(kContent).empty());
 }
 
-// Every room is complete: enough props, a special one, hiding areas and its
-// springs; the first room has what the tutorial needs; and every model builds
-// with the layout the game expects.
+// Every room is complete: enough props, a special one, hiding areas, its
+// springs and colour layouts; the first room has what the tutorial needs; and
+// every model builds with the layout the game expects.
 TEST(GameContent, TheRoomsAndTheirModelsAreComplete) {
   const auto content = game::GameContent::Load(kContent);
   for (const auto& [key, settings] : content->resources.sortedListRoomsSettings) {
     game::Room& room = settings->room;
-    EXPECT_GE(room.NormalRoomItems().size(), 16u) << room.name;
+    EXPECT_GE(room.NormalRoomItems().size(), 18u) << room.name;
     EXPECT_NE(room.SpecialItem(), nullptr) << room.name;
-    EXPECT_GE(room.areas.size(), 16u) << room.name;
+    EXPECT_GE(room.areas.size(), 17u) << room.name;
     EXPECT_EQ(room.springs.size(), 2u) << room.name;
+    EXPECT_GE(room.colorLayouts.size(), 3u) << room.name;
   }
   game::Room& room = content->resources.DefaultRoomSettings->room;
   const auto items = room.NormalRoomItems();

@@ -1,6 +1,8 @@
 // The game state flow from boot to each round state and back, as the game
 // manager drives it headless.
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -234,16 +236,19 @@ TEST_F(GameFlow, BackupInterstitialCountAndFlags) {
   EXPECT_TRUE(gm().IsTutorialDone()) << "kept across a restart";
 }
 
-// The shipped rooms play the home office, then the living room, then the home
-// office again.
+// The shipped rooms play the home office, the living room, the kitchen, then
+// the home office again.
 TEST_F(GameFlow, TheShippedRoomsPlayInOrderAndWrapToTheFirst) {
   Boot();
   Frames(1);
-  game::Room& next = gm().GetNextRoom();
-  EXPECT_EQ(next.name, "LivingRoom");
-  gm().NormalRoomInventory().Deactivate();
-  gm().NormalRoomInventory().Activate(next.Id());
-  EXPECT_EQ(gm().GetNextRoom().name, "HomeOffice");
+  std::vector<std::string> order{gm().NormalRoomInventory().ActivatingItem()->name};
+  for (int i = 0; i < 3; ++i) {
+    game::Room& next = gm().GetNextRoom();
+    order.push_back(next.name);
+    gm().NormalRoomInventory().Deactivate();
+    gm().NormalRoomInventory().Activate(next.Id());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"HomeOffice", "LivingRoom", "Kitchen", "HomeOffice"}));
 }
 
 // A copy of the shipped content with three rooms in the play order and a
