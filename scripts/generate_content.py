@@ -426,7 +426,7 @@ def home_office_model():
              wall_picture("Painting", (-2.0, 1.6, 5.99), 1.1, 0.8, "Honey", "Fabric")]
     markers = [
         node("JumpTutorialDetect", (-1.5, 0.5, 3.2)),
-        node("HideTutorialDetect", (-3.2, 0.5, 4.0)),
+        node("HideTutorialDetect", (-3.3, 0.5, 4.45)),
     ]
     return room_model("HomeOfficeRoom", "Floor", "Wall", rug("Rug", (0, -2.6), (4.2, 3.0), "Rug", "FabricLight"),
                       decor, furniture, markers)
@@ -614,7 +614,7 @@ def living_room_model():
              wall_picture("PaintingWest", (-5.99, 1.7, -0.4), 0.9, 0.7, "Teal", "Cream", rotation=(0, -90, 0))]
     markers = [
         node("JumpTutorialDetect", (1.0, 0.5, 1.6)),
-        node("HideTutorialDetect", (-2.4, 0.5, -0.3)),
+        node("HideTutorialDetect", (-2.42, 0.5, 2.2)),
     ]
     rugs = rug("Rug", (-3.3, 1.5), (4.0, 3.0), "Teal", "Cream") + rug("DoorMat", (0, -5.4), (1.4, 0.7), "Brick", "WoodDark")
     return room_model("LivingRoom", "Parquet", "Plaster", rugs, decor, furniture, markers)
