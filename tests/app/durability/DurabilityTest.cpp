@@ -5,11 +5,13 @@
 // hideaway process driven through the control protocol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -112,7 +114,7 @@ std::string Describe(const Progress& p) {
 // the next room for every four of them (points kept by rounds killed before
 // their win panel spent them buy several), and the reward's coins for the
 // points the panel showed.
-std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, const std::string (&rooms)[2]) {
+std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, const std::vector<std::string>& rooms) {
   std::vector<Progress> states{before};
   Progress p = before;
   p.index = p.index + 1 > roundIndexLimit ? 1 : p.index + 1;
@@ -122,7 +124,8 @@ std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, cons
   std::vector<double> shown{p.points};
   while (p.points >= 4) {
     p.points -= 4;
-    p.room = p.room == rooms[0] ? rooms[1] : rooms[0];
+    const auto at = std::find(rooms.begin(), rooms.end(), p.room) - rooms.begin();
+    p.room = rooms[static_cast<std::size_t>(at + 1) % rooms.size()];
     states.push_back(p);
     shown.push_back(p.points);
   }
@@ -132,6 +135,16 @@ std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, cons
     states.push_back(paid);
   }
   return states;
+}
+
+// The shipped play order, as the state names the rooms ("\"HomeOffice\"", ...).
+std::vector<std::string> PlayOrder() {
+  const auto manifest =
+      Json::parse(std::ifstream(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/settings/GameResources.json"));
+  std::vector<std::string> rooms;
+  for (const Json& entry : manifest.at("sortedListRoomsSettings"))
+    rooms.push_back(Json(entry.at(1).get<std::string>().substr(std::string("rooms/").size())).dump());
+  return rooms;
 }
 
 bool Ok(const Json& answer) { return answer.is_object() && answer.value("ok", false); }
@@ -144,7 +157,7 @@ TEST(Durability, AKilledRoundLeavesAPrefixOfItsWrites) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::filesystem::path dataDir = pattern;
   std::mt19937 random(23);
-  const std::string rooms[2] = {"\"HomeOffice\"", "\"LivingRoom\""};  // the play order, as the state names them
+  const std::vector<std::string> rooms = PlayOrder();
 
   auto boot = [&](unsigned seed, bool first) {
     auto game = std::make_unique<GameProcess>(dataDir, seed);

@@ -234,16 +234,17 @@ TEST_F(GameFlow, BackupInterstitialCountAndFlags) {
   EXPECT_TRUE(gm().IsTutorialDone()) << "kept across a restart";
 }
 
-// The shipped rooms play the home office, then the living room, then the home
-// office again.
+// The shipped rooms play the home office, the living room, the kids' bedroom,
+// then the home office again.
 TEST_F(GameFlow, TheShippedRoomsPlayInOrderAndWrapToTheFirst) {
   Boot();
   Frames(1);
-  game::Room& next = gm().GetNextRoom();
-  EXPECT_EQ(next.name, "LivingRoom");
-  gm().NormalRoomInventory().Deactivate();
-  gm().NormalRoomInventory().Activate(next.Id());
-  EXPECT_EQ(gm().GetNextRoom().name, "HomeOffice");
+  for (const char* expected : {"LivingRoom", "KidsBedroom", "HomeOffice"}) {
+    game::Room& next = gm().GetNextRoom();
+    EXPECT_EQ(next.name, expected);
+    gm().NormalRoomInventory().Deactivate();
+    gm().NormalRoomInventory().Activate(next.Id());
+  }
 }
 
 // A copy of the shipped content with three rooms in the play order and a
