@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the rooms (the home office and the living room) with their props and
+"""Writes the rooms (those listed in ROOMS) with their props and
 springs, their colour-mode models with the colour layouts, checkpoints and
 route tables, the colour item templates, and the character models and
 animators.
 
 The JSON files it writes are what the game reads; this script only keeps them
 consistent (one palette, furniture and hiding areas placed together, shared
-builders for both rooms). Run it from anywhere after changing a layout, then
+builders for every room). Run it from anywhere after changing a layout, then
 run `hideaway --validate-content`:
 
     python3 scripts/generate_content.py
@@ -1298,7 +1298,7 @@ def colour_item(name, radius):
             node("SymbolText", components=[{"type": "Text", "fontSize": 64, "color": "#2B2522"}])])])
 
 
-# Numbered checkpoints, the same numbers in both rooms: three lanes across the
+# Numbered checkpoints, the same numbers in every room: three lanes across the
 # room (west, middle, east) in four rows from the start side to the door, then
 # the door and the hall's escape point.
 ROUTES = [[1, 4, 7, 10, 12, 13], [2, 5, 8, 12, 13], [3, 6, 9, 11, 12, 13],
@@ -1401,8 +1401,8 @@ KIDS_BEDROOM_COLOUR = ColourRoom(
     "#FFF6E6",
     checkpoints=[(-3.4, 3.2), (0.0, 2.2), (2.8, 3.2), (-4.0, 0.6), (-0.4, 0.2), (3.6, 0.0), (-3.2, -3.6),
                  (0.0, -2.6), (3.4, -3.6), (-1.8, -4.4), (1.8, -4.2), (0, -5.2), (0, -8.5)],
-    spots=[(-4.2, 3.6), (-1.8, 3.0), (1.8, 2.8), (3.4, 3.8), (-3.8, 0.4), (-1.0, 0.6), (1.2, 0.2), (3.4, -1.0),
-           (-3.2, -2.0), (-0.8, -2.6), (1.0, -2.8), (-0.9, -4.6), (1.2, -4.6), (3.6, -4.2), (-4.0, -4.4)],
+    spots=[(-4.2, 3.6), (-1.8, 3.2), (1.6, 2.6), (3.4, 3.8), (-3.8, 0.4), (-1.2, 0.8), (1.2, 0.2), (3.4, -1.0),
+           (-3.2, -2.0), (-0.8, -2.6), (1.6, -2.6), (-0.9, -4.6), (1.2, -4.6), (3.6, -4.2), (-4.0, -4.4)],
     hunter=((-1.7, 0, -5.0), (0, 180, 0)),
     layouts=[list(range(15)), [0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14], [0, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 14]])
 
