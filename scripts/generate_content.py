@@ -123,6 +123,13 @@ def solid(name, pos, size, parts, rotation=(0, 0, 0)):
     return node(name, pos, rotation, components=[box_collider(size, (0, size[1] / 2, 0))], children=parts)
 
 
+def at_corners(name, kind, size, material, corner, rotation=(0, 0, 0)):
+    """Four like parts (legs, posts, wheels) at (+-x, y, +-z) of corner, numbered from 1."""
+    x, y, z = corner
+    return [part(f"{name}{i + 1}", kind, size, material, (sx * x, y, sz * z), rotation)
+            for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+
+
 def table(name, pos, w, h, d, top="WoodMid", legs="WoodDark", extra=()):
     t = 0.06
     parts = [part("Top", "box", (w, t, d), top, (0, h - t / 2, 0))]
@@ -303,8 +310,7 @@ def window(name, pos):
 def bunk_bed(name, pos, blankets, rotation=(0, 0, 0)):
     """Two beds one above the other along x, a ladder at the east end and a rail round the top bunk."""
     L, D, H = 2.1, 1.1, 1.85
-    parts = [part(f"Post{i + 1}", "box", (0.09, H, 0.09), "WoodLight", (sx * (L / 2 - 0.045), H / 2, sz * (D / 2 - 0.045)))
-             for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+    parts = at_corners("Post", "box", (0.09, H, 0.09), "WoodLight", (L / 2 - 0.045, H / 2, D / 2 - 0.045))
     for level, y, blanket in (("Lower", 0.25, blankets[0]), ("Upper", 1.2, blankets[1])):
         parts += [part(level + "Frame", "box", (L - 0.1, 0.14, D - 0.1), "WoodMid", (0, y, 0)),
                   part(level + "Mattress", "box", (L - 0.16, 0.14, D - 0.16), "Cream", (0, y + 0.14, 0)),
@@ -1034,9 +1040,8 @@ KIDS_BEDROOM_ITEMS = [
         part("RockerLeftFront", "box", (0.26, 0.05, 0.05), "ToyRed", (0.55, 0.08, -0.16), (0, 0, 20)),
         part("RockerRightFront", "box", (0.26, 0.05, 0.05), "ToyRed", (0.55, 0.08, 0.16), (0, 0, 20)),
         part("RockerLeftBack", "box", (0.26, 0.05, 0.05), "ToyRed", (-0.55, 0.08, -0.16), (0, 0, -20)),
-        part("RockerRightBack", "box", (0.26, 0.05, 0.05), "ToyRed", (-0.55, 0.08, 0.16), (0, 0, -20))] + [
-        part(f"Leg{i + 1}", "cylinder", (0.07, 0.42, 0.07), "Cream", (sx * 0.26, 0.27, sz * 0.14))
-        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [
+        part("RockerRightBack", "box", (0.26, 0.05, 0.05), "ToyRed", (-0.55, 0.08, 0.16), (0, 0, -20))] +
+        at_corners("Leg", "cylinder", (0.07, 0.42, 0.07), "Cream", (0.26, 0.27, 0.14)) + [
         part("Body", "capsule", (0.32, 0.8, 0.32), "Cream", (0, 0.56, 0), (0, 0, 90)),
         part("Saddle", "box", (0.28, 0.05, 0.34), "ToyBlue", (-0.02, 0.73, 0)),
         part("Neck", "box", (0.16, 0.42, 0.18), "Cream", (0.34, 0.8, 0), (0, 0, -25)),
@@ -1114,9 +1119,8 @@ KIDS_BEDROOM_ITEMS = [
         part("EyeRight", "sphere", (0.05, 0.06, 0.04), "Black", (0.08, 0.56, 0.29))], (0.46, 0.66, 0.7), (0, 0.33, 0.03), (0, 180, 0)),
     toy("Dinosaur", (-3.4, 0, -4.3), [
         part("Body", "sphere", (0.46, 0.42, 0.8), "Leaf", (0, 0.42, 0)),
-        part("Belly", "sphere", (0.36, 0.2, 0.6), "ToyYellow", (0, 0.3, 0.02))] + [
-        part(f"Leg{i + 1}", "cylinder", (0.13, 0.28, 0.13), "LeafDark", (sx * 0.15, 0.14, sz * 0.22))
-        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [
+        part("Belly", "sphere", (0.36, 0.2, 0.6), "ToyYellow", (0, 0.3, 0.02))] +
+        at_corners("Leg", "cylinder", (0.13, 0.28, 0.13), "LeafDark", (0.15, 0.14, 0.22)) + [
         part("Tail", "cone", (0.2, 0.55, 0.2), "Leaf", (0, 0.38, -0.6), (-100, 0, 0)),
         part("Neck", "cylinder", (0.14, 0.32, 0.14), "Leaf", (0, 0.6, 0.42), (40, 0, 0)),
         part("Head", "sphere", (0.2, 0.17, 0.28), "Leaf", (0, 0.74, 0.56)),
@@ -1146,22 +1150,20 @@ KIDS_BEDROOM_ITEMS = [
         part("Windows", "box", (0.44, 0.11, 0.3), "Glass", (0, 0.34, -0.05)),
         part("Stripe", "box", (0.1, 0.005, 0.8), "Paper", (0, 0.262, 0)),
         part("LightLeft", "sphere", (0.08, 0.06, 0.04), "ToyYellow", (-0.16, 0.2, 0.4)),
-        part("LightRight", "sphere", (0.08, 0.06, 0.04), "ToyYellow", (0.16, 0.2, 0.4))] + [
-        part(f"Wheel{i + 1}", "cylinder", (0.2, 0.08, 0.2), "Black", (sx * 0.26, 0.1, sz * 0.25), (0, 0, 90))
-        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])], (0.6, 0.42, 0.82), (0, 0.21, 0)),
+        part("LightRight", "sphere", (0.08, 0.06, 0.04), "ToyYellow", (0.16, 0.2, 0.4))] +
+        at_corners("Wheel", "cylinder", (0.2, 0.08, 0.2), "Black", (0.26, 0.1, 0.25), (0, 0, 90)),
+        (0.6, 0.42, 0.82), (0, 0.21, 0)),
     toy("Xylophone", (-0.8, 0, -3.6), [
         part("RailLeft", "box", (0.05, 0.08, 0.66), "WoodLight", (-0.14, 0.1, 0), (0, -6, 0)),
         part("RailRight", "box", (0.05, 0.08, 0.66), "WoodLight", (0.14, 0.1, 0), (0, 6, 0))] + [
         part(f"Bar{i + 1}", "box", (0.52 - 0.045 * i, 0.05, 0.07), color, (0, 0.165, -0.27 + 0.09 * i))
-        for i, color in enumerate(RAINBOW)] + [
-        part(f"Wheel{i + 1}", "cylinder", (0.1, 0.04, 0.1), "ToyRed", (sx * 0.15, 0.05, sz * 0.26), (0, 0, 90))
-        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [
+        for i, color in enumerate(RAINBOW)] +
+        at_corners("Wheel", "cylinder", (0.1, 0.04, 0.1), "ToyRed", (0.15, 0.05, 0.26), (0, 0, 90)) + [
         part("Mallet", "cylinder", (0.025, 0.4, 0.025), "WoodLight", (0.08, 0.21, 0.05), (90, 30, 0)),
         part("MalletHead", "sphere", (0.07, 0.07, 0.07), "ToyRed", (0.18, 0.21, -0.12))], (0.56, 0.26, 0.7), (0, 0.13, 0), (-60, 0, 0)),
     toy("PiggyBank", (-3.9, 0, 3.5), [
-        part("Body", "sphere", (0.5, 0.44, 0.62), "ToyPink", (0, 0.3, 0))] + [
-        part(f"Leg{i + 1}", "cylinder", (0.1, 0.14, 0.1), "ToyPink", (sx * 0.14, 0.07, sz * 0.16))
-        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [
+        part("Body", "sphere", (0.5, 0.44, 0.62), "ToyPink", (0, 0.3, 0))] +
+        at_corners("Leg", "cylinder", (0.1, 0.14, 0.1), "ToyPink", (0.14, 0.07, 0.16)) + [
         part("Snout", "cylinder", (0.18, 0.08, 0.18), "ToyPink", (0, 0.3, 0.32), (90, 0, 0)),
         part("NostrilLeft", "sphere", (0.04, 0.05, 0.02), "WoodDark", (-0.035, 0.3, 0.365)),
         part("NostrilRight", "sphere", (0.04, 0.05, 0.02), "WoodDark", (0.035, 0.3, 0.365)),
@@ -1178,9 +1180,9 @@ KIDS_BEDROOM_ITEMS = [
         part("Nose", "box", (0.28, 0.03, 0.14), "ToyPurple", (0, 0.16, 0.45), (-20, 0, 0)),
         part("Tail", "box", (0.28, 0.03, 0.14), "ToyPurple", (0, 0.16, -0.45), (20, 0, 0)),
         part("TruckFront", "box", (0.22, 0.04, 0.06), "Steel", (0, 0.095, 0.27)),
-        part("TruckBack", "box", (0.22, 0.04, 0.06), "Steel", (0, 0.095, -0.27))] + [
-        part(f"Wheel{i + 1}", "cylinder", (0.09, 0.06, 0.09), "ToyYellow", (sx * 0.13, 0.045, sz * 0.27), (0, 0, 90))
-        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])], (0.32, 0.22, 1.0), (0, 0.11, 0), (-70, 0, 0)),
+        part("TruckBack", "box", (0.22, 0.04, 0.06), "Steel", (0, 0.095, -0.27))] +
+        at_corners("Wheel", "cylinder", (0.09, 0.06, 0.09), "ToyYellow", (0.13, 0.045, 0.27), (0, 0, 90)),
+        (0.32, 0.22, 1.0), (0, 0.11, 0), (-70, 0, 0)),
     toy("Kite", (-5.4, 0, 1.0), [
         part("Sail", "box", (0.5, 0.5, 0.03), "ToyRed", (0, 0.9, 0), (0, 0, 45)),
         part("Top", "box", (0.25, 0.25, 0.035), "ToyYellow", (0, 1.08, 0), (0, 0, 45)),
