@@ -1088,7 +1088,7 @@ KIDS_BEDROOM_ITEMS = [
         part("RimHigh", "cylinder", (0.54, 0.05, 0.54), "ToyYellow", (0, 0.39, 0)),
         part("Skin", "cylinder", (0.48, 0.02, 0.48), "Paper", (0, 0.41, 0))] + [
         part(f"Cord{i + 1}", "box", (0.02, 0.36, 0.02), "Paper", (0.26 * math.cos(a), 0.21, 0.26 * math.sin(a)),
-             (0, -math.degrees(a), 30)) for i, a in enumerate([2 * math.pi * k / 8 for k in range(8)])] + [
+             (30 * (-1) ** i, -math.degrees(a), 0)) for i, a in enumerate([2 * math.pi * k / 8 for k in range(8)])] + [
         part("StickA", "cylinder", (0.03, 0.45, 0.03), "WoodLight", (0, 0.44, -0.06), (0, 30, 90)),
         part("StickB", "cylinder", (0.03, 0.45, 0.03), "WoodLight", (0, 0.44, 0.06), (0, -30, 90)),
         part("TipA", "sphere", (0.06, 0.06, 0.06), "ToyBlue", (0.195, 0.44, -0.17)),
