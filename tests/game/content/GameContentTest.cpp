@@ -41,9 +41,9 @@ TEST(GameContent, TheRoomsAndTheirModelsAreComplete) {
   const auto content = game::GameContent::Load(kContent);
   for (const auto& [key, settings] : content->resources.sortedListRoomsSettings) {
     game::Room& room = settings->room;
-    EXPECT_GE(room.NormalRoomItems().size(), 16u) << room.name;
+    EXPECT_GE(room.NormalRoomItems().size(), 18u) << room.name;
     EXPECT_NE(room.SpecialItem(), nullptr) << room.name;
-    EXPECT_GE(room.areas.size(), 16u) << room.name;
+    EXPECT_GE(room.areas.size(), 17u) << room.name;
     EXPECT_EQ(room.springs.size(), 2u) << room.name;
   }
   game::Room& room = content->resources.DefaultRoomSettings->room;
