@@ -1013,6 +1013,7 @@ def kids_bedroom_model():
 
 
 def toy(name, position, parts, collider_size, collider_center, rotation=(0, 0, 0)):
+    """A prop of this room; it is held upright unless rotation (rotationWhenHolded) turns it."""
     return (name, position, parts, collider_size, collider_center, rotation)
 
 
