@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the rooms (the home office, the living room, the kitchen) with their props and
+"""Writes the rooms (those listed in ROOMS) with their props and
 springs, their colour-mode models with the colour layouts, checkpoints and
 route tables, the colour item templates, and the character models and
 animators.
 
 The JSON files it writes are what the game reads; this script only keeps them
 consistent (one palette, furniture and hiding areas placed together, shared
-builders for both rooms). Run it from anywhere after changing a layout, then
+builders for every room). Run it from anywhere after changing a layout, then
 run `hideaway --validate-content`:
 
     python3 scripts/generate_content.py
@@ -122,6 +122,13 @@ def see_through_if_tall(pieces):
 
 def solid(name, pos, size, parts, rotation=(0, 0, 0)):
     return node(name, pos, rotation, components=[box_collider(size, (0, size[1] / 2, 0))], children=parts)
+
+
+def at_corners(name, kind, size, material, corner, rotation=(0, 0, 0)):
+    """Four like parts (legs, posts, wheels) at (+-x, y, +-z) of corner, numbered from 1."""
+    x, y, z = corner
+    return [part(f"{name}{i + 1}", kind, size, material, (sx * x, y, sz * z), rotation)
+            for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
 
 
 def table(name, pos, w, h, d, top="WoodMid", legs="WoodDark", extra=()):
@@ -301,6 +308,166 @@ def window(name, pos, rotation=(0, 0, 0)):
         part("Sill", "box", (0.16, 0.05, 1.7), "WoodLight", (-0.06, -0.62, 0))])
 
 
+def bunk_bed(name, pos, blankets, rotation=(0, 0, 0)):
+    """Two beds one above the other along x, a ladder at the east end and a rail round the top bunk."""
+    L, D, H = 2.1, 1.1, 1.85
+    parts = at_corners("Post", "box", (0.09, H, 0.09), "WoodLight", (L / 2 - 0.045, H / 2, D / 2 - 0.045))
+    for level, y, blanket in (("Lower", 0.25, blankets[0]), ("Upper", 1.2, blankets[1])):
+        parts += [part(level + "Frame", "box", (L - 0.1, 0.14, D - 0.1), "WoodMid", (0, y, 0)),
+                  part(level + "Mattress", "box", (L - 0.16, 0.14, D - 0.16), "Cream", (0, y + 0.14, 0)),
+                  part(level + "Blanket", "box", (L * 0.66, 0.05, D - 0.12), blanket, (L * 0.15, y + 0.23, 0)),
+                  part(level + "Pillow", "box", (0.36, 0.1, D * 0.6), "Paper", (-L / 2 + 0.3, y + 0.26, 0))]
+    parts += [part("RailFront", "box", (L - 0.1, 0.07, 0.05), "WoodLight", (0, 1.62, -D / 2 + 0.045)),
+              part("RailBack", "box", (L - 0.1, 0.07, 0.05), "WoodLight", (0, 1.62, D / 2 - 0.045))]
+    # The ladder stands against the east end, its rungs across z.
+    x = L / 2 + 0.05
+    parts += [part("LadderLeft", "box", (0.05, 1.6, 0.05), "WoodMid", (x, 0.8, -0.25)),
+              part("LadderRight", "box", (0.05, 1.6, 0.05), "WoodMid", (x, 0.8, 0.25))]
+    parts += [part(f"Rung{i + 1}", "box", (0.04, 0.04, 0.5), "WoodMid", (x, 0.35 + 0.35 * i, 0)) for i in range(4)]
+    return solid(name, pos, (L + 0.2, H, D), parts, rotation)
+
+
+def wardrobe(name, pos, w, h, d, body="WoodLight", doors="Cream", knobs="Gold", rotation=(0, 0, 0)):
+    """A tall two-door wardrobe on a dark plinth."""
+    door = (w / 2 - 0.06, h - 0.35, 0.03)
+    return solid(name, pos, (w, h, d), [
+        part("Body", "box", (w, h - 0.1, d), body, (0, h / 2 + 0.05, 0)),
+        part("Plinth", "box", (w - 0.06, 0.1, d - 0.06), "WoodDark", (0, 0.05, 0)),
+        part("DoorLeft", "box", door, doors, (-w / 4, h / 2 + 0.05, -d / 2 - 0.015)),
+        part("DoorRight", "box", door, doors, (w / 4, h / 2 + 0.05, -d / 2 - 0.015)),
+        part("KnobLeft", "sphere", (0.07, 0.07, 0.05), knobs, (-0.07, h / 2, -d / 2 - 0.04)),
+        part("KnobRight", "sphere", (0.07, 0.07, 0.05), knobs, (0.07, h / 2, -d / 2 - 0.04)),
+        part("Crown", "box", (w + 0.06, 0.06, d + 0.04), "WoodDark", (0, h - 0.03, 0))], rotation)
+
+
+def toy_box(name, pos, w, h, d, body, lid, toys, rotation=(0, 0, 0)):
+    """A chest with its lid propped open at the back and toys heaped inside."""
+    tilt = math.radians(75)
+    parts = [part("Box", "box", (w, h, d), body, (0, h / 2, 0)),
+             part("Band", "box", (w + 0.02, 0.07, d + 0.02), lid, (0, h * 0.62, 0)),
+             part("Lid", "box", (w, 0.05, d), lid, (0, h + d / 2 * math.sin(tilt), d / 2 + d / 2 * math.cos(tilt)), (-75, 0, 0))]
+    for i, color in enumerate(toys):
+        x = -w / 2 + w * (i + 0.5) / len(toys)
+        parts.append(part(f"Toy{i + 1}", "sphere" if i % 2 == 0 else "box", (0.24, 0.24, 0.24), color,
+                          (x, h - 0.02, -0.04 * (i % 2)), (0, 20 * i, 0)))
+    return solid(name, pos, (w, h, d), parts, rotation)
+
+
+def dollhouse(name, pos, w, h, d, walls, roof, rotation=(0, 0, 0)):
+    """An open-fronted doll's house: two floors of little rooms under a gable roof, open toward -z."""
+    roof_h = 0.45
+    mid = 0.08 + h / 2
+    top = 0.08 + h
+    parts = [part("Base", "box", (w + 0.1, 0.08, d + 0.06), "WoodDark", (0, 0.04, 0)),
+             part("Back", "box", (w, h, 0.05), walls, (0, mid, d / 2 - 0.025)),
+             part("SideLeft", "box", (0.05, h, d), walls, (-w / 2 + 0.025, mid, 0)),
+             part("SideRight", "box", (0.05, h, d), walls, (w / 2 - 0.025, mid, 0)),
+             part("Divider", "box", (0.04, h, d - 0.06), walls, (0, mid, 0)),
+             part("MiddleFloor", "box", (w - 0.1, 0.04, d - 0.06), "WoodLight", (0, mid, 0)),
+             part("Ceiling", "box", (w, 0.04, d), "WoodLight", (0, top, 0)),
+             part("RoofFront", "wedge", (w + 0.12, roof_h, d / 2 + 0.06), roof, (0, top + roof_h / 2, -d / 4 - 0.03), (0, 180, 0)),
+             part("RoofBack", "wedge", (w + 0.12, roof_h, d / 2 + 0.06), roof, (0, top + roof_h / 2, d / 4 + 0.03)),
+             part("Chimney", "box", (0.12, 0.3, 0.12), "Brick", (w / 3, top + 0.3, d / 4))]
+    # Little rooms: a bed, a table, a bath and a lamp, each against the back wall.
+    floor_low, floor_up = 0.1, mid + 0.02
+    parts += [part("TinyBed", "box", (w / 2 - 0.2, 0.1, d * 0.4), "Paper", (-w / 4, floor_up + 0.05, d * 0.15)),
+              part("TinyBlanket", "box", (w / 4, 0.03, d * 0.42), roof, (-w / 4 + 0.08, floor_up + 0.11, d * 0.15)),
+              part("TinyLamp", "cone", (0.12, 0.14, 0.12), "Honey", (w / 4, floor_up + 0.2, d * 0.25)),
+              part("TinyLampPost", "cylinder", (0.02, 0.14, 0.02), "Metal", (w / 4, floor_up + 0.07, d * 0.25)),
+              part("TinyTable", "cylinder", (0.2, 0.12, 0.2), "WoodMid", (-w / 4, floor_low + 0.06, d * 0.1)),
+              part("TinyBath", "box", (w / 2 - 0.25, 0.12, d * 0.35), "Paper", (w / 4, floor_low + 0.06, d * 0.2))]
+    for i, x in enumerate((-w / 4, w / 4)):
+        parts.append(part(f"WindowUp{i + 1}", "box", (0.18, 0.16, 0.01), "Glass", (x, floor_up + 0.3, d / 2 - 0.055)))
+    return solid(name, pos, (w + 0.1, top + roof_h, d + 0.06), parts, rotation)
+
+
+def play_tent(name, pos, d, h, cloth, stripe, rotation=(0, 0, 0)):
+    """A teepee: a cloth cone with a striped top, poles crossing above it and a dark doorway at its front (-z)."""
+    return solid(name, pos, (d, h, d), [
+        part("Cloth", "cone", (d, h, d), cloth, (0, h / 2, 0)),
+        part("Stripe", "cone", (d * 0.53, h * 0.5, d * 0.53), stripe, (0, h * 0.75, 0)),
+        part("Doorway", "cone", (d * 0.45, h * 0.5, 0.06), "Screen", (0, h * 0.25, -d * 0.38), (21, 0, 0)),
+        part("PoleA", "cylinder", (0.04, h * 0.4, 0.04), "WoodDark", (0.05, h * 1.05, 0), (0, 0, -15)),
+        part("PoleB", "cylinder", (0.04, h * 0.4, 0.04), "WoodDark", (-0.05, h * 1.05, 0), (0, 0, 15)),
+        part("PoleC", "cylinder", (0.04, h * 0.4, 0.04), "WoodDark", (0, h * 1.05, 0.05), (15, 0, 0)),
+        part("Flag", "box", (0.02, 0.12, 0.18), stripe, (0, h * 1.2, 0.1))], rotation)
+
+
+def beanbag(name, pos, d, color, rotation=(0, 0, 0)):
+    """A slumped beanbag, its back raised toward +z."""
+    return solid(name, pos, (d, 0.75, d), [
+        part("Bag", "sphere", (d, 0.55, d), color, (0, 0.27, 0)),
+        part("Back", "sphere", (d * 0.8, 0.5, d * 0.55), color, (0, 0.48, d * 0.18)),
+        part("Seam", "sphere", (d * 0.3, 0.08, d * 0.3), "Cream", (0, 0.54, -d * 0.12))], rotation)
+
+
+def ball_pit(name, pos, d, wall, balls):
+    """A round padded pool heaped with coloured balls."""
+    h = 0.45
+    parts = [part("Wall", "cylinder", (d, h, d), wall, (0, h / 2, 0)),
+             part("Pad", "cylinder", (d + 0.04, 0.08, d + 0.04), "Cream", (0, h - 0.04, 0))]
+    n = 0
+    for ring, (radius, count) in enumerate(((0.0, 1), (0.2, 6), (0.42, 12), (d / 2 - 0.18, 18))):
+        for k in range(count):
+            a = 2 * math.pi * (k + 0.5 * ring) / count
+            parts.append(part(f"Ball{n + 1}", "sphere", (0.17, 0.17, 0.17), balls[n % len(balls)],
+                              (radius * math.cos(a), h + 0.03 - 0.03 * ring / 3, radius * math.sin(a))))
+            n += 1
+    return solid(name, pos, (d, h, d), parts)
+
+
+def slide(name, pos, length, h, chute, frame, rotation=(0, 0, 0)):
+    """A toddler's slide along x: a ladder up to a platform at the east end, the chute down to the west."""
+    w = 0.6
+    top_x = length / 2 - 0.25
+    parts = [part("Platform", "box", (0.5, 0.08, w), frame, (top_x, h - 0.04, 0)),
+             part("Chute", "wedge", (w - 0.1, h - 0.08, length - 0.5), chute, (-0.25, (h - 0.08) / 2, 0), (0, -90, 0)),
+             part("GuardLeft", "box", (0.5, 0.25, 0.05), frame, (top_x, h + 0.1, -w / 2 + 0.025)),
+             part("GuardRight", "box", (0.5, 0.25, 0.05), frame, (top_x, h + 0.1, w / 2 - 0.025))]
+    for side, z in (("Left", -w / 2 + 0.03), ("Right", w / 2 - 0.03)):
+        parts.append(part("Rail" + side, "box", (0.05, h, 0.05), frame, (length / 2 - 0.03, h / 2, z)))
+    parts += [part(f"Step{i + 1}", "box", (0.06, 0.04, w - 0.06), chute, (length / 2 - 0.03, 0.3 + 0.3 * i, 0))
+              for i in range(int((h - 0.2) / 0.3))]
+    return solid(name, pos, (length, h, w), parts, rotation)
+
+
+def easel(name, pos, canvas, paints, rotation=(0, 0, 0)):
+    """A painting easel, its board leaning back and facing -z, a tray of paints at its foot."""
+    parts = [part("LegLeft", "box", (0.05, 1.5, 0.05), "WoodLight", (-0.3, 0.75, -0.05), (8, 0, -6)),
+             part("LegRight", "box", (0.05, 1.5, 0.05), "WoodLight", (0.3, 0.75, -0.05), (8, 0, 6)),
+             part("LegBack", "box", (0.05, 1.5, 0.05), "WoodLight", (0, 0.72, 0.2), (-16, 0, 0)),
+             part("Tray", "box", (0.72, 0.04, 0.14), "WoodMid", (0, 0.55, -0.14)),
+             part("Board", "box", (0.7, 0.6, 0.04), canvas, (0, 0.9, -0.1), (8, 0, 0))]
+    for i, color in enumerate(paints):
+        parts.append(part(f"Paint{i + 1}", "sphere", (0.14, 0.14, 0.04), color,
+                          (-0.18 + 0.18 * i, 0.95 + 0.1 * (i % 2), -0.12), (8, 0, 0)))
+        parts.append(part(f"Pot{i + 1}", "cylinder", (0.08, 0.08, 0.08), color, (-0.24 + 0.16 * i, 0.61, -0.14)))
+    return solid(name, pos, (0.8, 1.5, 0.6), parts, rotation)
+
+
+def cubby_shelf(name, pos, w, h, d, bins, rotation=(0, 0, 0)):
+    """A low cube shelf with a fabric bin in each cube, two rows deep in colour."""
+    columns = len(bins) // 2
+    parts = [part("Frame", "box", (w, h, d), "Paper", (0, h / 2, 0))]
+    for i, color in enumerate(bins):
+        row, column = divmod(i, columns)
+        parts.append(part(f"Bin{i + 1}", "box", (w / columns - 0.08, h / 2 - 0.08, 0.04), color,
+                          (-w / 2 + w * (column + 0.5) / columns, h * (row + 0.5) / 2, -d / 2 - 0.02)))
+        parts.append(part(f"Pull{i + 1}", "box", (0.1, 0.03, 0.04), "Black",
+                          (-w / 2 + w * (column + 0.5) / columns, h * (row + 0.5) / 2 + 0.05, -d / 2 - 0.05)))
+    return solid(name, pos, (w, h, d + 0.1), parts, rotation)
+
+
+def bunting(name, pos, length, colours, rotation=(0, 0, 0)):
+    """A string of pennants hung flat on a wall along x, their faces toward -z."""
+    count = int(length / 0.3)
+    parts = [part("String", "box", (length, 0.015, 0.01), "WoodDark", (0, 0, 0))]
+    parts += [part(f"Pennant{i + 1}", "cone", (0.22, 0.26, 0.02), colours[i % len(colours)],
+                   (-length / 2 + 0.3 * (i + 0.5), -0.13 - 0.03 * math.sin(math.pi * (i + 0.5) / count), -0.005), (0, 0, 180))
+              for i in range(count)]
+    return node(name, pos, rotation, children=parts)
+
+
 # -------------------------------------------------------------------- rooms --
 # Every room shares one shell: a 12 m square room whose south wall opens on a
 # hall through the door, where the hunter waits. The follow camera sits above
@@ -347,6 +514,27 @@ def room_model(name, floor, wall_material, rugs, decor, furniture, markers):
 def rug(name, pos, size, color, border):
     return [part(name, "box", (size[0], 0.01, size[1]), color, (pos[0], 0.005, pos[1])),
             part(name + "Border", "box", (size[0] + 0.3, 0.008, size[1] + 0.3), border, (pos[0], 0.004, pos[1]))]
+
+
+def road_rug(name, pos, size, grass, road, lines):
+    """A play mat: a road loop with its centre line round a field, a crossing road through the middle."""
+    x0, z0 = pos
+    w, d = size
+    parts = [part(name, "box", (w, 0.01, d), grass, (x0, 0.005, z0))]
+    lane, inset = 0.32, 0.35
+    strips = [("North", (w - 2 * inset + lane, lane), (0, d / 2 - inset)), ("South", (w - 2 * inset + lane, lane), (0, -d / 2 + inset)),
+              ("East", (lane, d - 2 * inset), (w / 2 - inset, 0)), ("West", (lane, d - 2 * inset), (-w / 2 + inset, 0)),
+              ("Cross", (lane, d - 2 * inset), (0, 0))]
+    for side, (sx, sz), (cx, cz) in strips:
+        parts.append(part(name + "Road" + side, "box", (sx, 0.012, sz), road, (x0 + cx, 0.006, z0 + cz)))
+        along_x = sx > sz
+        span = sx if along_x else sz
+        for k in range(int(span / 0.4)):
+            t = -span / 2 + 0.4 * (k + 0.5)
+            dx, dz = (t, 0) if along_x else (0, t)
+            parts.append(part(f"{name}Line{side}{k + 1}", "box", (0.18, 0.014, 0.04) if along_x else (0.04, 0.014, 0.18),
+                              lines, (x0 + cx + dx, 0.007, z0 + cz + dz)))
+    return parts
 
 
 # A prop's root sits where the prop stands in the room when nobody wears it;
@@ -1198,7 +1386,300 @@ KITCHEN = Room(
     cameras=HOME_OFFICE.cameras)
 
 
-ROOMS = [HOME_OFFICE, LIVING_ROOM, KITCHEN]
+# ------------------------------------------------------------- kids bedroom --
+# Toy colours, brighter than the woods and fabrics of the grown-ups' rooms.
+PALETTE.update({"ToyRed": "#D9483B", "ToyBlue": "#4C8ED0", "ToyYellow": "#F2C84B", "ToyPink": "#EE9AB6",
+                "ToyPurple": "#9573C2", "ToyOrange": "#EC8A35", "Sky": "#C6E0EE", "Maple": "#E5C79C"})
+RAINBOW = ["ToyRed", "ToyOrange", "ToyYellow", "Leaf", "ToyBlue", "ToyPurple", "ToyPink"]
+
+
+def kids_bedroom_model():
+    furniture = [
+        bunk_bed("BunkBed", (4.6, 0, 5.35), ("ToyBlue", "ToyRed")),
+        cabinet("BedsideTable", (2.95, 0, 5.65), 0.6, 0.6, 0.6, body="Paper", front="ToyYellow", drawers=1, extra=[
+            part("Book", "box", (0.22, 0.05, 0.3), "ToyPurple", (0.1, 0.625, 0.05), (0, 15, 0))]),
+        table("Desk", (0.2, 0, 5.5), 1.6, 0.75, 0.8, top="Paper", legs="ToyBlue", extra=[
+            part("Drawers", "box", (0.45, 0.5, 0.7), "ToyBlue", (0.5, 0.35, 0)),
+            part("Drawing", "box", (0.5, 0.01, 0.36), "Paper", (-0.25, 0.755, -0.05), (0, -10, 0)),
+            part("Sun", "sphere", (0.14, 0.02, 0.14), "ToyYellow", (-0.3, 0.765, -0.05)),
+            part("PencilCup", "cylinder", (0.12, 0.16, 0.12), "ToyRed", (0.55, 0.83, 0.2)),
+            part("Pencils", "cone", (0.1, 0.14, 0.1), "ToyYellow", (0.55, 0.98, 0.2)),
+            part("Seat", "box", (0.4, 0.05, 0.38), "ToyRed", (-0.3, 0.42, -0.14)),
+            part("SeatBack", "box", (0.4, 0.3, 0.05), "ToyRed", (-0.3, 0.62, -0.34))]),
+        toy_box("ToyBox", (-2.2, 0, 5.55), 1.3, 0.6, 0.7, "ToyRed", "ToyYellow", ["ToyBlue", "Leaf", "ToyPink", "ToyOrange"]),
+        ball_pit("BallPit", (-4.8, 0, 4.8), 1.6, "ToyBlue", ["ToyRed", "ToyYellow", "Paper", "Leaf", "ToyPink", "ToyBlue"]),
+        wardrobe("Wardrobe", (-5.6, 0, 2.2), 1.6, 2.1, 0.7, body="Paper", doors="ToyPink", rotation=(0, -90, 0)),
+        shelf("Bookshelf", (-5.75, 0, -0.2), 1.6, 1.8, 0.4, rotation=(0, -90, 0)),
+        play_tent("PlayTent", (-4.6, 0, -2.9), 1.5, 1.9, "Cream", "ToyRed", rotation=(0, -90, 0)),
+        easel("Easel", (-5.2, 0, -5.2), "Paper", ["ToyRed", "ToyBlue", "ToyYellow"], rotation=(0, 180, 0)),
+        dollhouse("Dollhouse", (-3.0, 0, -5.55), 1.4, 0.9, 0.7, "ToyPink", "ToyPurple", rotation=(0, 180, 0)),
+        slide("Slide", (3.4, 0, -5.3), 2.2, 1.3, "ToyYellow", "ToyRed", rotation=(0, 180, 0)),
+        cabinet("ChestOfDrawers", (5.55, 0, -4.6), 1.2, 1.0, 0.6, body="Paper", front="ToyBlue", drawers=3,
+                rotation=(0, 90, 0)),
+        beanbag("Beanbag", (5.0, 0, -2.4), 1.1, "ToyPurple", rotation=(0, -90, 0)),
+        cubby_shelf("CubbyShelf", (5.7, 0, -0.2), 1.4, 0.8, 0.4, ["ToyRed", "ToyYellow", "ToyBlue", "Leaf", "ToyPink", "ToyOrange"],
+                    rotation=(0, 90, 0)),
+        round_table("PlayTable", (-2.4, 0, 1.4), 1.0, 0.5, top="ToyYellow", leg="ToyBlue", extra=[
+            part("Paper", "box", (0.36, 0.01, 0.28), "Paper", (0.1, 0.505, 0.05), (0, 20, 0)),
+            part("Crayons", "box", (0.2, 0.05, 0.1), "ToyRed", (-0.2, 0.525, -0.15))]),
+    ]
+    decor = [window("Window", (5.99, 1.5, 2.6)),
+             wall_picture("RainbowPoster", (3.4, 1.9, -5.99), 1.0, 0.7, "Sky", "ToyYellow", rotation=(0, 180, 0)),
+             wall_picture("StarPoster", (-5.99, 1.7, -2.9), 0.8, 0.8, "ToyBlue", "ToyYellow", rotation=(0, -90, 0)),
+             bunting("Bunting", (-3.4, 2.25, -5.99), 4.8, RAINBOW, rotation=(0, 180, 0))]
+    markers = [
+        node("JumpTutorialDetect", (-0.4, 0.5, 2.8)),
+        node("HideTutorialDetect", (0.2, 0.5, 4.5)),
+    ]
+    rugs = road_rug("PlayMat", (1.2, 1.0), (4.0, 3.0), "Leaf", "Metal", "Paper")
+    return room_model("KidsBedroom", "Maple", "Sky", rugs, decor, furniture, markers)
+
+
+def toy(name, position, parts, collider_size, collider_center, rotation=(0, 0, 0)):
+    """A prop of this room; it is held upright unless rotation (rotationWhenHolded) turns it."""
+    return (name, position, parts, collider_size, collider_center, rotation)
+
+
+def football_patches():
+    """Dark patches round a ball of radius 0.25 standing on the floor: one on top, two staggered rings."""
+    patches = [(0, 1, 0)] + [(math.cos(a) * math.cos(e), math.sin(e), math.sin(a) * math.cos(e))
+                              for ring, e in enumerate((math.radians(27), math.radians(-27)))
+                              for a in [2 * math.pi * (k + 0.5 * ring) / 5 for k in range(5)]]
+    return [part(f"Patch{i + 1}", "sphere", (0.15, 0.15, 0.15), "Black", (0.2 * x, 0.25 + 0.2 * y, 0.2 * z))
+            for i, (x, y, z) in enumerate(patches)]
+
+
+KIDS_BEDROOM_ITEMS = [
+    # name, resting place, parts, collider, rotationWhenHolded
+    toy("Football", (0.8, 0, 2.2), [part("Ball", "sphere", (0.5, 0.5, 0.5), "Paper", (0, 0.25, 0))] + football_patches(),
+        (0.5, 0.5, 0.5), (0, 0.25, 0)),
+    toy("Basketball", (5.0, 0, -1.3), [
+        part("Ball", "sphere", (0.5, 0.5, 0.5), "ToyOrange", (0, 0.25, 0)),
+        part("Seam", "cylinder", (0.52, 0.02, 0.52), "Black", (0, 0.25, 0)),
+        part("SeamA", "cylinder", (0.52, 0.02, 0.52), "Black", (0, 0.25, 0), (90, 0, 0)),
+        part("SeamB", "cylinder", (0.52, 0.02, 0.52), "Black", (0, 0.25, 0), (0, 0, 90))], (0.52, 0.52, 0.52), (0, 0.26, 0)),
+    toy("RockingHorse", (2.4, 0, 3.0), [
+        part("RockerLeft", "box", (0.9, 0.05, 0.05), "ToyRed", (0, 0.04, -0.16)),
+        part("RockerRight", "box", (0.9, 0.05, 0.05), "ToyRed", (0, 0.04, 0.16)),
+        part("RockerLeftFront", "box", (0.26, 0.05, 0.05), "ToyRed", (0.55, 0.08, -0.16), (0, 0, 20)),
+        part("RockerRightFront", "box", (0.26, 0.05, 0.05), "ToyRed", (0.55, 0.08, 0.16), (0, 0, 20)),
+        part("RockerLeftBack", "box", (0.26, 0.05, 0.05), "ToyRed", (-0.55, 0.08, -0.16), (0, 0, -20)),
+        part("RockerRightBack", "box", (0.26, 0.05, 0.05), "ToyRed", (-0.55, 0.08, 0.16), (0, 0, -20))] +
+        at_corners("Leg", "cylinder", (0.07, 0.42, 0.07), "Cream", (0.26, 0.27, 0.14)) + [
+        part("Body", "capsule", (0.32, 0.8, 0.32), "Cream", (0, 0.56, 0), (0, 0, 90)),
+        part("Saddle", "box", (0.28, 0.05, 0.34), "ToyBlue", (-0.02, 0.73, 0)),
+        part("Neck", "box", (0.16, 0.42, 0.18), "Cream", (0.34, 0.8, 0), (0, 0, -25)),
+        part("Mane", "box", (0.07, 0.42, 0.08), "WoodDark", (0.27, 0.85, 0), (0, 0, -25)),
+        part("Head", "box", (0.36, 0.18, 0.18), "Cream", (0.52, 1.0, 0)),
+        part("Muzzle", "box", (0.1, 0.14, 0.16), "WoodLight", (0.72, 0.98, 0)),
+        part("EarLeft", "cone", (0.06, 0.12, 0.06), "Cream", (0.4, 1.14, -0.05)),
+        part("EarRight", "cone", (0.06, 0.12, 0.06), "Cream", (0.4, 1.14, 0.05)),
+        part("EyeLeft", "sphere", (0.04, 0.04, 0.04), "Black", (0.56, 1.04, -0.09)),
+        part("EyeRight", "sphere", (0.04, 0.04, 0.04), "Black", (0.56, 1.04, 0.09)),
+        part("Handle", "cylinder", (0.03, 0.34, 0.03), "ToyRed", (0.44, 1.0, 0), (90, 0, 0)),
+        part("Tail", "cone", (0.1, 0.32, 0.1), "WoodDark", (-0.5, 0.52, 0), (0, 0, 140))],
+        (1.3, 1.2, 0.4), (0, 0.6, 0), (0, 90, 0)),
+    toy("ToyTrain", (-0.4, 0, 1.8), [
+        part("Chassis", "box", (0.9, 0.1, 0.36), "ToyRed", (0, 0.15, 0)),
+        part("Boiler", "cylinder", (0.3, 0.46, 0.3), "ToyBlue", (0.18, 0.34, 0), (0, 0, 90)),
+        part("Band", "cylinder", (0.32, 0.04, 0.32), "ToyYellow", (0.26, 0.34, 0), (0, 0, 90)),
+        part("Chimney", "cylinder", (0.1, 0.18, 0.1), "Black", (0.3, 0.56, 0)),
+        part("ChimneyTop", "cylinder", (0.16, 0.05, 0.16), "Black", (0.3, 0.66, 0)),
+        part("Cab", "box", (0.32, 0.42, 0.36), "ToyRed", (-0.27, 0.41, 0)),
+        part("Windows", "box", (0.18, 0.14, 0.37), "Glass", (-0.27, 0.5, 0)),
+        part("Roof", "box", (0.4, 0.05, 0.42), "Black", (-0.27, 0.645, 0)),
+        part("Buffer", "box", (0.05, 0.08, 0.34), "ToyYellow", (0.47, 0.15, 0))] + [
+        part(f"Wheel{i + 1}", "cylinder", (d, 0.05, d), "ToyYellow", (x, d / 2, sz * 0.19), (90, 0, 0))
+        for i, (x, d, sz) in enumerate([(x, d, sz) for x, d in ((-0.27, 0.24), (0.05, 0.18), (0.3, 0.18)) for sz in (-1, 1)])],
+        (1.0, 0.7, 0.44), (0, 0.35, 0), (0, 90, 0)),
+    toy("BlockTower", (-1.8, 0, 3.4), [
+        part(f"Block{i + 1}", "box", (0.3, 0.3, 0.3), color, (0, 0.15 + 0.3 * i, 0), (0, turn, 0))
+        for i, (color, turn) in enumerate((("ToyRed", 0), ("ToyBlue", 14), ("ToyYellow", -10), ("Leaf", 22)))] + [
+        part(f"Letter{i + 1}", "box", (0.14, 0.14, 0.02), "Paper", (0, 0.15 + 0.3 * i, 0), (0, turn, 0))
+        for i, turn in enumerate((0, 14, -10, 22))] + [
+        part("Roof", "cone", (0.3, 0.24, 0.3), "ToyPurple", (0, 1.32, 0))], (0.4, 1.44, 0.4), (0, 0.72, 0)),
+    toy("SpinningTop", (-3.4, 0, 0.4), [
+        part("Tip", "cone", (0.06, 0.1, 0.06), "Black", (0, 0.05, 0), (180, 0, 0)),
+        part("Body", "cone", (0.5, 0.36, 0.5), "ToyBlue", (0, 0.28, 0), (180, 0, 0)),
+        part("Rim", "cylinder", (0.52, 0.1, 0.52), "ToyRed", (0, 0.5, 0)),
+        part("Stripe", "cylinder", (0.54, 0.03, 0.54), "ToyYellow", (0, 0.5, 0)),
+        part("Dome", "sphere", (0.5, 0.16, 0.5), "ToyRed", (0, 0.55, 0)),
+        part("Handle", "cylinder", (0.06, 0.2, 0.06), "WoodLight", (0, 0.68, 0)),
+        part("Knob", "sphere", (0.11, 0.11, 0.11), "ToyYellow", (0, 0.8, 0))], (0.54, 0.86, 0.54), (0, 0.43, 0)),
+    toy("ToyDrum", (-1.2, 0, -4.6), [
+        part("Shell", "cylinder", (0.5, 0.38, 0.5), "ToyRed", (0, 0.21, 0)),
+        part("RimLow", "cylinder", (0.54, 0.05, 0.54), "ToyYellow", (0, 0.03, 0)),
+        part("RimHigh", "cylinder", (0.54, 0.05, 0.54), "ToyYellow", (0, 0.39, 0)),
+        part("Skin", "cylinder", (0.48, 0.02, 0.48), "Paper", (0, 0.41, 0))] + [
+        part(f"Cord{i + 1}", "box", (0.02, 0.36, 0.02), "Paper", (0.26 * math.cos(a), 0.21, 0.26 * math.sin(a)),
+             (30 * (-1) ** i, -math.degrees(a), 0)) for i, a in enumerate([2 * math.pi * k / 8 for k in range(8)])] + [
+        part("StickA", "cylinder", (0.03, 0.45, 0.03), "WoodLight", (0, 0.44, -0.06), (0, 30, 90)),
+        part("StickB", "cylinder", (0.03, 0.45, 0.03), "WoodLight", (0, 0.44, 0.06), (0, -30, 90)),
+        part("TipA", "sphere", (0.06, 0.06, 0.06), "ToyBlue", (0.195, 0.44, -0.17)),
+        part("TipB", "sphere", (0.06, 0.06, 0.06), "ToyBlue", (0.195, 0.44, 0.17))], (0.56, 0.48, 0.56), (0, 0.24, 0)),
+    toy("ToyRobot", (-4.2, 0, 1.9), [
+        part("LegLeft", "box", (0.12, 0.22, 0.14), "Steel", (-0.1, 0.11, 0)),
+        part("LegRight", "box", (0.12, 0.22, 0.14), "Steel", (0.1, 0.11, 0)),
+        part("Body", "box", (0.42, 0.38, 0.28), "ToyBlue", (0, 0.41, 0)),
+        part("Panel", "box", (0.22, 0.14, 0.02), "ToyYellow", (0, 0.44, 0.145)),
+        part("ButtonA", "sphere", (0.05, 0.05, 0.03), "ToyRed", (-0.05, 0.44, 0.16)),
+        part("ButtonB", "sphere", (0.05, 0.05, 0.03), "Leaf", (0.05, 0.44, 0.16)),
+        part("ArmLeft", "capsule", (0.09, 0.32, 0.09), "Steel", (-0.27, 0.42, 0)),
+        part("ArmRight", "capsule", (0.09, 0.32, 0.09), "Steel", (0.27, 0.42, 0)),
+        part("Head", "box", (0.3, 0.24, 0.26), "Steel", (0, 0.72, 0)),
+        part("EyeLeft", "sphere", (0.08, 0.08, 0.03), "ToyYellow", (-0.07, 0.75, 0.13)),
+        part("EyeRight", "sphere", (0.08, 0.08, 0.03), "ToyYellow", (0.07, 0.75, 0.13)),
+        part("Mouth", "box", (0.14, 0.03, 0.02), "Black", (0, 0.66, 0.135)),
+        part("Antenna", "cylinder", (0.02, 0.12, 0.02), "Metal", (0, 0.9, 0)),
+        part("AntennaBall", "sphere", (0.08, 0.08, 0.08), "ToyRed", (0, 0.98, 0))], (0.64, 1.02, 0.3), (0, 0.51, 0), (0, 180, 0)),
+    toy("RubberDuck", (3.0, 0, 1.4), [
+        part("Body", "sphere", (0.46, 0.38, 0.62), "ToyYellow", (0, 0.2, 0)),
+        part("Tail", "cone", (0.16, 0.18, 0.12), "ToyYellow", (0, 0.34, -0.28), (-60, 0, 0)),
+        part("WingLeft", "sphere", (0.1, 0.18, 0.32), "Honey", (-0.21, 0.24, -0.03)),
+        part("WingRight", "sphere", (0.1, 0.18, 0.32), "Honey", (0.21, 0.24, -0.03)),
+        part("Head", "sphere", (0.32, 0.32, 0.32), "ToyYellow", (0, 0.5, 0.15)),
+        part("Beak", "sphere", (0.18, 0.07, 0.18), "ToyOrange", (0, 0.47, 0.32)),
+        part("EyeLeft", "sphere", (0.05, 0.06, 0.04), "Black", (-0.08, 0.56, 0.29)),
+        part("EyeRight", "sphere", (0.05, 0.06, 0.04), "Black", (0.08, 0.56, 0.29))], (0.46, 0.66, 0.7), (0, 0.33, 0.03), (0, 180, 0)),
+    toy("Dinosaur", (-3.4, 0, -4.3), [
+        part("Body", "sphere", (0.46, 0.42, 0.8), "Leaf", (0, 0.42, 0)),
+        part("Belly", "sphere", (0.36, 0.2, 0.6), "ToyYellow", (0, 0.3, 0.02))] +
+        at_corners("Leg", "cylinder", (0.13, 0.28, 0.13), "LeafDark", (0.15, 0.14, 0.22)) + [
+        part("Tail", "cone", (0.2, 0.55, 0.2), "Leaf", (0, 0.38, -0.6), (-100, 0, 0)),
+        part("Neck", "cylinder", (0.14, 0.32, 0.14), "Leaf", (0, 0.6, 0.42), (40, 0, 0)),
+        part("Head", "sphere", (0.2, 0.17, 0.28), "Leaf", (0, 0.74, 0.56)),
+        part("EyeLeft", "sphere", (0.04, 0.04, 0.04), "Black", (-0.08, 0.78, 0.6)),
+        part("EyeRight", "sphere", (0.04, 0.04, 0.04), "Black", (0.08, 0.78, 0.6))] + [
+        part(f"Plate{i + 1}", "cone", (0.16, 0.2, 0.04), "ToyOrange", (0, 0.66 - 0.05 * abs(z) * 4, z))
+        for i, z in enumerate((-0.3, -0.15, 0, 0.15, 0.3))], (0.46, 0.86, 1.3), (0, 0.43, 0), (0, 90, 0)),
+    toy("SchoolBackpack", (-0.6, 0, 4.6), [
+        part("Bag", "box", (0.5, 0.56, 0.28), "ToyBlue", (0, 0.3, 0)),
+        part("Top", "cylinder", (0.28, 0.5, 0.28), "ToyBlue", (0, 0.58, 0), (0, 0, 90)),
+        part("Pocket", "box", (0.38, 0.26, 0.08), "ToyRed", (0, 0.22, 0.17)),
+        part("Zip", "box", (0.32, 0.02, 0.01), "ToyYellow", (0, 0.34, 0.215)),
+        part("Handle", "box", (0.14, 0.05, 0.05), "Black", (0, 0.74, 0)),
+        part("StrapLeft", "box", (0.06, 0.5, 0.04), "Black", (-0.13, 0.36, -0.16)),
+        part("StrapRight", "box", (0.06, 0.5, 0.04), "Black", (0.13, 0.36, -0.16))], (0.5, 0.78, 0.44), (0, 0.39, 0), (0, 180, 0)),
+    toy("NightLight", (3.4, 0, 4.5), [
+        part("Stem", "cylinder", (0.2, 0.3, 0.2), "Cream", (0, 0.15, 0)),
+        part("Glow", "cylinder", (0.1, 0.12, 0.21), "Honey", (0, 0.14, 0)),
+        part("Gill", "cylinder", (0.44, 0.03, 0.44), "Cream", (0, 0.3, 0)),
+        part("Cap", "sphere", (0.52, 0.36, 0.52), "ToyRed", (0, 0.36, 0))] + [
+        part(f"Spot{i + 1}", "sphere", (0.09, 0.05, 0.09), "Paper", (x, y, z))
+        for i, (x, y, z) in enumerate(((0, 0.54, 0), (0.17, 0.47, 0.08), (-0.15, 0.47, 0.1), (0.02, 0.46, -0.19), (-0.1, 0.49, -0.1)))],
+        (0.52, 0.56, 0.52), (0, 0.28, 0)),
+    toy("ToyCar", (1.9, 0, 0.2), [
+        part("Body", "box", (0.5, 0.16, 0.8), "ToyRed", (0, 0.18, 0)),
+        part("Cabin", "box", (0.42, 0.16, 0.4), "ToyRed", (0, 0.34, -0.05)),
+        part("Windows", "box", (0.44, 0.11, 0.3), "Glass", (0, 0.34, -0.05)),
+        part("Stripe", "box", (0.1, 0.005, 0.8), "Paper", (0, 0.262, 0)),
+        part("LightLeft", "sphere", (0.08, 0.06, 0.04), "ToyYellow", (-0.16, 0.2, 0.4)),
+        part("LightRight", "sphere", (0.08, 0.06, 0.04), "ToyYellow", (0.16, 0.2, 0.4))] +
+        at_corners("Wheel", "cylinder", (0.2, 0.08, 0.2), "Black", (0.26, 0.1, 0.25), (0, 0, 90)),
+        (0.6, 0.42, 0.82), (0, 0.21, 0)),
+    toy("Xylophone", (-0.8, 0, -3.6), [
+        part("RailLeft", "box", (0.05, 0.08, 0.66), "WoodLight", (-0.14, 0.1, 0), (0, -6, 0)),
+        part("RailRight", "box", (0.05, 0.08, 0.66), "WoodLight", (0.14, 0.1, 0), (0, 6, 0))] + [
+        part(f"Bar{i + 1}", "box", (0.52 - 0.045 * i, 0.05, 0.07), color, (0, 0.165, -0.27 + 0.09 * i))
+        for i, color in enumerate(RAINBOW)] +
+        at_corners("Wheel", "cylinder", (0.1, 0.04, 0.1), "ToyRed", (0.15, 0.05, 0.26), (0, 0, 90)) + [
+        part("Mallet", "cylinder", (0.025, 0.4, 0.025), "WoodLight", (0.08, 0.21, 0.05), (90, 30, 0)),
+        part("MalletHead", "sphere", (0.07, 0.07, 0.07), "ToyRed", (0.18, 0.21, -0.12))], (0.56, 0.26, 0.7), (0, 0.13, 0), (-60, 0, 0)),
+    toy("PiggyBank", (-3.9, 0, 3.5), [
+        part("Body", "sphere", (0.5, 0.44, 0.62), "ToyPink", (0, 0.3, 0))] +
+        at_corners("Leg", "cylinder", (0.1, 0.14, 0.1), "ToyPink", (0.14, 0.07, 0.16)) + [
+        part("Snout", "cylinder", (0.18, 0.08, 0.18), "ToyPink", (0, 0.3, 0.32), (90, 0, 0)),
+        part("NostrilLeft", "sphere", (0.04, 0.05, 0.02), "WoodDark", (-0.035, 0.3, 0.365)),
+        part("NostrilRight", "sphere", (0.04, 0.05, 0.02), "WoodDark", (0.035, 0.3, 0.365)),
+        part("EarLeft", "cone", (0.1, 0.12, 0.06), "ToyPink", (-0.12, 0.53, 0.16)),
+        part("EarRight", "cone", (0.1, 0.12, 0.06), "ToyPink", (0.12, 0.53, 0.16)),
+        part("EyeLeft", "sphere", (0.05, 0.05, 0.03), "Black", (-0.1, 0.41, 0.26)),
+        part("EyeRight", "sphere", (0.05, 0.05, 0.03), "Black", (0.1, 0.41, 0.26)),
+        part("Slot", "box", (0.14, 0.02, 0.03), "Black", (0, 0.52, -0.04)),
+        part("Coin", "cylinder", (0.12, 0.02, 0.12), "Gold", (0, 0.56, -0.04), (90, 0, 0)),
+        part("Tail", "sphere", (0.06, 0.06, 0.06), "ToyPink", (0, 0.36, -0.31))], (0.5, 0.62, 0.74), (0, 0.31, 0.02), (0, 180, 0)),
+    toy("Skateboard", (1.6, 0, -2.4), [
+        part("Deck", "box", (0.28, 0.03, 0.8), "ToyPurple", (0, 0.13, 0)),
+        part("Grip", "box", (0.26, 0.006, 0.76), "Black", (0, 0.147, 0)),
+        part("Nose", "box", (0.28, 0.03, 0.14), "ToyPurple", (0, 0.16, 0.45), (-20, 0, 0)),
+        part("Tail", "box", (0.28, 0.03, 0.14), "ToyPurple", (0, 0.16, -0.45), (20, 0, 0)),
+        part("TruckFront", "box", (0.22, 0.04, 0.06), "Steel", (0, 0.095, 0.27)),
+        part("TruckBack", "box", (0.22, 0.04, 0.06), "Steel", (0, 0.095, -0.27))] +
+        at_corners("Wheel", "cylinder", (0.09, 0.06, 0.09), "ToyYellow", (0.13, 0.045, 0.27), (0, 0, 90)),
+        (0.32, 0.22, 1.0), (0, 0.11, 0), (-70, 0, 0)),
+    toy("Kite", (-5.4, 0, 1.0), [
+        part("Sail", "box", (0.5, 0.5, 0.03), "ToyRed", (0, 0.9, 0), (0, 0, 45)),
+        part("Top", "box", (0.25, 0.25, 0.035), "ToyYellow", (0, 1.08, 0), (0, 0, 45)),
+        part("Bottom", "box", (0.25, 0.25, 0.035), "ToyBlue", (0, 0.72, 0), (0, 0, 45)),
+        part("SparUp", "box", (0.025, 0.72, 0.045), "WoodDark", (0, 0.9, 0)),
+        part("SparAcross", "box", (0.72, 0.025, 0.045), "WoodDark", (0, 0.95, 0)),
+        part("Tail", "cylinder", (0.015, 0.55, 0.015), "Paper", (0, 0.28, 0))] + [
+        part(f"Bow{i + 1}", "box", (0.14, 0.06, 0.03), color, (0, 0.12 + 0.15 * i, 0), (0, 0, 20 * (-1) ** i))
+        for i, color in enumerate(("ToyYellow", "ToyBlue", "Leaf"))], (0.74, 1.28, 0.2), (0, 0.64, 0)),
+    # The living room's teddy and the home office's alarm clock rest where they fit this room too.
+    next(p for p in LIVING_ROOM_ITEMS if p[0] == "Teddy"), prop("AlarmClock"),
+]
+GOLDEN_ROCKET = toy("GoldenRocket", (-5.75, 1.8, -0.2), [
+    part("Plinth", "box", (0.42, 0.06, 0.42), "WoodDark", (0, 0.03, 0)),
+    part("Nozzle", "cylinder", (0.14, 0.08, 0.14), "Metal", (0, 0.12, 0)),
+    part("Body", "cylinder", (0.24, 0.5, 0.24), "Gold", (0, 0.41, 0)),
+    part("Nose", "cone", (0.24, 0.26, 0.24), "Gold", (0, 0.79, 0)),
+    part("Window", "sphere", (0.1, 0.1, 0.04), "Glass", (0, 0.5, 0.12)),
+    part("Band", "cylinder", (0.25, 0.04, 0.25), "ToyRed", (0, 0.3, 0))] + [
+    part(f"Fin{i + 1}", "wedge", (0.03, 0.24, 0.14), "Gold", (0.15 * math.sin(a), 0.2, 0.15 * math.cos(a)),
+         (0, math.degrees(a) + 180, 0)) for i, a in enumerate([2 * math.pi * k / 3 for k in range(3)])],
+    (0.46, 0.92, 0.46), (0, 0.46, 0))
+
+KIDS_BEDROOM = Room(
+    "KidsBedroom", kids_bedroom_model(), KIDS_BEDROOM_ITEMS, GOLDEN_ROCKET,
+    areas={
+        "Desk": [(0.4, 1.2), (0.2, 4.5)],
+        "BunkBed": [(2.4, 0.8), (3.0, 3.6), (4.6, 4.15)],
+        "BedsideTable": [(2.0, 1.0), (2.95, 4.75)],
+        "ToyBox": [(-1.2, 0.4), (-1.4, 3.6), (-2.2, 4.6)],
+        "BallPit": [(-1.2, 0.4), (-1.4, 3.0), (-3.4, 4.1)],
+        "Wardrobe": [(-3.4, -0.2), (-4.6, 2.2)],
+        "Bookshelf": [(-3.4, -0.6), (-4.9, -0.2)],
+        "PlayTent": [(-2.2, -2.2), (-3.25, -2.9)],
+        "Easel": [(-2.0, -4.0), (-4.6, -4.4)],
+        "Dollhouse": [(-1.8, -3.8), (-3.0, -4.55)],
+        "DoorCorner": [(-1.0, -4.2), (-1.5, -5.3)],
+        "Slide": [(2.0, -3.8), (3.4, -4.35)],
+        "ChestOfDrawers": [(2.6, -3.4), (4.6, -4.0)],
+        "Beanbag": [(2.6, -2.0), (3.85, -2.4)],
+        "CubbyShelf": [(2.8, -0.6), (4.9, -0.2)],
+        "Window": [(2.6, 1.0), (5.3, 2.6)],
+        "PlayTable": [(-1.4, -0.4), (-2.4, 0.3)],
+        "PlayMat": [(1.0, 0.4), (1.8, 1.8)],
+    },
+    matches={
+        "Football": ["BallPit", "PlayMat", "Slide", "DoorCorner"],
+        "Basketball": ["CubbyShelf", "BallPit", "Window", "Wardrobe"],
+        "RockingHorse": ["PlayTent", "PlayMat", "BunkBed", "Easel"],
+        "ToyTrain": ["PlayMat", "ToyBox", "Slide", "CubbyShelf"],
+        "BlockTower": ["ToyBox", "PlayTable", "Dollhouse", "Desk"],
+        "SpinningTop": ["PlayTable", "Beanbag", "ToyBox", "Bookshelf"],
+        "ToyDrum": ["PlayMat", "ToyBox", "Easel", "PlayTent"],
+        "ToyRobot": ["Beanbag", "Dollhouse", "CubbyShelf", "Bookshelf"],
+        "RubberDuck": ["BallPit", "Beanbag", "BedsideTable", "Dollhouse"],
+        "Dinosaur": ["Dollhouse", "PlayTent", "PlayMat", "Window"],
+        "SchoolBackpack": ["Wardrobe", "Desk", "DoorCorner", "ChestOfDrawers"],
+        "NightLight": ["BedsideTable", "Desk", "BunkBed", "Bookshelf"],
+        "ToyCar": ["Slide", "PlayMat", "CubbyShelf", "ToyBox"],
+        "Xylophone": ["Easel", "PlayTable", "Beanbag", "BedsideTable"],
+        "PiggyBank": ["ChestOfDrawers", "BedsideTable", "Bookshelf", "Dollhouse"],
+        "Skateboard": ["DoorCorner", "Slide", "Wardrobe", "BallPit"],
+        "Kite": ["Window", "Wardrobe", "Easel", "DoorCorner"],
+        "Teddy": ["BunkBed", "Beanbag", "PlayTent", "Dollhouse"],
+        "AlarmClock": ["Desk", "BedsideTable", "ChestOfDrawers", "Bookshelf"],
+        "GoldenRocket": ["Bookshelf", "BunkBed", "Wardrobe", "Desk"],
+    },
+    springs=[("SpringPlayMat", (-0.4, 0, 2.8), (-3.6, 0, 0.6), 8.0),
+             ("SpringSlide", (1.6, 0, -4.6), (1.6, 0, 3.4), 8.0)],
+    positions=HOME_OFFICE.positions,
+    cameras=HOME_OFFICE.cameras)
+
+ROOMS = [HOME_OFFICE, LIVING_ROOM, KITCHEN, KIDS_BEDROOM]
 
 
 # --------------------------------------------------------------- colour mode --
@@ -1243,7 +1724,7 @@ def colour_item(name, radius):
             node("SymbolText", components=[{"type": "Text", "fontSize": 64, "color": "#2B2522"}])])])
 
 
-# Numbered checkpoints, the same numbers in both rooms: three lanes across the
+# Numbered checkpoints, the same numbers in every room: three lanes across the
 # room (west, middle, east) in four rows from the start side to the door, then
 # the door and the hall's escape point.
 ROUTES = [[1, 4, 7, 10, 12, 13], [2, 5, 8, 12, 13], [3, 6, 9, 11, 12, 13],
@@ -1352,7 +1833,21 @@ KITCHEN_COLOUR = ColourRoom(
     hunter=((-1.6, 0, -4.8), (0, 180, 0)),
     layouts=[list(range(15)), [0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14], [1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13]])
 
-COLOUR_ROOMS = [HOME_OFFICE_COLOUR, LIVING_ROOM_COLOUR, KITCHEN_COLOUR]
+KIDS_BEDROOM_COLOUR = ColourRoom(
+    KIDS_BEDROOM,
+    colour_room_model("KidsColorRoom", KIDS_BEDROOM.model,
+                      {"BunkBed", "BedsideTable", "Desk", "ToyBox", "BallPit", "Wardrobe", "Bookshelf", "PlayTent", "Easel",
+                       "Dollhouse", "Slide", "ChestOfDrawers", "Beanbag", "CubbyShelf"},
+                      [beanbag("BeanbagMiddle", (2.2, 0, -1.2), 1.0, "ToyBlue", rotation=(0, 180, 0))]),
+    "#FFF6E6",
+    checkpoints=[(-3.4, 3.2), (0.0, 2.2), (2.8, 3.2), (-4.0, 0.6), (-0.4, 0.2), (3.6, 0.0), (-3.2, -3.6),
+                 (0.0, -2.6), (3.4, -3.6), (-1.8, -4.4), (1.8, -4.2), (0, -5.2), (0, -8.5)],
+    spots=[(-4.2, 3.6), (-1.8, 3.2), (1.6, 2.6), (3.4, 3.8), (-3.8, 0.4), (-1.2, 0.8), (1.2, 0.2), (3.4, -1.0),
+           (-3.2, -2.0), (-0.8, -2.6), (1.6, -2.6), (-0.9, -4.6), (1.2, -4.6), (3.6, -4.2), (-4.0, -4.4)],
+    hunter=((-1.7, 0, -5.0), (0, 180, 0)),
+    layouts=[list(range(15)), [0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14], [0, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 14]])
+
+COLOUR_ROOMS = [HOME_OFFICE_COLOUR, LIVING_ROOM_COLOUR, KITCHEN_COLOUR, KIDS_BEDROOM_COLOUR]
 # Five to seven colours per layout: the late rounds' four bots each get one of their own.
 LAYOUT_PALETTES = [["Red", "Blue", "Green", "Yellow", "Purple", "Orange"],
                    ["Orange", "Blue", "Pink", "Green", "Yellow"],

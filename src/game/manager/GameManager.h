@@ -81,6 +81,7 @@ class GameManager : public sdk::AbstractGameManager {
 
   // Logs the activated room's name and index.
   void LoadCurrentRoomIndex();
+  // The room after the activated room of the mode's inventory (RoomInventory) in the play order, wrapping.
   game::Room& GetNextRoom();
   bool CheckRoomInSortedListIfCurrentRoom(const game::Room& room);
 
@@ -109,6 +110,7 @@ class GameManager : public sdk::AbstractGameManager {
 
  private:
   bool HasPreference(bool& cache, const char* key);
+  int PlayOrderIndex(game::IRoomInventory& inventory);
   // The round controller of the loaded round scene, if it plays that mode.
   IRoomRound* LoadedRound(sdk::GameState playingState);
   // A fault inside a round (content the validation let through, a bug) ends it: back to the lobby.

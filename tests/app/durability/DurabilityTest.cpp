@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -123,8 +124,8 @@ std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, cons
   std::vector<double> shown{p.points};
   while (p.points >= 4) {
     p.points -= 4;
-    const auto at = std::find(rooms.begin(), rooms.end(), p.room);
-    p.room = at == rooms.end() || at + 1 == rooms.end() ? rooms.front() : *(at + 1);
+    const auto at = std::find(rooms.begin(), rooms.end(), p.room) - rooms.begin();
+    p.room = rooms[static_cast<std::size_t>(at + 1) % rooms.size()];
     states.push_back(p);
     shown.push_back(p.points);
   }
@@ -134,6 +135,16 @@ std::vector<Progress> Prefixes(const Progress& before, int roundIndexLimit, cons
     states.push_back(paid);
   }
   return states;
+}
+
+// The shipped play order, as the state names the rooms ("\"HomeOffice\"", ...).
+std::vector<std::string> PlayOrder() {
+  const auto manifest =
+      Json::parse(std::ifstream(std::filesystem::path(HIDEAWAY_SOURCE_DIR) / "content/settings/GameResources.json"));
+  std::vector<std::string> rooms;
+  for (const Json& entry : manifest.at("sortedListRoomsSettings"))
+    rooms.push_back(Json(entry.at(1).get<std::string>().substr(std::string("rooms/").size())).dump());
+  return rooms;
 }
 
 bool Ok(const Json& answer) { return answer.is_object() && answer.value("ok", false); }
@@ -146,8 +157,7 @@ TEST(Durability, AKilledRoundLeavesAPrefixOfItsWrites) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::filesystem::path dataDir = pattern;
   std::mt19937 random(23);
-  // The play order, as the state names the rooms.
-  const std::vector<std::string> rooms = {"\"HomeOffice\"", "\"LivingRoom\"", "\"Kitchen\""};
+  const std::vector<std::string> rooms = PlayOrder();
 
   auto boot = [&](unsigned seed, bool first) {
     auto game = std::make_unique<GameProcess>(dataDir, seed);

@@ -91,7 +91,8 @@ TEST(GameContent, TheRoomsAndTheirModelsAreComplete) {
 }
 
 // Each room's furniture feeds the navigation mesh: the hunter walks from its
-// start outside the door to every hiding spot.
+// start outside the door to every hiding spot, and a runner from the player's
+// start to every spring.
 TEST(GameContent, TheHunterReachesEveryHidingSpot) {
   const auto content = game::GameContent::Load(kContent);
   for (const auto& [key, settings] : content->resources.sortedListRoomsSettings) {
@@ -99,16 +100,23 @@ TEST(GameContent, TheHunterReachesEveryHidingSpot) {
     engine::Runtime runtime;
     engine::GameObject& model = engine::Instantiate(content->models().Get(room.RoomModel()));
     ASSERT_TRUE(model.GetComponent<engine::NavMeshSurface>()->BuildNavMesh()) << room.name;
-    engine::GameObject& hunter = engine::GameObject::Create("Hunter");
-    hunter.transform().SetPosition(room.HunterStartPosition());
-    auto& agent = hunter.AddComponent<engine::NavMeshAgent>();
-    agent.SetSpeed(15);
-    for (const game::Area& area : room.areas) {
-      ASSERT_TRUE(agent.SetDestination(area.road->back())) << room.name << " " << area.name;
-      for (int frame = 0; frame < 300 && glm::distance(hunter.transform().position(), area.road->back()) > 0.2f; ++frame)
-        runtime.RunFrame(1 / 60.0);
-      EXPECT_LT(glm::distance(hunter.transform().position(), area.road->back()), 0.2f) << room.name << " " << area.name;
-    }
+    auto walker = [&](const char* name, glm::vec3 start) -> engine::NavMeshAgent& {
+      engine::GameObject& object = engine::GameObject::Create(name);
+      object.transform().SetPosition(start);
+      auto& agent = object.AddComponent<engine::NavMeshAgent>();
+      agent.SetSpeed(15);
+      return agent;
+    };
+    auto walk = [&](engine::NavMeshAgent& agent, glm::vec3 to, const std::string& what) {
+      const engine::Transform& at = agent.gameObject().transform();
+      ASSERT_TRUE(agent.SetDestination(to)) << room.name << " " << what;
+      for (int frame = 0; frame < 300 && glm::distance(at.position(), to) > 0.2f; ++frame) runtime.RunFrame(1 / 60.0);
+      EXPECT_LT(glm::distance(at.position(), to), 0.2f) << room.name << " " << what;
+    };
+    engine::NavMeshAgent& hunter = walker("Hunter", room.HunterStartPosition());
+    for (const game::Area& area : room.areas) walk(hunter, area.road->back(), area.name);
+    engine::NavMeshAgent& runner = walker("Runner", room.RunnerPlayerStartPosition());
+    for (const game::Spring& spring : room.springs) walk(runner, spring.position, spring.name);
   }
 }
 

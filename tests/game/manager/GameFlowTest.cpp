@@ -236,19 +236,17 @@ TEST_F(GameFlow, BackupInterstitialCountAndFlags) {
   EXPECT_TRUE(gm().IsTutorialDone()) << "kept across a restart";
 }
 
-// The shipped rooms play the home office, the living room, the kitchen, then
-// the home office again.
+// The shipped rooms play the home office, the living room, the kitchen, the
+// kids' bedroom, then the home office again.
 TEST_F(GameFlow, TheShippedRoomsPlayInOrderAndWrapToTheFirst) {
   Boot();
   Frames(1);
-  std::vector<std::string> order{gm().NormalRoomInventory().ActivatingItem()->name};
-  for (int i = 0; i < 3; ++i) {
+  for (const char* expected : {"LivingRoom", "Kitchen", "KidsBedroom", "HomeOffice"}) {
     game::Room& next = gm().GetNextRoom();
-    order.push_back(next.name);
+    EXPECT_EQ(next.name, expected);
     gm().NormalRoomInventory().Deactivate();
     gm().NormalRoomInventory().Activate(next.Id());
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"HomeOffice", "LivingRoom", "Kitchen", "HomeOffice"}));
 }
 
 // A copy of the shipped content with three rooms in the play order and a
