@@ -1,20 +1,24 @@
 #include "engine/assets/ContentNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
-std::string EscapeToken(std::string_view token) {
-  std::string escaped;
-  for (char c : token) {
-    if (c == '~') escaped += "~0";
-    else if (c == '/') escaped += "~1";
-    else escaped += c;
+// Appends "/" and the token as a JSON pointer writes it.
+void AppendToken(std::string& pointer, std::string_view token) {
+  pointer += '/';
+  if (token.find_first_of("~/") == std::string_view::npos) {
+    pointer += token;
+    return;
   }
-  return escaped;
+  for (char c : token) {
+    if (c == '~') pointer += "~0";
+    else if (c == '/') pointer += "~1";
+    else pointer += c;
+  }
 }
 
 std::string TypeName(const nlohmann::json& value) {
@@ -37,7 +41,13 @@ int HexDigit(char c) {
 
 ContentNode::ContentNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json& value, std::string file,
                          std::string pointer)
-    : m_root(std::move(root)), m_value(&value), m_file(std::move(file)), m_pointer(std::move(pointer)) {}
+    : m_root(std::move(root)),
+      m_value(&value),
+      m_file(std::make_shared<const std::string>(std::move(file))),
+      m_pointer(std::move(pointer)) {}
+
+ContentNode::ContentNode(const ContentNode& parent, const nlohmann::json& value, std::string pointer)
+    : m_root(parent.m_root), m_value(&value), m_file(parent.m_file), m_pointer(std::move(pointer)) {}
 
 ContentNode ContentNode::Parse(std::string_view text, std::string displayName) {
   auto root = std::make_shared<nlohmann::json>();
@@ -51,19 +61,24 @@ ContentNode ContentNode::Parse(std::string_view text, std::string displayName) {
 }
 
 ContentNode ContentNode::LoadFile(const std::filesystem::path& path, std::string displayName) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw ContentError(displayName + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), std::move(displayName));
+  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) throw ContentError(displayName + ": cannot be read");
+  return Parse(text, std::move(displayName));
 }
 
 void ContentNode::Fail(std::string_view expected) const {
-  throw ContentError(m_file + ": " + (m_pointer.empty() ? "/" : m_pointer) + ": expected " + std::string(expected));
+  throw ContentError(*m_file + ": " + (m_pointer.empty() ? "/" : m_pointer) + ": expected " + std::string(expected));
 }
 
 ContentNode ContentNode::Child(const nlohmann::json& value, std::string_view token) const {
-  return ContentNode(m_root, value, m_file, m_pointer + "/" + EscapeToken(token));
+  std::string pointer;
+  pointer.reserve(m_pointer.size() + 1 + token.size());
+  pointer += m_pointer;
+  AppendToken(pointer, token);
+  return ContentNode(*this, value, std::move(pointer));
 }
 
 std::optional<ContentNode> ContentNode::Find(std::string_view key) const {
@@ -75,7 +90,7 @@ std::optional<ContentNode> ContentNode::Find(std::string_view key) const {
 
 ContentNode ContentNode::operator[](std::string_view key) const {
   if (auto found = Find(key)) return *found;
-  throw ContentError(m_file + ": " + (m_pointer.empty() ? "/" : m_pointer) + ": missing field \"" + std::string(key) +
+  throw ContentError(*m_file + ": " + (m_pointer.empty() ? "/" : m_pointer) + ": missing field \"" + std::string(key) +
                      "\"");
 }
 
@@ -95,6 +110,7 @@ void ContentNode::ExpectFields(std::initializer_list<std::string_view> allowed) 
 std::vector<ContentNode> ContentNode::Elements() const {
   if (!IsArray()) Fail("an array, found " + TypeName(*m_value));
   std::vector<ContentNode> elements;
+  elements.reserve(m_value->size());
   for (std::size_t i = 0; i < m_value->size(); ++i) elements.push_back(Child((*m_value)[i], std::to_string(i)));
   return elements;
 }

@@ -49,7 +49,7 @@ class ContentNode {
   static ContentNode LoadFile(const std::filesystem::path& path, std::string displayName);
   static ContentNode Parse(std::string_view text, std::string displayName);
 
-  const std::string& file() const { return m_file; }
+  const std::string& file() const { return *m_file; }
   // The JSON pointer of this value ("" for the root).
   const std::string& pointer() const { return m_pointer; }
   const nlohmann::json& json() const { return *m_value; }
@@ -89,11 +89,12 @@ class ContentNode {
   [[noreturn]] void Fail(std::string_view expected) const;
 
  private:
+  ContentNode(const ContentNode& parent, const nlohmann::json& value, std::string pointer);
   ContentNode Child(const nlohmann::json& value, std::string_view token) const;
 
   std::shared_ptr<const nlohmann::json> m_root;  // keeps the document alive
   const nlohmann::json* m_value;
-  std::string m_file;
+  std::shared_ptr<const std::string> m_file;  // shared by every node of the file
   std::string m_pointer;
 };
 
