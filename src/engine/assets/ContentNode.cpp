@@ -1,20 +1,45 @@
 #include "engine/assets/ContentNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
-std::string EscapeToken(std::string_view token) {
-  std::string escaped;
-  for (char c : token) {
-    if (c == '~') escaped += "~0";
-    else if (c == '/') escaped += "~1";
-    else escaped += c;
+// Appends "/" and the token as a JSON pointer writes it.
+void AppendToken(std::string& pointer, std::string_view token) {
+  pointer += '/';
+  if (token.find_first_of("~/") == std::string_view::npos) {
+    pointer += token;
+    return;
   }
-  return escaped;
+  for (char c : token) {
+    if (c == '~') pointer += "~0";
+    else if (c == '/') pointer += "~1";
+    else pointer += c;
+  }
+}
+
+// Appends the path from at down to target; false (path as it was) when
+// target is not at or below at.
+bool AppendPathTo(const nlohmann::json& at, const nlohmann::json* target, std::string& path) {
+  if (&at == target) return true;
+  const std::size_t mark = path.size();
+  if (at.is_object()) {
+    for (auto it = at.begin(); it != at.end(); ++it) {
+      AppendToken(path, it.key());
+      if (AppendPathTo(*it, target, path)) return true;
+      path.resize(mark);
+    }
+  } else if (at.is_array()) {
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      AppendToken(path, std::to_string(i));
+      if (AppendPathTo(at[i], target, path)) return true;
+      path.resize(mark);
+    }
+  }
+  return false;
 }
 
 std::string TypeName(const nlohmann::json& value) {
@@ -35,9 +60,8 @@ int HexDigit(char c) {
 
 }  // namespace
 
-ContentNode::ContentNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json& value, std::string file,
-                         std::string pointer)
-    : m_root(std::move(root)), m_value(&value), m_file(std::move(file)), m_pointer(std::move(pointer)) {}
+ContentNode::ContentNode(std::shared_ptr<const nlohmann::json> root, std::string file)
+    : m_root(std::move(root)), m_value(m_root.get()), m_file(std::make_shared<const std::string>(std::move(file))) {}
 
 ContentNode ContentNode::Parse(std::string_view text, std::string displayName) {
   auto root = std::make_shared<nlohmann::json>();
@@ -46,37 +70,46 @@ ContentNode ContentNode::Parse(std::string_view text, std::string displayName) {
   } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large for a double
     throw ContentError(displayName + ": not valid JSON (" + e.what() + ")");
   }
-  const nlohmann::json& value = *root;
-  return ContentNode(std::move(root), value, std::move(displayName), "");
+  return ContentNode(std::move(root), std::move(displayName));
 }
 
 ContentNode ContentNode::LoadFile(const std::filesystem::path& path, std::string displayName) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw ContentError(displayName + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), std::move(displayName));
+  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) throw ContentError(displayName + ": cannot be read");
+  return Parse(text, std::move(displayName));
+}
+
+std::string ContentNode::pointer() const {
+  std::string path;
+  AppendPathTo(*m_root, m_value, path);
+  return path;
 }
 
 void ContentNode::Fail(std::string_view expected) const {
-  throw ContentError(m_file + ": " + (m_pointer.empty() ? "/" : m_pointer) + ": expected " + std::string(expected));
+  const std::string at = pointer();
+  throw ContentError(*m_file + ": " + (at.empty() ? "/" : at) + ": expected " + std::string(expected));
 }
 
-ContentNode ContentNode::Child(const nlohmann::json& value, std::string_view token) const {
-  return ContentNode(m_root, value, m_file, m_pointer + "/" + EscapeToken(token));
+ContentNode ContentNode::Child(const nlohmann::json& value) const {
+  ContentNode child = *this;
+  child.m_value = &value;
+  return child;
 }
 
 std::optional<ContentNode> ContentNode::Find(std::string_view key) const {
   if (!IsObject()) Fail("an object");
   const auto it = m_value->find(key);
   if (it == m_value->end() || it->is_null()) return std::nullopt;
-  return Child(*it, key);
+  return Child(*it);
 }
 
 ContentNode ContentNode::operator[](std::string_view key) const {
   if (auto found = Find(key)) return *found;
-  throw ContentError(m_file + ": " + (m_pointer.empty() ? "/" : m_pointer) + ": missing field \"" + std::string(key) +
-                     "\"");
+  const std::string at = pointer();
+  throw ContentError(*m_file + ": " + (at.empty() ? "/" : at) + ": missing field \"" + std::string(key) + "\"");
 }
 
 void ContentNode::ExpectFields(std::initializer_list<std::string_view> allowed) const {
@@ -87,7 +120,7 @@ void ContentNode::ExpectFields(std::initializer_list<std::string_view> allowed) 
     if (!known) {
       std::string list;
       for (std::string_view name : allowed) list += (list.empty() ? "" : ", ") + std::string(name);
-      Child(value, key).Fail("no field \"" + key + "\" here (known fields: " + list + ")");
+      Child(value).Fail("no field \"" + key + "\" here (known fields: " + list + ")");
     }
   }
 }
@@ -95,14 +128,15 @@ void ContentNode::ExpectFields(std::initializer_list<std::string_view> allowed) 
 std::vector<ContentNode> ContentNode::Elements() const {
   if (!IsArray()) Fail("an array, found " + TypeName(*m_value));
   std::vector<ContentNode> elements;
-  for (std::size_t i = 0; i < m_value->size(); ++i) elements.push_back(Child((*m_value)[i], std::to_string(i)));
+  elements.reserve(m_value->size());
+  for (std::size_t i = 0; i < m_value->size(); ++i) elements.push_back(Child((*m_value)[i]));
   return elements;
 }
 
 std::vector<std::pair<std::string, ContentNode>> ContentNode::Fields() const {
   if (!IsObject()) Fail("an object, found " + TypeName(*m_value));
   std::vector<std::pair<std::string, ContentNode>> fields;
-  for (const auto& [key, value] : m_value->items()) fields.emplace_back(key, Child(value, key));
+  for (const auto& [key, value] : m_value->items()) fields.emplace_back(key, Child(value));
   return fields;
 }
 

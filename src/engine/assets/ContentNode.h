@@ -42,16 +42,16 @@ void CollectContentFault(std::vector<std::string>* faults, Check&& check) {
 
 class ContentNode {
  public:
-  ContentNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json& value, std::string file,
-              std::string pointer);
 
   // Reads and parses a file; displayName is how errors name it.
   static ContentNode LoadFile(const std::filesystem::path& path, std::string displayName);
   static ContentNode Parse(std::string_view text, std::string displayName);
 
-  const std::string& file() const { return m_file; }
-  // The JSON pointer of this value ("" for the root).
-  const std::string& pointer() const { return m_pointer; }
+  const std::string& file() const { return *m_file; }
+  // The JSON pointer of this value ("" for the root). Found by a walk of the
+  // file, for messages: a node keeps no path of its own, so that the readers'
+  // many children cost no string each.
+  std::string pointer() const;
   const nlohmann::json& json() const { return *m_value; }
 
   bool IsObject() const { return m_value->is_object(); }
@@ -89,12 +89,12 @@ class ContentNode {
   [[noreturn]] void Fail(std::string_view expected) const;
 
  private:
-  ContentNode Child(const nlohmann::json& value, std::string_view token) const;
+  ContentNode(std::shared_ptr<const nlohmann::json> root, std::string file);
+  ContentNode Child(const nlohmann::json& value) const;
 
   std::shared_ptr<const nlohmann::json> m_root;  // keeps the document alive
   const nlohmann::json* m_value;
-  std::string m_file;
-  std::string m_pointer;
+  std::shared_ptr<const std::string> m_file;  // shared by every node of the file
 };
 
 }  // namespace engine

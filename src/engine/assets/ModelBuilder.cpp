@@ -86,11 +86,10 @@ ModelShape ModelBuilder::ReadShape(const ContentNode& node) {
   if (auto center = node.Find("center")) shape.mesh.center = center->Vec3();
   shape.color = node["color"].Color();
   shape.material = node.StringOr("material", "Flat " + Hex(shape.color));
-  const std::string where = node.file() + ": " + node.pointer();
-  const auto [use, added] = m_materials.try_emplace(shape.material, MaterialUse{shape.color, where});
+  const auto [use, added] = m_materials.try_emplace(shape.material, MaterialUse{shape.color, node});
   if (!added && glm::any(glm::greaterThan(glm::abs(use->second.color - shape.color), glm::vec4(0.5f / 255))))
     node["color"].Fail("the colour " + Hex(use->second.color) + " that the material \"" + shape.material +
-                       "\" has at " + use->second.where);
+                       "\" has at " + use->second.where.file() + ": " + use->second.where.pointer());
   return shape;
 }
 

@@ -45,7 +45,7 @@ class ModelBuilder {
   ControllerLookup m_controllers;
   struct MaterialUse {
     glm::vec4 color;
-    std::string where;
+    ContentNode where;  // the shape that gave the colour first
   };
   std::map<std::string, MaterialUse, std::less<>> m_materials;
 };

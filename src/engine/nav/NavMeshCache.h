@@ -17,18 +17,21 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/KeptFiles.h"
 #include "engine/nav/NavMeshData.h"
 
 namespace engine {
 
 class NavMeshCache {
  public:
+  NavMeshCache();
+
   // The process's cache, which every NavMeshSurface bakes through (main
   // thread only); it outlives runtimes, so a restarted game finds its rooms.
   static NavMeshCache& Shared();
 
   // Empty: memory only. The folder is made when the first mesh is saved.
-  void SetFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
+  void SetFolder(std::filesystem::path folder) { m_files.SetFolder(std::move(folder)); }
 
   // The mesh of these triangles and settings (see NavMeshData::Bake): from
   // memory, else from its file, else baked (and saved). nullptr when nothing
@@ -38,14 +41,10 @@ class NavMeshCache {
 
   static std::uint64_t KeyOf(std::span<const glm::vec3> vertices, std::span<const int> triangles,
                              const NavMeshBuildSettings& settings);
-  std::filesystem::path FileOf(const std::string& name, std::uint64_t key) const;
+  std::filesystem::path FileOf(const std::string& name, std::uint64_t key) const { return m_files.FileOf(name, key); }
 
  private:
-  std::shared_ptr<NavMeshData> Read(const std::filesystem::path& file, std::uint64_t key,
-                                    const NavMeshBuildSettings& settings) const;
-  void Write(const std::string& name, std::uint64_t key, const NavMeshData& mesh) const;
-
-  std::filesystem::path m_folder;
+  KeptFiles m_files;
   std::map<std::uint64_t, std::shared_ptr<NavMeshData>> m_meshes;
 };
 
