@@ -49,11 +49,8 @@ void HunterMoveSkillBehavior::FixedUpdate() {
 engine::Routine HunterMoveSkillBehavior::HandleStuckNavmesh() {
   while (!GameHasEnded()) {
     // Exactly equal: the agent has not moved since the last physics step measured it.
-    if (DistanceToTarget() == _currentDistance && _animator->GetCurrentStateInfo(0).IsName("Run")) {
-      // Once per stuck walk: an arrived hunter standing in "Run" is confirmed at every tick.
-      if (!IsArrival.Value()) engine::Log::Info("HANDLE STUCK!");
-      ArrivalTargetItem();
-    }
+    if (DistanceToTarget() == _currentDistance && _animator->GetCurrentStateInfo(0).IsName("Run")) ArrivalTargetItem();
+    engine::Log::Info("HANDLE STUCK!");
     co_await engine::WaitForSeconds(0.1);
   }
 }

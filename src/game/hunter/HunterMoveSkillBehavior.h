@@ -41,9 +41,9 @@ class HunterMoveSkillBehavior : public sdk::AbstractSkillBehavior<HunterMoveSkil
   // Stops the agent where the hunter stands; IsArrival becomes true.
   void ArrivalTargetItem();
   // The stuck check: every 0.1 s, until the game has ended, declares arrival
-  // for a hunter that stands still in "Run"; logs "HANDLE STUCK!" when that
-  // ends a walk (once per stuck walk). Start it on this behaviour or another
-  // on the same object.
+  // for a hunter that stands still in "Run", and logs "HANDLE STUCK!" at each
+  // tick (the log's heartbeat of the hunter's walk). Start it on this
+  // behaviour or another on the same object.
   engine::Routine HandleStuckNavmesh();
 
  protected:
