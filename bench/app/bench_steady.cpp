@@ -3,7 +3,8 @@
 // CPU time of every frame of whole rounds (lobby, round, result panels),
 // headless and with the renderer offscreen at 540 x 960. Each benchmark runs
 // once on a fresh data directory; the figures are its counters:
-//   BM_ResidentMemoryOverRounds: rssRound1MB after the first round, rssLastMB
+//   BM_ResidentMemoryOverRounds: 100 rounds of each mode, played in turn;
+//     rssFirstRoundsMB once each mode has played its first round, rssLastMB
 //     after the last, growthMB between them (the target: under 2 MB).
 //   BM_FrameCpu/Headless, BM_FrameCpu/Offscreen: p50Ms, p99Ms and maxMs of
 //     the main thread's CPU time per frame (targets: p99 under 4 ms headless,
@@ -70,18 +71,20 @@ void BM_ResidentMemoryOverRounds(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<double> rss;
     std::vector<std::string> faults;
+    constexpr int kModes = 3;  // the soak plays runner, hunter and colour rounds in turn
     {
-      app::Soak soak(Rounds(static_cast<int>(state.range(0)), dataDir, false));
+      app::Soak soak(Rounds(kModes * static_cast<int>(state.range(0)), dataDir, false));
       std::ostringstream progress;
       faults = soak.Run(progress, [&](int) { rss.push_back(ResidentMegabytes()); });
     }
-    if (!faults.empty() || rss.empty()) {
-      state.SkipWithError(faults.empty() ? "no round was played" : faults.front().c_str());
+    if (!faults.empty() || rss.size() < kModes) {
+      state.SkipWithError(faults.empty() ? "too few rounds were played" : faults.front().c_str());
       break;
     }
-    state.counters["rssRound1MB"] = rss.front();
+    const double afterFirstRounds = rss[kModes - 1];
+    state.counters["rssFirstRoundsMB"] = afterFirstRounds;
     state.counters["rssLastMB"] = rss.back();
-    state.counters["growthMB"] = rss.back() - rss.front();
+    state.counters["growthMB"] = rss.back() - afterFirstRounds;
     state.counters["peakMB"] = *std::max_element(rss.begin(), rss.end());
   }
   std::filesystem::remove_all(dataDir);

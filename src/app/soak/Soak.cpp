@@ -122,8 +122,8 @@ std::vector<std::string> CheckRound(const RoundRecord& round, int roundIndexLimi
                        std::to_string(static_cast<int>(points)) + ")");
   }
 
-  // No skin is owned that was neither free nor bought: the soak buys none
-  // and declines every card.
+  // No skin is owned that was neither free nor bought: the soak buys
+  // between rounds, not in them, and declines every card.
   for (const char* type : {"runner", "hunter"}) {
     for (const std::string& skin : Owned(after, type)) {
       if (Owned(before, type).count(skin)) continue;
@@ -132,6 +132,25 @@ std::vector<std::string> CheckRound(const RoundRecord& round, int roundIndexLimi
     }
     for (const std::string& skin : Owned(before, type))
       if (!Owned(after, type).count(skin)) faults.push_back("the " + std::string(type) + " skin " + skin + " was lost");
+  }
+  return faults;
+}
+
+std::vector<std::string> CheckPurchase(const Json& before, const Json& after, const std::string& skin, int price) {
+  std::vector<std::string> faults;
+  const double coins = Number(before, "wallet", "Coin");
+  if (Number(after, "wallet", "Coin") != coins - price)
+    faults.push_back("buying " + skin + " for " + std::to_string(price) + " took the coins from " + Text(before["wallet"]["Coin"]) +
+                     " to " + Text(after["wallet"]["Coin"]));
+  for (const auto& [account, value] : before.at("wallet").items())
+    if (account != "Coin" && after["wallet"][account] != value)
+      faults.push_back("buying " + skin + " changed " + account + " from " + value.dump() + " to " + after["wallet"][account].dump());
+  std::set<std::string> expected = Owned(before, "runner");
+  expected.insert(skin);
+  if (Owned(after, "runner") != expected) {
+    std::string owned;
+    for (const std::string& name : Owned(after, "runner")) owned += " " + name;
+    faults.push_back("after buying " + skin + " the runner skins owned are" + owned);
   }
   return faults;
 }
@@ -174,6 +193,40 @@ std::vector<const SoakRule*> Soak::ModesToPlay(const Json& autoplayAnswer) {
   return rules;
 }
 
+std::vector<std::string> Soak::Shop(std::ostream& progress) {
+  constexpr const char* kCard = "LobbyHomeUIScene/LobbyHomePanel/NamePlate/NameOfCharacterCard";
+  constexpr const char* kBuy = "LobbyHomeUIScene/LobbyHomePanel/BuyButton";
+  auto find = [this](const char* path) { return m_server->Execute(Json{{"cmd", "find"}, {"path", path}}); };
+  // The how-to-play card, if the first lobby still shows it, is read first.
+  m_server->Execute(Json::parse(R"({"cmd":"tap","path":"LobbyHomeUIScene/HowToPlayPanel/Card/GotItButton"})"));
+  Send(Json::parse(R"({"cmd":"frames","count":2})"));
+  std::set<std::string> seen;
+  for (;;) {
+    const std::string skin = find(kCard).value("text", "");
+    if (skin.empty() || !seen.insert(skin).second) return {};  // the strip came round: the coins pay for none
+    const Json button = find(kBuy);
+    if (button.value("interactable", false) && button.value("sprite", "") == "Button_Buy") {
+      const std::string priceText = find("LobbyHomeUIScene/LobbyHomePanel/BuyButton/PriceText").value("text", "");
+      int price = -1;
+      std::from_chars(priceText.data(), priceText.data() + priceText.size(), price);
+      const Json before = Send(Json::parse(R"({"cmd":"state"})"));
+      Send(Json{{"cmd", "tap"}, {"path", kBuy}});
+      Send(Json::parse(R"({"cmd":"frames","count":1})"));
+      const Json after = Send(Json::parse(R"({"cmd":"state"})"));
+      ++m_totals.purchases;
+      m_totals.coinsSpent += price;
+      progress << "  bought " << skin << " for " << price << " coins; coins " << Text(after["wallet"]["Coin"]) << std::endl;
+      return CheckPurchase(before, after, skin, price);
+    }
+    // One card to the left.
+    for (const char* line : {R"({"cmd":"pointer","action":"down","x":800,"y":1180})", R"({"cmd":"frames","count":1})",
+                             R"({"cmd":"pointer","action":"move","x":600,"y":1180})", R"({"cmd":"frames","count":1})",
+                             R"({"cmd":"pointer","action":"move","x":400,"y":1180})", R"({"cmd":"frames","count":1})",
+                             R"({"cmd":"pointer","action":"up","x":400,"y":1180})", R"({"cmd":"advance","seconds":1})"})
+      Send(Json::parse(line));
+  }
+}
+
 std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<void(int round)>& afterRound) {
   std::vector<std::string> faults;
   const auto started = std::chrono::steady_clock::now();
@@ -195,6 +248,7 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
          {m_game->content().resources.DefaultRunnerSkinSettings, m_game->content().resources.DefaultHunterSkinSettings})
       if (settings) freeSkins.push_back(settings->skin.Name());
 
+    const double startCoins = Number(Send(Json::parse(R"({"cmd":"state"})")), "wallet", "Coin");
     for (int number = 1; number <= m_options.rounds; ++number) {
       RoundRecord round;
       round.rule = modes[static_cast<std::size_t>(number - 1) % modes.size()];
@@ -245,7 +299,10 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
                  << Text(wallet[std::string(round.rule->roundIndexAccount)]) << ", room "
                  << Text(round.after["rooms"][std::string(round.rule->activatedRoom)]) << " (" << std::lround(seconds)
                  << " s of play)" << (found.empty() ? "" : " FAULTS:") << std::endl;
-        for (const std::string& fault : found) {
+        std::vector<std::string> roundFaults = found;
+        if (number % 5 == 0)
+          for (std::string& fault : Shop(progress)) roundFaults.push_back(std::move(fault));
+        for (const std::string& fault : roundFaults) {
           progress << "  " << fault << std::endl;
           faults.push_back(prefix + fault);
         }
@@ -256,12 +313,19 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
       }
       if (afterRound) afterRound(number);
     }
+    // The balance is the rewards taken less the skins bought.
+    const double coins = Number(Send(Json::parse(R"({"cmd":"state"})")), "wallet", "Coin");
+    if (coins != startCoins + static_cast<double>(m_totals.coinsEarned - m_totals.coinsSpent))
+      faults.push_back("the soak ends with " + std::to_string(std::llround(coins)) + " coins, not the " +
+                       std::to_string(m_totals.coinsEarned) + " earned less the " + std::to_string(m_totals.coinsSpent) +
+                       " spent");
   } catch (const Refused& e) {
     faults.push_back(std::string("the soak could not start: ") + e.what());
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   progress << "soak: " << m_totals.wins + m_totals.losses << " rounds (" << m_totals.wins << " won, " << m_totals.losses
-           << " lost), " << m_totals.coinsEarned << " coins earned, " << std::lround(m_totals.gameSeconds)
+           << " lost), " << m_totals.coinsEarned << " coins earned, " << m_totals.purchases << " skins bought for "
+           << m_totals.coinsSpent << " coins, " << std::lround(m_totals.gameSeconds)
            << " s of play in " << std::lround(wall) << " s; " << faults.size() << " faults" << std::endl;
   return faults;
 }

@@ -5,7 +5,9 @@
 // (nothing on a loss), the mode's round index advanced and wrapped at the end
 // of its table, the win points rose by one per win and four were spent for
 // every room unlocked, the other modes' progress stayed as it was, no skin
-// came without being paid for, and the game logged no error.
+// came without being paid for, and the game logged no error. Every fifth
+// round it also buys a runner skin in the lobby's shop when the coins pay for
+// one, and checks that the coins fell by its price as it became owned.
 //
 // Each round starts in the lobby with the game reseeded (seed + round
 // number), so a round plays the same from the same progress. Ads fill and
@@ -64,6 +66,12 @@ struct RoundRecord {
 std::vector<std::string> CheckRound(const RoundRecord& round, int roundIndexLimit,
                                     const std::vector<std::string>& freeSkins);
 
+// The faults of a purchase in the lobby's shop (empty when it adds up): the
+// coins fell by exactly the price shown, the skin became owned, nothing else
+// changed. `before` and `after` are state snapshots.
+std::vector<std::string> CheckPurchase(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after,
+                                       const std::string& skin, int price);
+
 class Soak {
  public:
   explicit Soak(SoakOptions options);
@@ -76,6 +84,8 @@ class Soak {
   struct Totals {
     int wins = 0, losses = 0;
     long coinsEarned = 0;
+    int purchases = 0;
+    long coinsSpent = 0;
     double gameSeconds = 0;
   };
   const Totals& totals() const { return m_totals; }
@@ -85,6 +95,9 @@ class Soak {
  private:
   nlohmann::ordered_json Send(const nlohmann::ordered_json& command);
   std::vector<const SoakRule*> ModesToPlay(const nlohmann::ordered_json& autoplayAnswer);
+  // Buys the first runner skin on the lobby's strip that the coins pay for,
+  // swiping and tapping as a player does; the purchase's faults.
+  std::vector<std::string> Shop(std::ostream& progress);
 
   SoakOptions m_options;
   std::unique_ptr<GameApp> m_game;

@@ -29,8 +29,9 @@ struct LogLine {
 
 class Log {
 public:
-    // Lines the store keeps before it drops the oldest.
-    static constexpr std::size_t kDefaultCapacity = 200'000;
+    // Lines the store keeps before it drops the oldest: some 120 rounds of
+    // play (about 0.7 MB), so that its memory stops growing in a long session.
+    static constexpr std::size_t kDefaultCapacity = 10'000;
 
     using Listener = std::function<void(LogLevel, std::string_view)>;
 

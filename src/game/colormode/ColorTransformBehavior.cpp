@@ -20,24 +20,23 @@ void ColorTransformBehavior::CheckColor() {
   if (!itemsHolderTransform) return;
   const glm::vec3 position = transform().position();
   const glm::vec4 own = ColorHelper::GetColorBy(static_cast<int>(_colorLayoutEnum));
+  // The field the runner stands in decides; a runner camouflaged on its own
+  // field stays so from step to step, without showing its own look between.
   for (engine::Transform* item : itemsHolderTransform->children()) {
     if (item->childCount() < 2) continue;
     const float d = Functions::DistanceXZ(position, item->position());
     const float r = Functions::DistanceXZ(item->GetChild(1).position(), item->position());
-    if (!(d < r)) {
-      MakeVisible();
-      continue;
-    }
+    if (!(d < r)) continue;
     auto* disc = item->GetChild(0).gameObject().GetComponent<engine::MeshRenderer>();
     const glm::vec4 field = disc ? disc->material()->color() : glm::vec4(0);
     if (ColorHelper::SameColor(field, own)) {
       Camouflage(field);
       _isVisible = false;
-    } else {
-      _isVisible = true;
+      return;
     }
-    return;
+    break;
   }
+  MakeVisible();
 }
 
 void ColorTransformBehavior::MakeVisible() {

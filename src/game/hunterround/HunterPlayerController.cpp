@@ -107,11 +107,10 @@ int HunterPlayerController::ChooseTarget(const std::vector<float>& angles, float
 }
 
 void HunterPlayerController::CalAngleItemWithItems() {
-  std::vector<float> angles;
-  angles.reserve(_botControllers.size());
+  _sightAngles.clear();
   // A bot whose object is gone can never be in sight.
-  for (const auto& bot : _botControllers) angles.push_back(bot ? SightAngle(*bot) : 180.0f);
-  const int best = ChooseTarget(angles, ANGLE_TO_CATCH_ITEM, _targetItem.Value(), angle);
+  for (const auto& bot : _botControllers) _sightAngles.push_back(bot ? SightAngle(*bot) : 180.0f);
+  const int best = ChooseTarget(_sightAngles, ANGLE_TO_CATCH_ITEM, _targetItem.Value(), angle);
   _targetItem.SetValue(best);
   if (angle < ANGLE_TO_CATCH_ITEM) IsGetTargetItem.SetValue(true);
   if (_targetItem.Value() != -1 && angle >= ANGLE_TO_CATCH_ITEM) {

@@ -105,6 +105,7 @@ class HunterPlayerController final : public engine::Behaviour {
 
   const engine::ModelLibrary* m_models;
   std::vector<engine::Ref<BotController>> _botControllers;
+  std::vector<float> _sightAngles;  // of each bot, kept across physics steps: a step allocates nothing
   engine::ReactiveProperty<int> _targetItem{-1};
   engine::Ref<engine::GameObject> _handleItem;
   engine::Ref<engine::Animator> _animator;

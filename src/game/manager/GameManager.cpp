@@ -243,19 +243,20 @@ void GameManager::IncreaseInterBackupShowTime() {
   engine::Prefs::SetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, engine::Prefs::GetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, 0) + 1);
 }
 
-// The place of an inventory's activated room in the play order (0 when the order does not list it).
-int GameManager::PlayOrderIndex(game::IRoomInventory& inventory) {
-  const int32_t activatedId = inventory.ActivatingItem()->Id();
+int GameManager::currentRoomIndex() { return RoomIndexOf(NormalRoomInventory()); }
+
+int GameManager::RoomIndexOf(game::IRoomInventory& inventory) {
+  const game::Room* activated = inventory.ActivatingItem();
+  if (!activated) return 0;
+  const int32_t activatedId = activated->Id();
   const auto& rooms = Resources().sortedListRoomsSettings;
   for (std::size_t i = 0; i < rooms.size(); ++i)
     if (rooms[i].second->room.Id() == activatedId) return static_cast<int>(i);
   return 0;
 }
 
-int GameManager::currentRoomIndex() { return PlayOrderIndex(NormalRoomInventory()); }
-
 void GameManager::LoadCurrentRoomIndex() {
-  const int index = currentRoomIndex();
+  const int index = RoomIndexOf(RoomInventory());
   const auto& rooms = Resources().sortedListRoomsSettings;
   if (index < static_cast<int>(rooms.size()))
     engine::Log::Info("CURRENT ROOM NAME: ======= " + rooms[static_cast<std::size_t>(index)].second->room.name);
@@ -265,8 +266,7 @@ void GameManager::LoadCurrentRoomIndex() {
 game::Room& GameManager::GetNextRoom() {
   LoadCurrentRoomIndex();
   const auto& rooms = Resources().sortedListRoomsSettings;
-  // After the mode's own room: colour rounds unlock rooms in their own inventory.
-  int next = PlayOrderIndex(RoomInventory()) + 1;
+  int next = RoomIndexOf(RoomInventory()) + 1;
   if (next >= static_cast<int>(rooms.size())) next = 0;
   for (const auto& [key, settings] : rooms) {
     if (key != next) continue;

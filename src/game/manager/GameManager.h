@@ -79,9 +79,10 @@ class GameManager : public sdk::AbstractGameManager {
   bool IsBackUpInterShow();
   void IncreaseInterBackupShowTime();
 
-  // Logs the activated room's name and index.
+  // Logs the name and index of the activated room of the mode played (the
+  // colour rounds have their own).
   void LoadCurrentRoomIndex();
-  // The room after the activated room of the mode's inventory (RoomInventory) in the play order, wrapping.
+  // The room after the mode's activated room in the room order, wrapping.
   game::Room& GetNextRoom();
   bool CheckRoomInSortedListIfCurrentRoom(const game::Room& room);
 
@@ -109,8 +110,9 @@ class GameManager : public sdk::AbstractGameManager {
   engine::Routine OnLobbyHomeScreen() override;
 
  private:
+  // The place of the inventory's activated room in the room order (0 when it has none there).
+  int RoomIndexOf(game::IRoomInventory& inventory);
   bool HasPreference(bool& cache, const char* key);
-  int PlayOrderIndex(game::IRoomInventory& inventory);
   // The round controller of the loaded round scene, if it plays that mode.
   IRoomRound* LoadedRound(sdk::GameState playingState);
   // A fault inside a round (content the validation let through, a bug) ends it: back to the lobby.

@@ -13,7 +13,10 @@
 namespace sdk {
 namespace {
 
+// The store is appended to in play and read only by tools: a small page
+// cache keeps its memory flat however long the game runs and the file grows.
 constexpr const char* kCreateSchema =
+    "PRAGMA cache_size = -128;"
     "CREATE TABLE IF NOT EXISTS runs (run INTEGER PRIMARY KEY AUTOINCREMENT);"
     "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, run INTEGER NOT NULL,"
     " time REAL NOT NULL, sink TEXT NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL);";

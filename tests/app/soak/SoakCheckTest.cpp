@@ -73,6 +73,27 @@ TEST(SoakCheck, EachFaultIsNamed) {
   }
 }
 
+TEST(SoakCheck, APurchaseIsPaidAndOwnedTogether) {
+  const Json before = Lobby(600, 1, 2, "HomeOffice");
+  EXPECT_EQ(CheckPurchase(before, Lobby(100, 1, 2, "HomeOffice", {"Classic", "Ninja"}), "Ninja", 500),
+            std::vector<std::string>{});
+  struct Case {
+    const char* what;
+    Json after;
+    std::string expected;  // a part of the one fault
+  };
+  const std::vector<Case> cases{
+      {"owned, not paid", Lobby(600, 1, 2, "HomeOffice", {"Classic", "Ninja"}), "took the coins from 600 to 600"},
+      {"paid, not owned", Lobby(100, 1, 2, "HomeOffice"), "the runner skins owned are Classic"},
+      {"paid with win points", Lobby(100, 0, 2, "HomeOffice", {"Classic", "Ninja"}), "changed Winpoint"},
+  };
+  for (const Case& c : cases) {
+    const auto faults = CheckPurchase(before, c.after, "Ninja", 500);
+    ASSERT_EQ(faults.size(), 1u) << c.what << ": " << (faults.empty() ? "no fault" : faults.front());
+    EXPECT_NE(faults.front().find(c.expected), std::string::npos) << c.what << ": " << faults.front();
+  }
+}
+
 TEST(SoakCheck, ARoundWithoutAResultOrWithAnErrorFails) {
   RoundRecord round = Round(Lobby(0, 0, 1, "HomeOffice"), Lobby(0, 0, 2, "HomeOffice"), false, {});
   round.errors.push_back("boom");
