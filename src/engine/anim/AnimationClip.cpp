@@ -19,11 +19,11 @@ glm::vec3 SampleKeys(const std::vector<Keyframe>& keys, float time) {
 }  // namespace
 
 void AnimationClip::Sample(float time, std::vector<JointPose>& pose) const {
-  for (const JointCurves& curves : this->curves) {
-    JointPose& joint = pose[curves.joint];
-    if (!curves.position.empty()) joint.position = SampleKeys(curves.position, time);
-    if (!curves.rotation.empty()) joint.rotation = math::Euler(SampleKeys(curves.rotation, time));
-    if (!curves.scale.empty()) joint.scale = SampleKeys(curves.scale, time);
+  for (const JointCurves& keys : curves) {
+    JointPose& joint = pose[keys.joint];
+    if (!keys.position.empty()) joint.position = SampleKeys(keys.position, time);
+    if (!keys.rotation.empty()) joint.rotation = math::Euler(SampleKeys(keys.rotation, time));
+    if (!keys.scale.empty()) joint.scale = SampleKeys(keys.scale, time);
   }
 }
 

@@ -158,7 +158,7 @@ bool AudioMixer::MixVoice(Voice& voice, std::span<float> out) {
   if (std::exchange(voice.fresh, false)) voice.gain = gain;
   // A clip is made when it is first heard: a source that starts muted costs nothing until then.
   if (!voice.clip && (gain > 0 || voice.gain > 0)) voice.clip = m_clips->Find(source->clip());
-  const double step = source->pitch() * voice.format->sampleRate / sampleRate();
+  const double step = static_cast<double>(source->pitch()) * voice.format->sampleRate / sampleRate();
   const auto rampFrames = static_cast<std::size_t>(kGainRampSeconds * sampleRate());
   const std::size_t ramp = voice.gain == gain ? 0 : std::min(out.size(), rampFrames);
   return AddClip(voice, gain, step, source->loop(), out.first(ramp)) &&

@@ -34,7 +34,7 @@ float SineOfCycles(float cycles) {
   constexpr std::size_t kSize = 4096;
   static const std::array<float, kSize + 1> table = [] {
     std::array<float, kSize + 1> sines{};
-    for (std::size_t i = 0; i <= kSize; ++i) sines[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kSize));
+    for (std::size_t i = 0; i <= kSize; ++i) sines[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kSize));
     return sines;
   }();
   const float at = cycles * kSize;
@@ -101,9 +101,9 @@ class StateVariableFilter {
       case FilterType::Lowpass:
         return low;
       case FilterType::Highpass:
-        return input - m_damping * band - low;
+        return static_cast<float>(input - m_damping * band - low);
       case FilterType::Bandpass:
-        return m_damping * band;  // unity gain at the centre, whatever the q
+        return static_cast<float>(m_damping * band);  // unity gain at the centre, whatever the q
     }
     return low;
   }
@@ -134,8 +134,8 @@ class EnvelopeFollower {
         m_sustain(envelope.sustain),
         m_excess(1 - envelope.sustain),
         m_released(HeldLevel(envelope, hold)),
-        m_decayFactor(std::exp(-kSixtyDecibels / (envelope.decay * sampleRate))),
-        m_releaseFactor(std::exp(-kSixtyDecibels / (envelope.release * sampleRate))) {}
+        m_decayFactor(static_cast<float>(std::exp(-kSixtyDecibels / (envelope.decay * sampleRate)))),
+        m_releaseFactor(static_cast<float>(std::exp(-kSixtyDecibels / (envelope.release * sampleRate)))) {}
 
   // The level of frame i, called for i = 0, 1, 2...
   float Next(std::size_t i) {
@@ -318,7 +318,7 @@ AudioClip Synth::Render(const SoundRecipe& recipe, int sampleRate) {
   if (recipe.echo) ApplyEcho(samples, *recipe.echo, rate, recipe.loop);
   if (!recipe.loop) {
     const std::size_t fade = std::min(frames, static_cast<std::size_t>(kOneShotFadeOut * rate));
-    for (std::size_t i = 0; i < fade; ++i) samples[frames - 1 - i] *= static_cast<float>(i) / fade;
+    for (std::size_t i = 0; i < fade; ++i) samples[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   }
 
   float peak = 0;

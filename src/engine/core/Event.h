@@ -23,19 +23,19 @@ public:
 
     EventToken Subscribe(Handler handler) {
         if (!handler) throw std::invalid_argument("Event::Subscribe: the handler is empty");
-        handlers_.push_back({++lastToken_, std::move(handler)});
-        ++count_;
-        return lastToken_;
+        m_handlers.push_back({++m_lastToken, std::move(handler)});
+        ++m_count;
+        return m_lastToken;
     }
     EventToken operator+=(Handler handler) { return Subscribe(std::move(handler)); }
 
     // False when the token is not subscribed (any more).
     bool Unsubscribe(EventToken token) {
         if (token == 0) return false;
-        for (Entry& entry : handlers_) {
+        for (Entry& entry : m_handlers) {
             if (entry.token != token) continue;
             entry.token = 0;
-            --count_;
+            --m_count;
             Compact();
             return true;
         }
@@ -47,21 +47,21 @@ public:
         // Handlers are called by index up to the size at the start of the raise; removed ones are
         // only marked (token 0) until the outermost raise ends. A deque keeps the running handler
         // in place while others are appended.
-        const std::size_t end = handlers_.size();
+        const std::size_t end = m_handlers.size();
         RaiseScope scope(*this);
         for (std::size_t i = 0; i < end; ++i) {
-            if (handlers_[i].token != 0) handlers_[i].handler(args...);
+            if (m_handlers[i].token != 0) m_handlers[i].handler(args...);
         }
     }
 
     void Clear() {
-        for (Entry& entry : handlers_) entry.token = 0;
-        count_ = 0;
+        for (Entry& entry : m_handlers) entry.token = 0;
+        m_count = 0;
         Compact();
     }
 
     // Handlers currently subscribed.
-    std::size_t Count() const { return count_; }
+    std::size_t Count() const { return m_count; }
 
 private:
     struct Entry {
@@ -70,9 +70,9 @@ private:
     };
 
     struct RaiseScope {
-        explicit RaiseScope(Event& event) : event(event) { ++event.raising_; }
+        explicit RaiseScope(Event& owner) : event(owner) { ++event.m_raising; }
         ~RaiseScope() {
-            --event.raising_;
+            --event.m_raising;
             event.Compact();
         }
         RaiseScope(const RaiseScope&) = delete;
@@ -81,13 +81,13 @@ private:
     };
 
     void Compact() {
-        if (raising_ == 0) std::erase_if(handlers_, [](const Entry& entry) { return entry.token == 0; });
+        if (m_raising == 0) std::erase_if(m_handlers, [](const Entry& entry) { return entry.token == 0; });
     }
 
-    std::deque<Entry> handlers_;
-    EventToken lastToken_ = 0;
-    std::size_t count_ = 0;
-    int raising_ = 0;
+    std::deque<Entry> m_handlers;
+    EventToken m_lastToken = 0;
+    std::size_t m_count = 0;
+    int m_raising = 0;
 };
 
 }  // namespace engine

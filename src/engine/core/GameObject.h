@@ -161,8 +161,8 @@ T* FindObjectOfType() {
 template <class T>
 std::vector<T*> FindObjectsOfType() {
   std::vector<T*> result;
-  for (Component* c : FindComponents([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, false))
-    result.push_back(dynamic_cast<T*>(c));
+  for (Component* found : FindComponents([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, false))
+    result.push_back(dynamic_cast<T*>(found));
   return result;
 }
 

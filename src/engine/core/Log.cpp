@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -125,7 +126,8 @@ std::vector<LogLine> Log::LinesSince(std::uint64_t count, std::string_view conta
                        "(" + std::to_string(firstKept - count) + " earlier log lines were dropped)"};
         if (Contains(marker.text, contains)) lines.push_back(std::move(marker));
     }
-    for (std::uint64_t i = count > firstKept ? count - firstKept : 0; i < state.kept.size(); ++i) {
+    const std::uint64_t skipped = std::min<std::uint64_t>(count > firstKept ? count - firstKept : 0, state.kept.size());
+    for (auto i = static_cast<std::size_t>(skipped); i < state.kept.size(); ++i) {
         if (Contains(state.kept[i].text, contains)) lines.push_back(state.kept[i]);
     }
     return lines;

@@ -8,17 +8,17 @@ namespace engine {
 // Floating-point steps below are separate statements so that no compiler fuses a multiply and
 // an add into one rounding (FMA), which would change the sequences between builds.
 
-Rng::Rng(std::uint32_t seed) : bits_(seed) {}
+Rng::Rng(std::uint32_t seed) : m_bits(seed) {}
 
-void Rng::Seed(std::uint32_t seed) { bits_.seed(seed); }
+void Rng::Seed(std::uint32_t seed) { m_bits.seed(seed); }
 
 int Rng::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(std::int64_t{maxExclusive} - min);
     // Rejecting the top partial block of 2^32 keeps every value equally likely.
     const std::uint64_t limit = (std::uint64_t{1} << 32) / span * span;
-    std::uint64_t bits = bits_();
-    while (bits >= limit) bits = bits_();
+    std::uint64_t bits = m_bits();
+    while (bits >= limit) bits = m_bits();
     return static_cast<int>(min + static_cast<std::int64_t>(bits % span));
 }
 
@@ -30,7 +30,7 @@ float Rng::Range(float min, float max) {
 
 float Rng::Value() {
     // 24 bits fill a float's mantissa exactly, and 2^24 - 1 maps the top one to 1.
-    return static_cast<float>(bits_() >> 8) / 16777215.0f;
+    return static_cast<float>(m_bits() >> 8) / 16777215.0f;
 }
 
 glm::vec2 Rng::InsideUnitCircle() {

@@ -27,7 +27,7 @@ public:
     glm::vec2 InsideUnitCircle();
 
 private:
-    std::mt19937 bits_;
+    std::mt19937 m_bits;
 };
 
 class Random {

@@ -34,15 +34,15 @@ bool Routine::await_suspend(Handle parent) {
 
 void Routine::promise_type::FinalAwaiter::await_suspend(Handle handle) noexcept {
   promise_type& promise = handle.promise();
-  RoutineState* state = promise.state;
-  if (promise.continuation && !state->error && !state->stopRequested) {
-    state->current = promise.continuation;
-    state->wait = WaitKind::None;
+  RoutineState* chain = promise.state;
+  if (promise.continuation && !chain->error && !chain->stopRequested) {
+    chain->current = promise.continuation;
+    chain->wait = WaitKind::None;
     // The parent may destroy this frame as it goes on: nothing here touches it afterwards.
     if (!promise.inFirstStep) promise.continuation.resume();
     return;
   }
-  state->finished = true;
+  chain->finished = true;
 }
 
 void Routine::promise_type::unhandled_exception() {

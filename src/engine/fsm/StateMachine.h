@@ -64,12 +64,12 @@ public:
     template <class Arg>
     class TriggerWithParameters {
     public:
-        TTrigger Trigger() const { return _trigger; }
+        TTrigger Trigger() const { return m_trigger; }
 
     private:
         friend class StateMachine;
-        explicit TriggerWithParameters(TTrigger trigger) : _trigger(trigger) {}
-        TTrigger _trigger;
+        explicit TriggerWithParameters(TTrigger trigger) : m_trigger(trigger) {}
+        TTrigger m_trigger;
     };
 
     // Identifies a transition handler, for RemoveOnTransitioned.
@@ -84,40 +84,40 @@ public:
 
         // This state handles every trigger the superstate handles, unless it handles it itself.
         StateConfiguration& SubstateOf(TState superstate) {
-            StateConfiguration& parent = _machine.Representation(superstate);
+            StateConfiguration& parent = m_machine.Representation(superstate);
             if (parent.IsIn(*this)) {
-                throw StateMachineError("Making '" + Name(_state) + "' a substate of '" + Name(superstate) +
+                throw StateMachineError("Making '" + Name(m_state) + "' a substate of '" + Name(superstate) +
                                         "' creates a cyclic configuration.");
             }
-            if (_superstate && _superstate != &parent) {
-                throw StateMachineError("State '" + Name(_state) + "' is already a substate of '" +
-                                        Name(_superstate->_state) + "'.");
+            if (m_superstate && m_superstate != &parent) {
+                throw StateMachineError("State '" + Name(m_state) + "' is already a substate of '" +
+                                        Name(m_superstate->m_state) + "'.");
             }
-            _superstate = &parent;
+            m_superstate = &parent;
             return *this;
         }
 
         // Entering this state continues into substate, which must be a direct substate (checked
         // when the transition is followed, since the hierarchy may be configured later).
         StateConfiguration& InitialTransition(TState substate) {
-            if (substate == _state) {
-                throw StateMachineError("State '" + Name(_state) + "' cannot be its own initial transition target.");
+            if (substate == m_state) {
+                throw StateMachineError("State '" + Name(m_state) + "' cannot be its own initial transition target.");
             }
-            if (_initialTransition) {
-                throw StateMachineError("State '" + Name(_state) + "' already has an initial transition (to '" +
-                                        Name(_initialTransition->_state) + "').");
+            if (m_initialTransition) {
+                throw StateMachineError("State '" + Name(m_state) + "' already has an initial transition (to '" +
+                                        Name(m_initialTransition->m_state) + "').");
             }
-            _initialTransition = &_machine.Representation(substate);
+            m_initialTransition = &m_machine.Representation(substate);
             return *this;
         }
 
         StateConfiguration& Permit(TTrigger trigger, TState destination) {
-            if (destination == _state) {
-                throw StateMachineError("Permit() of trigger '" + Name(trigger) + "' in state '" + Name(_state) +
+            if (destination == m_state) {
+                throw StateMachineError("Permit() of trigger '" + Name(trigger) + "' in state '" + Name(m_state) +
                                         "' requires a destination other than the state itself; use Ignore(), "
                                         "InternalTransition() or PermitReentry() instead.");
             }
-            return AddHandler(trigger, {HandlerKind::Permit, &_machine.Representation(destination), {}});
+            return AddHandler(trigger, {HandlerKind::Permit, &m_machine.Representation(destination), {}});
         }
 
         // The trigger leaves this state (and its active substates) and enters it again.
@@ -145,7 +145,7 @@ public:
                                                std::type_identity_t<std::function<void(const Arg&)>> action) {
             RequireAction(action, "InternalTransition");
             // Firing checks the argument's type against this same registration, so the cast holds.
-            _machine.RequireArgumentType(trigger.Trigger(), typeid(Arg));
+            m_machine.RequireArgumentType(trigger.Trigger(), typeid(Arg));
             return AddHandler(trigger.Trigger(),
                               {HandlerKind::Internal, nullptr,
                                [action = std::move(action)](const Transition&, const std::any& argument) {
@@ -156,21 +156,21 @@ public:
         StateConfiguration& OnEntry(std::function<void()> action) { return OnEntry(IgnoringTransition(action, "OnEntry")); }
         StateConfiguration& OnEntry(Action action) {
             RequireAction(action, "OnEntry");
-            _entryActions.push_back(std::move(action));
+            m_entryActions.push_back(std::move(action));
             return *this;
         }
 
         StateConfiguration& OnExit(std::function<void()> action) { return OnExit(IgnoringTransition(action, "OnExit")); }
         StateConfiguration& OnExit(Action action) {
             RequireAction(action, "OnExit");
-            _exitActions.push_back(std::move(action));
+            m_exitActions.push_back(std::move(action));
             return *this;
         }
 
         // Run by StateMachine::Activate only, never by a transition.
         StateConfiguration& OnActivate(std::function<void()> action) {
             RequireAction(action, "OnActivate");
-            _activationActions.push_back(std::move(action));
+            m_activationActions.push_back(std::move(action));
             return *this;
         }
 
@@ -184,11 +184,11 @@ public:
             std::function<void(const Transition&, const std::any& argument)> action;  // Internal
         };
 
-        StateConfiguration(StateMachine& machine, TState state) : _machine(machine), _state(state) {}
+        StateConfiguration(StateMachine& machine, TState state) : m_machine(machine), m_state(state) {}
 
         StateConfiguration& AddHandler(TTrigger trigger, Handler handler) {
-            if (!_handlers.try_emplace(trigger, std::move(handler)).second) {
-                throw StateMachineError("State '" + Name(_state) + "' already handles trigger '" + Name(trigger) + "'.");
+            if (!m_handlers.try_emplace(trigger, std::move(handler)).second) {
+                throw StateMachineError("State '" + Name(m_state) + "' already handles trigger '" + Name(trigger) + "'.");
             }
             return *this;
         }
@@ -196,7 +196,7 @@ public:
         template <class F>
         void RequireAction(const F& action, std::string_view method) const {
             if (!action) {
-                throw StateMachineError(std::string(method) + "() of state '" + Name(_state) + "' was given an empty action.");
+                throw StateMachineError(std::string(method) + "() of state '" + Name(m_state) + "' was given an empty action.");
             }
         }
 
@@ -207,28 +207,28 @@ public:
 
         // True when this is state or one of its substates.
         bool IsIn(const StateConfiguration& state) const {
-            for (const StateConfiguration* s = this; s; s = s->_superstate) {
+            for (const StateConfiguration* s = this; s; s = s->m_superstate) {
                 if (s == &state) return true;
             }
             return false;
         }
 
-        StateMachine& _machine;
-        const TState _state;
-        StateConfiguration* _superstate = nullptr;
-        StateConfiguration* _initialTransition = nullptr;
-        std::unordered_map<TTrigger, Handler> _handlers;
-        std::vector<Action> _entryActions;
-        std::vector<Action> _exitActions;
-        std::vector<std::function<void()>> _activationActions;
+        StateMachine& m_machine;
+        const TState m_state;
+        StateConfiguration* m_superstate = nullptr;
+        StateConfiguration* m_initialTransition = nullptr;
+        std::unordered_map<TTrigger, Handler> m_handlers;
+        std::vector<Action> m_entryActions;
+        std::vector<Action> m_exitActions;
+        std::vector<std::function<void()>> m_activationActions;
     };
 
-    explicit StateMachine(TState initial) : _current(&Representation(initial)) {}
+    explicit StateMachine(TState initial) : m_current(&Representation(initial)) {}
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
     StateConfiguration& Configure(TState state) {
-        if (_firing) {
+        if (m_firing) {
             throw StateMachineError("State '" + Name(state) + "' cannot be configured while the machine handles a trigger.");
         }
         return Representation(state);
@@ -238,13 +238,13 @@ public:
     template <class Arg>
     TriggerWithParameters<Arg> SetTriggerParameters(TTrigger trigger) {
         static_assert(std::is_same_v<Arg, std::decay_t<Arg>>, "a trigger argument is passed by value");
-        if (!_parameterTypes.try_emplace(trigger, typeid(Arg)).second) {
+        if (!m_parameterTypes.try_emplace(trigger, typeid(Arg)).second) {
             throw StateMachineError("Parameters for the trigger '" + Name(trigger) + "' have already been configured.");
         }
         return TriggerWithParameters<Arg>(trigger);
     }
 
-    bool HasTriggerParameters(TTrigger trigger) const { return _parameterTypes.contains(trigger); }
+    bool HasTriggerParameters(TTrigger trigger) const { return m_parameterTypes.contains(trigger); }
 
     void Fire(TTrigger trigger) {
         if (HasTriggerParameters(trigger)) {
@@ -265,12 +265,12 @@ public:
     }
 
     // The innermost current state.
-    TState State() const { return _current->_state; }
+    TState State() const { return m_current->m_state; }
 
     // True in state and in each of its substates.
     bool IsInState(TState state) const {
-        for (const StateConfiguration* s = _current; s; s = s->_superstate) {
-            if (s->_state == state) return true;
+        for (const StateConfiguration* s = m_current; s; s = s->m_superstate) {
+            if (s->m_state == state) return true;
         }
         return false;
     }
@@ -279,20 +279,20 @@ public:
     bool CanFire(TTrigger trigger) const { return FindHandler(trigger) != nullptr; }
 
     // Runs the activation actions of the current state's superstates, outermost first, then its own.
-    void Activate() { RunActivationActions(*_current); }
+    void Activate() { RunActivationActions(*m_current); }
 
     HandlerToken OnTransitioned(std::function<void(const Transition&)> handler) {
         if (!handler) throw StateMachineError("OnTransitioned() was given an empty handler.");
-        const HandlerToken token{++_lastToken};
-        _listeners.push_back({token, std::move(handler), false});
+        const HandlerToken token{++m_lastToken};
+        m_listeners.push_back({token, std::move(handler), false});
         return token;
     }
     // The handler is not called after its removal. Removing it again does nothing.
     void RemoveOnTransitioned(HandlerToken token) {
-        for (Listener& listener : _listeners) {
+        for (Listener& listener : m_listeners) {
             if (listener.token == token) listener.removed = true;
         }
-        if (!_firing) CompactListeners();
+        if (!m_firing) CompactListeners();
     }
 
 private:
@@ -313,17 +313,17 @@ private:
     // Marks the machine as handling; on leaving, by an exception too, it is idle with nothing queued.
     class FiringScope {
     public:
-        explicit FiringScope(StateMachine& machine) : _machine(machine) { _machine._firing = true; }
+        explicit FiringScope(StateMachine& machine) : m_machine(machine) { m_machine.m_firing = true; }
         ~FiringScope() {
-            _machine._firing = false;
-            _machine._queue.clear();
-            _machine.CompactListeners();
+            m_machine.m_firing = false;
+            m_machine.m_queue.clear();
+            m_machine.CompactListeners();
         }
         FiringScope(const FiringScope&) = delete;
         FiringScope& operator=(const FiringScope&) = delete;
 
     private:
-        StateMachine& _machine;
+        StateMachine& m_machine;
     };
 
     template <class E>
@@ -332,14 +332,14 @@ private:
     }
 
     StateConfiguration& Representation(TState state) {
-        auto [found, added] = _states.try_emplace(state);
+        auto [found, added] = m_states.try_emplace(state);
         if (added) found->second.reset(new StateConfiguration(*this, state));
         return *found->second;
     }
 
     void RequireArgumentType(TTrigger trigger, const std::type_info& type) const {
-        const auto found = _parameterTypes.find(trigger);
-        if (found == _parameterTypes.end()) {
+        const auto found = m_parameterTypes.find(trigger);
+        if (found == m_parameterTypes.end()) {
             throw StateMachineError("Trigger '" + Name(trigger) + "' takes no argument.");
         }
         if (found->second != std::type_index(type)) {
@@ -348,22 +348,22 @@ private:
     }
 
     void Dispatch(TTrigger trigger, std::any argument) {
-        if (_firing) {
-            _queue.push_back({trigger, std::move(argument)});
+        if (m_firing) {
+            m_queue.push_back({trigger, std::move(argument)});
             return;
         }
         const FiringScope firing(*this);
         Handle(trigger, argument);
-        while (!_queue.empty()) {
-            const QueuedTrigger next = std::move(_queue.front());
-            _queue.pop_front();
+        while (!m_queue.empty()) {
+            const QueuedTrigger next = std::move(m_queue.front());
+            m_queue.pop_front();
             Handle(next.trigger, next.argument);
         }
     }
 
     const Handler* FindHandler(TTrigger trigger) const {
-        for (const StateConfiguration* state = _current; state; state = state->_superstate) {
-            if (const auto found = state->_handlers.find(trigger); found != state->_handlers.end()) return &found->second;
+        for (const StateConfiguration* state = m_current; state; state = state->m_superstate) {
+            if (const auto found = state->m_handlers.find(trigger); found != state->m_handlers.end()) return &found->second;
         }
         return nullptr;
     }
@@ -381,7 +381,7 @@ private:
             handler->action({State(), State(), trigger, false}, argument);
             return;
         case HandlerKind::Permit:
-            Transit(*handler->destination, trigger, handler->destination == _current);
+            Transit(*handler->destination, trigger, handler->destination == m_current);
             return;
         case HandlerKind::Reentry:
             Transit(*handler->destination, trigger, true);
@@ -390,21 +390,21 @@ private:
     }
 
     void Transit(StateConfiguration& destination, TTrigger trigger, bool reentry) {
-        StateConfiguration& source = *_current;
+        StateConfiguration& source = *m_current;
         // The innermost state that stays active throughout; a re-entry leaves the destination too.
-        StateConfiguration* const kept = reentry ? destination._superstate : InnermostCommonState(source, destination);
-        const Transition transition{reentry ? destination._state : source._state, destination._state, trigger, reentry};
-        for (StateConfiguration* state = &source; state != kept; state = state->_superstate) {
-            RunActions(state->_exitActions, transition);
+        StateConfiguration* const kept = reentry ? destination.m_superstate : InnermostCommonState(source, destination);
+        const Transition transition{reentry ? destination.m_state : source.m_state, destination.m_state, trigger, reentry};
+        for (StateConfiguration* state = &source; state != kept; state = state->m_superstate) {
+            RunActions(state->m_exitActions, transition);
         }
-        _current = &destination;
+        m_current = &destination;
         RaiseTransitioned(transition);
         EnterFrom(kept, destination, transition);
         FollowInitialTransitions(trigger);
     }
 
     static StateConfiguration* InnermostCommonState(StateConfiguration& a, const StateConfiguration& b) {
-        for (StateConfiguration* state = &a; state; state = state->_superstate) {
+        for (StateConfiguration* state = &a; state; state = state->m_superstate) {
             if (b.IsIn(*state)) return state;
         }
         return nullptr;
@@ -414,20 +414,20 @@ private:
     // null or a superstate of `state`.
     static void EnterFrom(const StateConfiguration* kept, StateConfiguration& state, const Transition& transition) {
         if (&state == kept) return;
-        if (state._superstate != kept) EnterFrom(kept, *state._superstate, transition);
-        RunActions(state._entryActions, transition);
+        if (state.m_superstate != kept) EnterFrom(kept, *state.m_superstate, transition);
+        RunActions(state.m_entryActions, transition);
     }
 
     void FollowInitialTransitions(TTrigger trigger) {
-        while (StateConfiguration* substate = _current->_initialTransition) {
-            if (substate->_superstate != _current) {
-                throw StateMachineError("The target '" + Name(substate->_state) + "' of the initial transition of state '" +
+        while (StateConfiguration* substate = m_current->m_initialTransition) {
+            if (substate->m_superstate != m_current) {
+                throw StateMachineError("The target '" + Name(substate->m_state) + "' of the initial transition of state '" +
                                         Name(State()) + "' is not a direct substate of it.");
             }
-            const Transition transition{State(), substate->_state, trigger, false};
-            _current = substate;
+            const Transition transition{State(), substate->m_state, trigger, false};
+            m_current = substate;
             RaiseTransitioned(transition);
-            RunActions(substate->_entryActions, transition);
+            RunActions(substate->m_entryActions, transition);
         }
     }
 
@@ -436,29 +436,29 @@ private:
     }
 
     static void RunActivationActions(const StateConfiguration& state) {
-        if (state._superstate) RunActivationActions(*state._superstate);
-        for (const auto& action : state._activationActions) action();
+        if (state.m_superstate) RunActivationActions(*state.m_superstate);
+        for (const auto& action : state.m_activationActions) action();
     }
 
     void RaiseTransitioned(const Transition& transition) {
         // By index up to the count at the start: a handler added meanwhile waits for the next event,
         // and the deque keeps the running handler in place while others are appended.
-        for (std::size_t i = 0, count = _listeners.size(); i < count; ++i) {
-            if (!_listeners[i].removed) _listeners[i].handler(transition);
+        for (std::size_t i = 0, count = m_listeners.size(); i < count; ++i) {
+            if (!m_listeners[i].removed) m_listeners[i].handler(transition);
         }
     }
 
     void CompactListeners() {
-        std::erase_if(_listeners, [](const Listener& listener) { return listener.removed; });
+        std::erase_if(m_listeners, [](const Listener& listener) { return listener.removed; });
     }
 
-    std::unordered_map<TState, std::unique_ptr<StateConfiguration>> _states;
-    StateConfiguration* _current;
-    std::unordered_map<TTrigger, std::type_index> _parameterTypes;
-    std::deque<QueuedTrigger> _queue;
-    std::deque<Listener> _listeners;
-    std::uint64_t _lastToken = 0;
-    bool _firing = false;
+    std::unordered_map<TState, std::unique_ptr<StateConfiguration>> m_states;
+    StateConfiguration* m_current;
+    std::unordered_map<TTrigger, std::type_index> m_parameterTypes;
+    std::deque<QueuedTrigger> m_queue;
+    std::deque<Listener> m_listeners;
+    std::uint64_t m_lastToken = 0;
+    bool m_firing = false;
 };
 
 }  // namespace engine

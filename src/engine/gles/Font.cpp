@@ -20,9 +20,9 @@ Font::Font(const std::filesystem::path& file) : m_info(std::make_unique<stbtt_fo
   m_unitScale = stbtt_ScaleForMappingEmToPixels(m_info.get(), 1);
   int ascent = 0, descent = 0, lineGap = 0;
   stbtt_GetFontVMetrics(m_info.get(), &ascent, &descent, &lineGap);
-  m_ascent = ascent * m_unitScale;
-  m_descent = descent * m_unitScale;
-  m_lineGap = lineGap * m_unitScale;
+  m_ascent = static_cast<float>(ascent) * m_unitScale;
+  m_descent = static_cast<float>(descent) * m_unitScale;
+  m_lineGap = static_cast<float>(lineGap) * m_unitScale;
 }
 
 Font::~Font() = default;
@@ -30,11 +30,11 @@ Font::~Font() = default;
 float Font::Advance(char32_t codepoint) const {
   int advance = 0, bearing = 0;
   stbtt_GetCodepointHMetrics(m_info.get(), static_cast<int>(codepoint), &advance, &bearing);
-  return advance * m_unitScale;
+  return static_cast<float>(advance) * m_unitScale;
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-  return stbtt_GetCodepointKernAdvance(m_info.get(), static_cast<int>(left), static_cast<int>(right)) * m_unitScale;
+  return static_cast<float>(stbtt_GetCodepointKernAdvance(m_info.get(), static_cast<int>(left), static_cast<int>(right))) * m_unitScale;
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {

@@ -53,7 +53,7 @@ float Tiles(glm::vec2 p) {
 float Bricks(glm::vec2 p) {
   const float rows = 8;
   const float row = std::floor(p.y / kSize * rows);
-  const float x = p.x / kSize * 4 + (static_cast<int>(row) % 2) * 0.5f;
+  const float x = p.x / kSize * 4 + static_cast<float>(static_cast<int>(row) % 2) * 0.5f;
   const float mortar = std::min(Seam(std::fmod(p.y / kSize * rows, 1.0f), 0.08f), Seam(std::fmod(x, 1.0f), 0.04f));
   const float tone = 0.86f + 0.1f * Hash(static_cast<int>(x), static_cast<int>(row));
   return glm::mix(0.95f, tone, mortar);

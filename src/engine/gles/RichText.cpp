@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+glm::vec4 Rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 const std::map<std::string, glm::vec4, std::less<>>& NamedColors() {
   static const std::map<std::string, glm::vec4, std::less<>> colors{
@@ -79,7 +79,7 @@ std::optional<glm::vec4> ParseTextColor(std::string_view value) {
     for (std::size_t i = 0; i * 2 + 1 < value.size(); ++i) {
       const auto byte = HexByte(value.substr(1 + i * 2, 2));
       if (!byte) return std::nullopt;
-      color[static_cast<int>(i)] = *byte / 255.0f;
+      color[static_cast<int>(i)] = static_cast<float>(*byte) / 255.0f;
     }
     return color;
   }

@@ -393,9 +393,9 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
         return g.color == outline->color() && g.width == outline->width() && g.mode == outline->mode();
       });
       if (group == outlines.end()) group = outlines.insert(outlines.end(), {outline->color(), outline->width(), outline->mode(), {}});
-      for (Renderer* renderer : outline->renderers())
-        if (const MeshRef* mesh = MeshOf(*renderer); mesh && mesh->shape != MeshShape::Custom && renderer->isActiveAndEnabled())
-          group->parts.emplace_back(PrimitiveKeyFor(*mesh), MeshMatrix(*renderer, *mesh));
+      for (Renderer* outlined : outline->renderers())
+        if (const MeshRef* mesh = MeshOf(*outlined); mesh && mesh->shape != MeshShape::Custom && outlined->isActiveAndEnabled())
+          group->parts.emplace_back(PrimitiveKeyFor(*mesh), MeshMatrix(*outlined, *mesh));
     } else if (!light) {
       light = static_cast<Light*>(component);
     }

@@ -13,6 +13,8 @@ namespace {
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
+glm::vec2 PixelCentre(int x, int y) { return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}; }
+
 }  // namespace
 
 SpriteCanvas::SpriteCanvas(int width, int height) : m_width(width), m_height(height) {
@@ -25,7 +27,7 @@ SpriteCanvas::SpriteCanvas(int width, int height) : m_width(width), m_height(hei
 void SpriteCanvas::Blend(const Distance& shape, const std::function<glm::vec4(glm::vec2)>& color) {
   for (int y = 0; y < m_height; ++y)
     for (int x = 0; x < m_width; ++x) {
-      const glm::vec2 p{x + 0.5f, y + 0.5f};
+      const glm::vec2 p = PixelCentre(x, y);
       const float cover = Coverage(shape(p));
       if (cover <= 0) continue;
       const glm::vec4 c = color(p);
@@ -47,13 +49,13 @@ void SpriteCanvas::FillGradient(const Distance& shape, float minY, float maxY, g
 void SpriteCanvas::Cut(const Distance& shape) {
   for (int y = 0; y < m_height; ++y)
     for (int x = 0; x < m_width; ++x)
-      m_pixels[static_cast<std::size_t>(y) * m_width + x] *= 1 - Coverage(shape({x + 0.5f, y + 0.5f}));
+      m_pixels[static_cast<std::size_t>(y) * m_width + x] *= 1 - Coverage(shape(PixelCentre(x, y)));
 }
 
 void SpriteCanvas::Paint(const std::function<glm::vec4(glm::vec2)>& color) {
   for (int y = 0; y < m_height; ++y)
     for (int x = 0; x < m_width; ++x) {
-      const glm::vec4 c = color({x + 0.5f, y + 0.5f});
+      const glm::vec4 c = color(PixelCentre(x, y));
       m_pixels[static_cast<std::size_t>(y) * m_width + x] = {glm::vec3(c) * c.a, c.a};
     }
 }

@@ -12,9 +12,9 @@ namespace {
 // keeps spheres and capsules so (a point, a segment); a box gets a copy
 // without margin, so that the core is the whole box.
 struct Core {
-  explicit Core(const btConvexShape& shape) : shape(&shape), radius(shape.getMargin()) {
-    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      box.emplace(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+  explicit Core(const btConvexShape& convex) : shape(&convex), radius(convex.getMargin()) {
+    if (convex.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      box.emplace(static_cast<const btBoxShape&>(convex).getHalfExtentsWithMargin());
       box->setMargin(0);
       this->shape = &*box;
       radius = 0;

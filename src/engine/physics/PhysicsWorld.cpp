@@ -74,8 +74,8 @@ struct Waker : btBroadphaseAabbCallback {
 // The objects of the given broadphase groups whose boxes meet a box, as a
 // contact test of `self` would try them.
 struct Candidates : btBroadphaseAabbCallback {
-  Candidates(const btCollisionObject& self, int groups, std::vector<btCollisionObject*>& out)
-      : self(self), groups(groups), out(out) {}
+  Candidates(const btCollisionObject& tester, int groupMask, std::vector<btCollisionObject*>& found)
+      : self(tester), groups(groupMask), out(found) {}
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (object != &self && (proxy->m_collisionFilterGroup & groups)) out.push_back(object);
@@ -609,8 +609,8 @@ void PhysicsWorld::CollectRayHits(const Ray& ray, float maxDistance, uint32_t la
     uint32_t layerMask;
     glm::vec3 origin, direction;
     float length;
-    Collector(std::vector<RaycastHit>& hits, uint32_t layerMask, glm::vec3 origin, glm::vec3 direction, float length)
-        : hits(hits), layerMask(layerMask), origin(origin), direction(direction), length(length) {}
+    Collector(std::vector<RaycastHit>& into, uint32_t mask, glm::vec3 start, glm::vec3 unit, float range)
+        : hits(into), layerMask(mask), origin(start), direction(unit), length(range) {}
   } collector(m_rayHits, layerMask, ray.origin, direction, length);
   collector.m_collisionFilterMask = kSolidGroups | (HitsTriggers(triggers) ? kTriggerGroups : 0);
   m_bullet->world.rayTest(from, to, collector);

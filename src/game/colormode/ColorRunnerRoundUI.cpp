@@ -45,10 +45,10 @@ ColorRunnerGameRoundPanel& BuildGamePanel(engine::Transform& root) {
   const glm::vec4 lit[3] = {colors::kGreen, colors::kYellow, colors::kRed};
   const char* names[3] = {"GreenLight", "YellowLight", "RedLight"};
   for (int i = 0; i < 3; ++i)
-    Decor(std::string("Dim") + names[i], &housing.transform(), At({0, 130.f - 130.f * i}, {130, 130}), "Circle",
+    Decor(std::string("Dim") + names[i], &housing.transform(), At({0, 130.f - 130.f * static_cast<float>(i)}, {130, 130}), "Circle",
           glm::vec4(glm::vec3(lit[i]) * 0.3f, 1));
   engine::RectTransform& lights = engine::RectTransform::Create("Lights", &housing.transform(), Fill());
-  for (int i = 0; i < 3; ++i) Decor(names[i], &lights.transform(), At({0, 130.f - 130.f * i}, {130, 130}), "Circle", lit[i]);
+  for (int i = 0; i < 3; ++i) Decor(names[i], &lights.transform(), At({0, 130.f - 130.f * static_cast<float>(i)}, {130, 130}), "Circle", lit[i]);
   hud._lights = lights.transform();
 
   engine::Image& track = Decor("TimeBar", panel, At({40, 90}, {520, 56}, kTop), "RoundedPanel", colors::kShade);

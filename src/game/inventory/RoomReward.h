@@ -14,8 +14,7 @@ class RoomReward : public sdk::IEntity {
  public:
   static constexpr const char* PREFIX = "Collected";
 
-  explicit RoomReward(std::string name, SkinSettings* rewardSettings = nullptr)
-      : rewardSettings(rewardSettings), m_name(std::move(name)) {}
+  explicit RoomReward(std::string name, SkinSettings* reward = nullptr) : rewardSettings(reward), m_name(std::move(name)) {}
 
   bool isCollected = false;
   SkinSettings* rewardSettings;  // nullptr: the list ends here

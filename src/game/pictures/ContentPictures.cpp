@@ -23,7 +23,7 @@ namespace {
 // pictures kept from earlier runs are drawn again.
 constexpr std::string_view kLook = "look 1";
 
-glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+glm::vec4 Rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 struct Backdrop {
   glm::vec4 top, bottom;

@@ -20,8 +20,8 @@ class SkinPageList final : public engine::Behaviour {
   ENGINE_COMPONENT(game::SkinPageList)
 
   // The card template builds a UI object (with a RectTransform) for the content.
-  SkinPageList(SkinType skinType, std::shared_ptr<const engine::Prefab> cardTemplate)
-      : skinType(skinType), _cardTemplate(std::move(cardTemplate)) {}
+  SkinPageList(SkinType type, std::shared_ptr<const engine::Prefab> cardTemplate)
+      : skinType(type), _cardTemplate(std::move(cardTemplate)) {}
 
   SkinType skinType;
   std::vector<Skin*> skins;

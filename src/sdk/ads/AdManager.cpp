@@ -77,19 +77,18 @@ bool AdManager::ShowAd(std::string_view placement, AdsType type) {
   return false;
 }
 
-bool AdManager::ShowAd(std::string_view placement, AdsType type, std::function<void()> onOpened,
-                       std::function<void()> onClosed, std::function<void()> onAdClicked,
-                       std::function<void(int)> onGetReward) {
-  RegisterInterstitialListener(std::move(onOpened), std::move(onClosed), std::move(onAdClicked), std::move(onGetReward));
+bool AdManager::ShowAd(std::string_view placement, AdsType type, std::function<void()> opened,
+                       std::function<void()> closed, std::function<void()> clicked, std::function<void(int)> rewarded) {
+  RegisterInterstitialListener(std::move(opened), std::move(closed), std::move(clicked), std::move(rewarded));
   return ShowAd(placement, type);
 }
 
-void AdManager::RegisterInterstitialListener(std::function<void()> onOpened, std::function<void()> onClosed,
-                                             std::function<void()> onAdClicked, std::function<void(int)> onGetReward) {
-  onOpening = std::move(onOpened);
-  this->onClosed = std::move(onClosed);
-  this->onAdClicked = std::move(onAdClicked);
-  this->onGetReward = std::move(onGetReward);
+void AdManager::RegisterInterstitialListener(std::function<void()> opened, std::function<void()> closed,
+                                             std::function<void()> clicked, std::function<void(int)> rewarded) {
+  onOpening = std::move(opened);
+  onClosed = std::move(closed);
+  onAdClicked = std::move(clicked);
+  onGetReward = std::move(rewarded);
 }
 
 bool AdManager::ShowBanner(std::string_view) {

@@ -44,11 +44,10 @@ class AdManager : public engine::Behaviour, public services::IRemoteConfigListen
   bool ShowRewardedAd(std::function<void(int)> OnRewarded, int levelIndex, std::string_view placement);
   // NO_AD: true; BANNER: false, nothing shown; INTERSTITIAL, VIDEO_REWARD: shown, true.
   bool ShowAd(std::string_view placement, AdsType type);
-  bool ShowAd(std::string_view placement, AdsType type, std::function<void()> onOpened,
-              std::function<void()> onClosed, std::function<void()> onAdClicked,
-              std::function<void(int)> onGetReward);
-  void RegisterInterstitialListener(std::function<void()> onOpened, std::function<void()> onClosed,
-                                    std::function<void()> onAdClicked, std::function<void(int)> onGetReward);
+  bool ShowAd(std::string_view placement, AdsType type, std::function<void()> opened,
+              std::function<void()> closed, std::function<void()> clicked, std::function<void(int)> rewarded);
+  void RegisterInterstitialListener(std::function<void()> opened, std::function<void()> closed,
+                                    std::function<void()> clicked, std::function<void(int)> rewarded);
 
   // The mediation's answer; false, with the error logged, when it fails.
   bool ShowBanner(std::string_view bannerId);

@@ -17,7 +17,7 @@ enum class ModifierOperator : int32_t { Add = 0, Override = 1, Multiply = 2 };
 class PercentAttribute : public IAttribute {
  public:
   PercentAttribute() = default;
-  PercentAttribute(float basePoint, int32_t percent) : basePoint(basePoint), percent(percent) {}
+  PercentAttribute(float base, int32_t percentage) : basePoint(base), percent(percentage) {}
 
   float basePoint = 0;
   int32_t percent = 0;

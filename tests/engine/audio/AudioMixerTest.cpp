@@ -37,7 +37,7 @@ engine::AudioClip Sine(double seconds, float hertz) {
   engine::AudioClip clip{AudioMixer::kListeningSampleRate, {}};
   clip.samples.resize(static_cast<std::size_t>(seconds * clip.sampleRate));
   for (std::size_t i = 0; i < clip.samples.size(); ++i)
-    clip.samples[i] = kToneAmplitude * std::sin(2 * std::numbers::pi_v<float> * hertz * i / clip.sampleRate);
+    clip.samples[i] = kToneAmplitude * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(i) / static_cast<float>(clip.sampleRate));
   return clip;
 }
 
@@ -190,7 +190,7 @@ float CyclesInLastFrame(const Headless& game) {
   const std::vector<float> frame = game.device->Recent(kFrame);
   int changes = 0;
   for (std::size_t i = 1; i < frame.size(); ++i) changes += (frame[i - 1] < 0) != (frame[i] < 0);
-  return changes / 2.0f;
+  return static_cast<float>(changes) / 2.0f;
 }
 
 TEST(AudioMixer, LoopsGoOnAndOneShotsEndAtTheirLength) {

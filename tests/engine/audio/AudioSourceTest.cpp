@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"LoopKeepsPlaying", "Jump", true, 1, {{0.6, true}, {5, true}}},
                     PlayCase{"DoublePitchPlaysTwiceAsFast", "Jump", false, 2, {{0.2, true}, {0.3, false}}},
                     PlayCase{"UnknownClipLastsOneSecond", "Mystery", false, 1, {{0.9, true}, {1.1, false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(AudioSource, StopsRestartsAndGoesSilentWhenMutedOrDeactivated) {
   engine::Runtime runtime;

@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                         e.push_back("done");
                       },
                       {"done"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // A behaviour that destroys its own object in Awake.
 class SelfDestroyer : public engine::Behaviour {

@@ -1,6 +1,7 @@
 #include "engine/core/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ExecSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER, value);"
                                      "PRAGMA user_version = 9");
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/fsm/StateMachine.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_P(StateMachineSequence, RunsCallbacksInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, StateMachineSequence, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(StateMachineActivation, RunsOutermostFirstAndHandlesItsTriggersAtOnce) {
     Machine machine(S::Round);
@@ -286,7 +287,7 @@ TEST_P(StateMachineFault, ThrowsAPreciseError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StateMachineFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // The game's own hierarchy, as its game manager configures it (the states that matter here).
 enum class GameState { Init, Lobby, LobbyHome, Shopping, Playing, PlayingHunter, PlayingRunner, End, Won, Lost };

@@ -28,7 +28,7 @@
 
 namespace test {
 
-inline glm::vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+inline glm::vec4 Rgb(float r, float g, float b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 
 struct RoomPalette {
   std::shared_ptr<engine::Material> Make(const std::string& name, glm::vec4 color, const std::string& texture = {}) {
@@ -248,7 +248,7 @@ struct TestCanvas {
       auto& page = engine::RectTransform::Create("Page", &content.transform(),
                                                  {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {900, 0}});
       for (int k = 0; k < 4; ++k) {
-        auto& card = Picture("Card", &page.transform(), {20 + 220.0f * k, 15}, {200, 200}, "Panel",
+        auto& card = Picture("Card", &page.transform(), {20 + 220.0f * static_cast<float>(k), 15}, {200, 200}, "Panel",
                              i == 0 && k == 0 ? Rgb(255, 230, 120) : Rgb(255, 255, 255));
         Picture("Star", &card.transform(), {50, 35}, {100, 100}, k % 2 ? "Star" : "Coin");
         Label(std::to_string(100 * (k + 1)), &Box("Price", &card.transform(), {0, 135}, {200, 60}).transform(), 40, Rgb(70, 60, 80)).SetBold(true);

@@ -7,6 +7,7 @@
 
 #include "engine/physics/Physics.h"
 #include "PhysicsScene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"StartingInsideSkipsThatCollider", {0, 0, 2}, 8, kInf, kDefault, kUseGlobal,
                 {"Trigger", "OtherLayer", "Far"}},
         RayCase{"NothingInRange", {0, 0, 0}, 8, 1.0f, kDefault, kUseGlobal, {}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(Rays, HitReportsPointNormalAndSeesTransformsMovedByHand) {
   engine::Runtime runtime;
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"One", "Part"}},
                     OverlapCase{"Large", 3.0f, Physics::kAllLayers, kUseGlobal, {"One", "Two", "Three", "Trigger", "Part"}},
                     OverlapCase{"MaskLeavesOutALayer", 3.0f, kAllButOther, kUseGlobal, {"One", "Two", "Trigger", "Part"}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 // A large sphere, as the tutorial's jump hint uses: off its diagonals the
 // boxes of colliders meet the sphere's box well beyond the radius; only those

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                return body;
                              },
                              0.0f}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 struct WallCase {
   const char* name;
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                return body;
                              },
                              0.05f}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 struct FreezeCase {
   const char* name;
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {5, 5, 5},
                                {true, false, true}},
                     FreezeCase{"AllOfThem", RigidbodyConstraints::FreezePosition, {5, 5, 5}, {true, true, true}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 struct ForceCase {
   const char* name;
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ForceCase{"ForceActsForOneStep", ForceMode::Force, 2, {100, 0, 0}, {1, 0, 0}},
                     ForceCase{"AccelerationIgnoresMass", ForceMode::Acceleration, 2, {100, 0, 0}, {2, 0, 0}},
                     ForceCase{"VelocityChangeIgnoresMass", ForceMode::VelocityChange, 4, {3, 0, 0}, {3, 0, 0}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 

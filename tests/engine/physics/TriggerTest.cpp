@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"spring:enter:Sensor", "sensor:enter:Spring", "mover:enter:Spring", "spring:exit:Sensor",
                   "sensor:exit:Spring", "mover:exit:Spring"}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(Triggers, ColliderLeavingWhileInsideEndsThePairWithoutExit) {
   Log log;
@@ -225,6 +226,6 @@ INSTANTIATE_TEST_SUITE_P(
                     o.AddComponent<engine::CapsuleCollider>(0.25f, 1.5f);
                     return o;
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     m.SetInt("_ZWrite", 0);
                   },
                   "_ZWrite", MaterialPropertyType::Int, [](const Material& m) { EXPECT_EQ(m.GetInt("_ZWrite"), 0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Material, StartsWhiteReadsMissingAsZeroAndRefusesWrongKinds) {
   Material material;

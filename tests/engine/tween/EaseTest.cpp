@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/tween/Ease.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EaseRow{"InOutFlash3", Ease::InOutFlash, 3, 0, {0, .18f, .875f, .5f, .125f, .82f, 1}},
                     EaseRow{"OutFlash3Fading", Ease::OutFlash, 3, 1, {.333333f, .673333f, .958333f, 1, 1, 1, 1}},
                     EaseRow{"OutFlash3Growing", Ease::OutFlash, 3, -1, {0, .17f, .3125f, .75f, .4375f, .91f, 1}}),
-    [](const testing::TestParamInfo<EaseRow>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(EaseDefaults, OneFlashIsThePlainCurve) {
   const std::array<std::pair<Ease, Ease>, 4> pairs{{{Ease::Flash, Ease::Linear},

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "support/CaseName.h"
 #include "support/LoggedErrors.h"
 #include "TweenFixture.h"
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Loops,
                                          LoopCase{"Yoyo3EndsAtTheEnd", 3, LoopType::Yoyo, Ease::Linear, 8, 10},
                                          // backwards is the same ease mirrored in time: OutQuad(0.8)
                                          LoopCase{"YoyoMirrorsTheEase", 2, LoopType::Yoyo, Ease::OutQuad, 9.6f, 0}),
-                         [](const testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST_F(TweenTest, ForeverLoopsNeverCompleteAndKillTrueOnlyStopsThem) {
   int completed = 0;

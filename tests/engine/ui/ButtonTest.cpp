@@ -6,6 +6,7 @@
 #include "UiScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -72,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"CoveredButtonGetsNothing", {300, 200}, {}, {300, 200}, true, true, false, 0, 0, 0},
         ButtonCase{"NonInteractableButtonGetsNothing", {300, 200}, {}, {300, 200}, false, false, false, 0, 0, 0},
         ButtonCase{"HiddenWhilePressedRaisesNoRelease", {300, 200}, {}, {300, 200}, true, false, true, 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "UiScene.h"
 #include "engine/ui/Joystick.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 0},
                  {400, 1200},
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Joystick, SetAxesIsShapedLikeADrag) {
   engine::Runtime runtime;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiScene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                1,
                                {{350, 300}, {450, 500}}},
                     LayoutCase{"ParentScaleCarriesOver", {}, {1, 1}, 0, 0.5f, {{100, 200}, {400, 400}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Layout, MovesItsCentreOntoACanvasPointThroughScaledParents) {
   engine::Runtime runtime;

@@ -7,6 +7,7 @@
 
 #include "UiScene.h"
 #include "engine/ui/PageSnapList.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void Drag(float fromX, float toX, int frames) {
   test::Input().PointerDown({fromX, 900});
   test::Frame();
   for (int i = 1; i <= frames; ++i) {
-    test::Input().PointerMove({fromX + (toX - fromX) * static_cast<float>(i) / frames, 900});
+    test::Input().PointerMove({fromX + (toX - fromX) * static_cast<float>(i) / static_cast<float>(frames), 900});
     test::Frame();
   }
   test::Input().PointerUp({toX, 900});
@@ -94,6 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {"start", "changed 2", "end 2"}},
         PagingCase{"GoToTheCurrentPageIsQuiet", 1, [](PageSnapList& l) { l.GoToPage(1); }, 1, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "UiScene.h"
 #include "engine/ui/Slider.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                5,
                                {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Slider, RefusesAnInvertedRange) {
   engine::Runtime runtime;

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "game/bot/ThinkToHideSkillSlot.h"
 #include "game/skills/SkillLibrary.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OrderCase{"Noob", SmartLevel::Noob, MatchValueEnum::OneHundred, MatchValueEnum::Seventy, 0.5},
                     OrderCase{"Middle", SmartLevel::Middle, MatchValueEnum::Fifty, MatchValueEnum::Thirty, 0.7},
                     OrderCase{"Pro", SmartLevel::Pro, MatchValueEnum::Thirty, MatchValueEnum::Zero, 0.3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ThinkToHideSkill, TakesTheAreaOfTheFirstValueInTheDrawnOrder) {
   engine::Runtime runtime;
@@ -185,6 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AreaCase{"ItsAreaIsTakenTakesTheFirstFree", SmartLevel::Middle, "Lamp", "Desk", false, "Shelf",
                              std::nullopt},
                     AreaCase{"EveryAreaTaken", SmartLevel::Noob, "Vase", nullptr, true, nullptr, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/effects/ArrowAnimation.h"
 #include "sdk/game/AbstractGameManager.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -88,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(States, Arrow,
                          testing::Values(ArrowCase{"RunnerRoundMarksTheDisguise", GameState::PlayingRunner, 0.55f},
                                          ArrowCase{"ColourRoundMarksTheCharacter", GameState::PlayingColorRunner, 3.7f},
                                          ArrowCase{"ElsewhereNothing", GameState::LobbyHome, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/effects/FadeObjectBlockingObject.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -118,6 +119,6 @@ TEST_P(ViewCheck, FadesWhatBlocksTheViewAndRestoresItOnceClear) {
 INSTANTIATE_TEST_SUITE_P(Modes, ViewCheck,
                          testing::Values(ModeCase{"Transparent", FadeMode::Transparent, "_ALPHAPREMULTIPLY_ON"},
                                          ModeCase{"Fade", FadeMode::Fade, "_ALPHABLEND_ON"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
 #include "game/effects/HoldButtonHandler.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -61,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HoldCase{"NotInteractableReportsNothing", false, false, 0, 0},
                     // Hiding lets go whatever the button's state.
                     HoldCase{"NotInteractableHiddenStillReleases", false, true, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/skills/SkillLibrary.h"
 #include "game/utils/Functions.h"
 #include "sdk/game/AbstractGameManager.h"
+#include "support/CaseName.h"
 #include "support/TempStore.h"
 #include "support/Frames.h"
 
@@ -379,6 +380,6 @@ TEST_P(GoingOut, WalksOutClosesTheDoorAndEndsTheRound) {
 INSTANTIATE_TEST_SUITE_P(HuntLists, GoingOut,
                          testing::Values(GoingOutCase{"NoRunners", 0}, GoingOutCase{"OneBot", 1},
                                          GoingOutCase{"ABotAndAnItem", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/skills/SkillLibrary.h"
 #include "game/utils/Functions.h"
 #include "sdk/game/AbstractGameManager.h"
+#include "support/CaseName.h"
 #include "support/Frames.h"
 
 namespace {
@@ -30,9 +31,9 @@ void Frames(int count) { test::Frames(count, kFrame); }
 void BakeRoom(bool walled) {
   auto& room = GameObject::Create("Room");
   auto box = [&](glm::vec3 position, glm::vec3 size) {
-    auto& box = GameObject::Create("Box", &room.transform());
-    box.transform().SetPosition(position);
-    box.AddComponent<engine::BoxCollider>(size);
+    auto& made = GameObject::Create("Box", &room.transform());
+    made.transform().SetPosition(position);
+    made.AddComponent<engine::BoxCollider>(size);
   };
   box({0, -0.1f, 0}, {40, 0.2f, 10});
   if (walled) box({0, 1.5f, 0}, {0.4f, 3, 10});
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, Reach,
                          testing::Values(ReachCase{"HighAboveButNear", {4.9f, 10, 0}, 5, true},
                                          ReachCase{"ExactlyAtTheStoppingDistance", {0, 0, 5}, 5, false},
                                          ReachCase{"WithinALongerStoppingDistance", {0, 0, 5}, 5.5f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct StuckCase {
   const char* name;
@@ -165,7 +166,7 @@ TEST_P(Stuck, ArrivalIsDeclaredWithinATickOfStandingStillInRun) {
 
 INSTANTIATE_TEST_SUITE_P(Animator, Stuck,
                          testing::Values(StuckCase{"Running", true}, StuckCase{"Idle", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // A game manager whose round can be won straight away.
 class RoundGameManager : public sdk::AbstractGameManager {

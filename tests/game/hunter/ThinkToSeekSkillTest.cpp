@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "game/hunter/ThinkToSeekSkillSlot.h"
 #include "game/skills/SkillLibrary.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -85,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         HuntCase{"NoobTwoInAll", SmartLevel::Noob, {30, 0}, {"R1", "R0"}, {}, 2},
         HuntCase{"ProAllAtHundred", SmartLevel::Pro, {100, 100, 100}, {}, {"R0", "R1", "R2"}, 3},
         HuntCase{"NoRunners", SmartLevel::Middle, {}, {}, {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/hunterround/HunterGameRoundController.h"
 #include "game/hunterround/HunterPlayerController.h"
 #include "game/skills/RotateAroundSkillBehavior.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AimCase{"NoneInTheConeKeepsTheCurrentUntilCleared", {12, 9}, 1, 1, 5},
                     AimCase{"ABetterBotTakesOverFromTheCurrent", {1, 4.9f}, 1, 0, 1},
                     AimCase{"NoBotsLeft", {}, -1, -1, 5}),
-    [](const testing::TestParamInfo<AimCase>& info) { return info.param.name; });
+    test::CaseName());
 
 struct ClampCase {
   float angle;

@@ -26,30 +26,30 @@ struct RoomLoad : testing::Test, test::FirstRoom {
 };
 
 TEST_F(RoomLoad, LoadsTheRoomItsItemsAreasAndSprings) {
-  game::Room& room = controller->CurrentRoom();
-  EXPECT_EQ(room.name, "HomeOffice");
+  game::Room& current = controller->CurrentRoom();
+  EXPECT_EQ(current.name, "HomeOffice");
   ASSERT_TRUE(controller->RoomObject);
   EXPECT_EQ(controller->RoomObject->name(), "HomeOffice");
-  EXPECT_EQ(controller->RoomItemObjects.size(), room.NormalRoomItems().size());
-  EXPECT_EQ(controller->RoomAreaObjects.size(), room.areas.size());
+  EXPECT_EQ(controller->RoomItemObjects.size(), current.NormalRoomItems().size());
+  EXPECT_EQ(controller->RoomAreaObjects.size(), current.areas.size());
   EXPECT_EQ(controller->childsRoom.size(), 3u) << "the holders are kept";
   runtime->RunFrame(1.0 / 60);
   EXPECT_EQ(engine::GameObject::Find("OldRoom"), nullptr) << "a left-over room model is destroyed";
   // First round: the tutorial's mouse is handed out first.
   EXPECT_EQ(controller->GetNextRoomItem().name, "ComputerMouse");
   EXPECT_EQ(controller->GetTutorialItem()->name, "ComputerMouse");
-  const auto& desk = *room.areas.front().road;
+  const auto& desk = *current.areas.front().road;
   EXPECT_EQ(controller->GetTutorialDestination(), desk.back()) << "the guide line ends at the hiding spot";
 }
 
 TEST_F(RoomLoad, AreasAreClaimedOnceAndFoundByPosition) {
-  game::Room& room = controller->CurrentRoom();
+  game::Room& current = controller->CurrentRoom();
   game::RoomItem& mouse = *controller->GetTutorialItem();
   // Every area that fits the mouse at 100, in table order, then none.
   std::vector<std::string> claimed;
   while (game::Area* area = controller->GetArea(mouse, 100)) claimed.push_back(area->name);
   ASSERT_FALSE(claimed.empty());
-  for (const game::MatchValue& entry : room.matchValues)
+  for (const game::MatchValue& entry : current.matchValues)
     if (entry.roomItemName == "ComputerMouse" && entry.value == 100) {
       EXPECT_EQ(claimed.front(), entry.areaName) << "the table's order decides";
       break;
@@ -57,11 +57,11 @@ TEST_F(RoomLoad, AreasAreClaimedOnceAndFoundByPosition) {
   EXPECT_EQ(controller->GetArea(mouse, 100), nullptr);
   std::size_t free = 0;
   while (controller->GetAreaIfNull()) ++free;
-  EXPECT_EQ(free + claimed.size(), room.areas.size());
+  EXPECT_EQ(free + claimed.size(), current.areas.size());
 
   // A position inside an area's volume finds that area; the room's centre finds none.
   auto& probe = engine::GameObject::Create("Probe");
-  probe.transform().SetPosition(room.areas.front().road->back());
+  probe.transform().SetPosition(current.areas.front().road->back());
   const game::AreaObject* found = controller->GetAreaGameObjectIn(probe);
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->area->name, "ComputerDesk");
@@ -69,7 +69,7 @@ TEST_F(RoomLoad, AreasAreClaimedOnceAndFoundByPosition) {
   EXPECT_EQ(controller->GetAreaGameObjectIn(probe), nullptr);
   game::RoomItem other;
   other.name = "NotInTheTable";
-  EXPECT_EQ(controller->GetMatchValue(other, room.areas.front()), 0);
+  EXPECT_EQ(controller->GetMatchValue(other, current.areas.front()), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/roundsettings/GameRoundSettings.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"EarlierTableEntryWinsOutsideEveryDifficulty", 9, 3, 3, DifficultyType::Easy, IqType::Middle,
                    {0, 0, 0}, {0, 0, 0}},
         LookupCase{"LaterTableEntry", 12, 1, 1, DifficultyType::Easy, IqType::Noob, {0, 0, 0}, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(RoundConfig, LogsEveryHunterRangeThatHoldsTheRound) {
   const game::Pattern overlapping = game::ReadPattern(ContentNode::Parse(kOverlapping, "a.json"), "Overlapping");

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "game/roundsettings/RoundIndex.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -152,6 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "FromRound"},
         FaultCase{"EmptyTable", true, "/TableListWithIndexLabels", "[]",
                   "rounds/T.json: /TableListWithIndexLabels: expected at least one round range"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "game/roundsettings/RoundIndex.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -54,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, Wrap,
                                          WrapCase{"Hunter", RoundMode::Hunter, sdk::Currency::HunterRoundIndex, 30, false},
                                          WrapCase{"ColorRunner", RoundMode::ColorRunner,
                                                   sdk::Currency::ColorRunnerRoundIndex, 20, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/scenes/GameScenes.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "services/constants/Constants.h"
+#include "support/CaseName.h"
 #include "support/TempStore.h"
 #include "support/Frames.h"
 
@@ -164,8 +165,8 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
     else if (i < first.size()) EXPECT_EQ(list[i], first[i]) << "the first list in round order";
     else EXPECT_TRUE(in(second, list[i])) << list[i]->name();
   }
-  std::set<const engine::GameObject*> listed;
-  for (const auto& runner : list) EXPECT_TRUE(listed.insert(runner.get()).second) << runner->name() << " listed twice";
+  std::set<const engine::GameObject*> seen;
+  for (const auto& runner : list) EXPECT_TRUE(seen.insert(runner.get()).second) << runner->name() << " listed twice";
 
   ASSERT_TRUE(RunUntil([&] { return InState(RunnerRoundState::End); }, 90)) << "the hunt ends the round";
   const bool playerListed = in(list, engine::Ref<engine::GameObject>(round->Player()));
@@ -197,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"Late", 27, 3, 4, SmartLevel::Pro, true},
                     // Past every range of the table: the player alone against a Noob hunter.
                     RoundCase{"Alone", 31, 0, 0, SmartLevel::Noob, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/skills/SkillLibrary.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -121,6 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NoHunterLevel", "[" MOVE_1 ", " MOVE_2 "]", R"([{"index": 2, "speed": 2}])",
                   "skills/SkillLibrary.json: /library/rotateAroundSkillLevels: expected a rotate-around level 1 (the "
                   "hunter player's)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -51,6 +51,6 @@ TEST_P(SpringPad, BouncesForThePlayerTagOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, SpringPad, testing::Values(TagCase{"Player", true}, TagCase{"MainPlayer", false}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         [](const auto& row) { return std::string(row.param.tag); });
 
 }  // namespace

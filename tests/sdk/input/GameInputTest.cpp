@@ -12,6 +12,7 @@
 #include "sdk/game/AbstractGameManager.h"
 #include "sdk/input/GameInput.h"
 #include "sdk/input/IInputRound.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -104,6 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         StreamCase{"HunterReleased", GameTrigger::PlayHunter, true, true, {0, 0}, {}, {}, false},
         StreamCase{"Lobby", GameTrigger::InitToLobby, true, true, {1, 0}, {}, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace

@@ -21,7 +21,7 @@ using sdk::PercentAttribute;
 // Holds the fire skill (no levels) when built with it.
 class Library : public sdk::ISkillLibrary {
  public:
-  explicit Library(bool withFire) : withFire(withFire) {}
+  explicit Library(bool holdsFire) : withFire(holdsFire) {}
   const sdk::ISkill& GetSkill(int32_t skillId) const override {
     if (!withFire || skillId != FireSkill::id()) throw std::out_of_range("no skill");
     return fire;

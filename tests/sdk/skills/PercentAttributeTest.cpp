@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sdk/skills/PercentAttribute.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Modifiers,
                                          ModifierCase{"Add", ModifierOperator::Add, {10, 25}, 12.5f},
                                          ModifierCase{"Multiply", ModifierOperator::Multiply, {6, 0}, 6},
                                          ModifierCase{"Unknown", static_cast<ModifierOperator>(7), {6, 0}, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(PercentAttribute, AddingAgainRaisesAgain) {
   PercentAttribute speed;

@@ -23,7 +23,7 @@ constexpr int32_t kLeap = 202;
 
 class WalkLevel : public sdk::AbstractSkillLevel {
  public:
-  WalkLevel(float speed, int32_t index) : AbstractSkillLevel(index), speed(speed) {}
+  WalkLevel(float walkSpeed, int32_t index) : AbstractSkillLevel(index), speed(walkSpeed) {}
   int32_t Id() const override { return kWalk; }
   float speed;
 };
