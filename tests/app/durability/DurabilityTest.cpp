@@ -181,8 +181,8 @@ struct Writes {
       shown.push_back(p.*points);
     }
     const Progress unpaid = last;
-    for (const double points : shown)
-      for (const double coins : rewards(points)) {
+    for (const double shownPoints : shown)
+      for (const double coins : rewards(shownPoints)) {
         Progress paid = unpaid;
         paid.coins += coins;
         states.push_back(paid);

@@ -173,6 +173,6 @@ TEST_P(SteadyFrame, ARunningRoundFrameAllocatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, SteadyFrame, testing::ValuesIn(Phases()),
-                         [](const testing::TestParamInfo<RunningPhase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RunningPhase>& phase) { return std::string(phase.param.name); });
 
 }  // namespace
