@@ -96,6 +96,12 @@ class Runtime {
   Scene& persistentScene() const { return *m_persistentScene; }
   // Loaded scenes in load order; the persistent scene last.
   std::vector<Scene*> loadedScenes() const;
+  // The same, one by one, without building a list (for work done every frame).
+  template <class Visit>
+  void ForEachLoadedScene(Visit&& visit) const {
+    for (const auto& scene : m_scenes) visit(*scene);
+    visit(*m_persistentScene);
+  }
 
   // Clock.
   double time() const { return m_time; }

@@ -10,6 +10,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/gles/ProceduralTexture.h"
@@ -42,6 +44,9 @@ bool SoftwareGl() {
 
 constexpr int kTransparentFrom = 2500;
 constexpr float kReferenceWidth = 1080;
+// How far behind what is in front of it a depth-tested outline still shows:
+// over the floor just in front of its object's foot, not through a wall.
+constexpr float kOutlineDepthPull = 0.15f;
 const Bounds kUnitBox{{0, 0, 0}, {0.5f, 0.5f, 0.5f}};  // every primitive mesh fits in it
 
 // A material's blend factor numbers ("_SrcBlend", "_DstBlend") and cull modes ("_Cull").
@@ -73,11 +78,23 @@ GLenum BlendFactor(int factor) {
   }
 }
 
-// What the frame's one walk over the scene collects (the see-through target included).
+// What the frame's one walk over the scene collects.
 bool IsDrawable(const Component& c) {
-  if (dynamic_cast<const Transform*>(&c)) return c.gameObject().CompareTag("MainPlayer");
   return dynamic_cast<const Renderer*>(&c) || dynamic_cast<const ParticleSystem*>(&c) ||
          dynamic_cast<const FovCone*>(&c) || dynamic_cast<const Outline*>(&c) || dynamic_cast<const Light*>(&c);
+}
+
+// Appends what object's tree draws, in hierarchy order: the enabled drawable
+// components of object and of its active children, leaving out what is
+// marked for destruction.
+void AppendDrawn(const GameObject& object, std::vector<Component*>& drawn) {
+  for (const auto& component : object.components())
+    if (IsDrawable(*component) && !component->IsMarkedForDestroy() && static_cast<Behaviour*>(component.get())->enabled())
+      drawn.push_back(component.get());
+  for (Transform* child : object.transform().children()) {
+    const GameObject& o = child->gameObject();
+    if (o.activeSelf() && !o.IsMarkedForDestroy()) AppendDrawn(o, drawn);
+  }
 }
 
 const MeshRef* MeshOf(const Renderer& renderer) {
@@ -122,6 +139,7 @@ void SetMatrix(GLint location, const glm::mat4& matrix) { glUniformMatrix4fv(loc
 }  // namespace
 
 struct SceneRenderer::MaterialState {
+  const Material* material = nullptr;
   glm::vec4 color{1};
   glm::vec3 emission{0};
   std::string texture;
@@ -133,8 +151,9 @@ struct SceneRenderer::MaterialState {
 };
 
 struct SceneRenderer::Item {
+  std::size_t order;  // as gathered: equal items keep it when sorted
   PrimitiveKey key;
-  const MaterialState* material;
+  std::size_t material;  // in Frame::materials
   glm::mat4 model;
   Bounds box;  // around the mesh in the world
   int queue;
@@ -142,14 +161,53 @@ struct SceneRenderer::Item {
 };
 
 struct SceneRenderer::OutlineGroup {
+  struct Part {
+    PrimitiveKey key;
+    glm::mat4 model;
+    std::size_t order;
+  };
   glm::vec4 color;
   float width;
   OutlineMode mode;
-  std::vector<std::pair<PrimitiveKey, glm::mat4>> parts;
+  std::vector<Part> parts;
+};
+
+// One view's work, pass by pass. It is kept from frame to frame: each pass
+// empties what it fills and keeps the room, so a steady frame allocates
+// nothing. Materials and outline groups are slots reused in place (the
+// first materialCount and outlineCount are this frame's).
+struct SceneRenderer::Frame {
+  // The view.
+  glm::vec3 eye{0}, cameraRight{0}, cameraUp{0};
+  glm::mat4 view{1}, viewProjection{1};
+  // Gathered.
+  std::vector<Component*> drawn;
+  std::vector<MaterialState> materials;
+  std::size_t materialCount = 0;
+  std::vector<Item> items, casters;
+  std::vector<OutlineGroup> outlines;
+  std::size_t outlineCount = 0;
+  std::vector<EffectVertex> flatEffects, particles;
+  std::vector<glm::vec3> linePoints, lineSides;
+  const Light* light = nullptr;
+  // The light and its view over the casters.
+  glm::vec3 lightDirection{0}, lightColor{0};
+  float shadowStrength = 0;
+  bool shadows = false;
+  glm::mat4 lightViewProjection{1};
+  std::vector<LightBox> lit;
+  std::vector<glm::vec3> corners;
+  // The instance matrices, uploaded: the items, the casters, then the outlines' parts.
+  std::vector<glm::mat4> instances;
+  std::size_t casterBase = 0;
+  std::vector<std::size_t> outlineBases;
+  std::size_t firstSeeThrough = 0, firstSorted = 0;  // the first see-through item, the first of a sorted queue
 };
 
 SceneRenderer::SceneRenderer(SceneSettings settings)
-    : m_settings(settings), m_defaultMaterial(std::make_unique<Material>("Standard", "Default")) {
+    : m_settings(settings),
+      m_defaultMaterial(std::make_unique<Material>("Standard", "Default")),
+      m_frame(std::make_unique<Frame>()) {
   if (m_settings.shadowTaps == 0) m_settings.shadowTaps = SoftwareGl() ? 1 : 4;
   m_surface = std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex,
                                           shaders::SurfaceFragment(m_settings.shadowTaps));
@@ -200,7 +258,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::Mesh(const PrimitiveKey& key) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  for (int column = 0; column < 4; ++column) {
+  for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(2 + column);
     glVertexAttribDivisor(2 + column, 1);
   }
@@ -223,13 +281,17 @@ GLuint SceneRenderer::Texture(const std::string& name) {
   return m_textures.emplace(name, texture).first->second;
 }
 
-const SceneRenderer::MaterialState& SceneRenderer::StateOf(const Material* material) {
-  auto& slot = m_materialStates[material];
-  if (slot) return *slot;
-  slot = std::make_unique<MaterialState>();
-  MaterialState& s = *slot;
-  const Material& m = *material;
+std::size_t SceneRenderer::StateOf(const Material& m) {
+  Frame& f = *m_frame;
+  const auto used = f.materials.begin() + static_cast<std::ptrdiff_t>(f.materialCount);
+  if (auto found = std::find_if(f.materials.begin(), used, [&m](const MaterialState& s) { return s.material == &m; });
+      found != used)
+    return static_cast<std::size_t>(found - f.materials.begin());
+  if (f.materialCount == f.materials.size()) f.materials.emplace_back();
+  MaterialState& s = f.materials[f.materialCount];
+  s.material = &m;
   s.color = !m.HasProperty("_Color") && m.HasProperty("_BaseColor") ? m.GetColor("_BaseColor") : m.color();
+  s.texture.clear();
   for (const char* name : {"_MainTex", "_BaseMap"}) {
     if (m.HasProperty(name) && s.texture.empty()) s.texture = m.GetTexture(name);
   }
@@ -246,14 +308,15 @@ const SceneRenderer::MaterialState& SceneRenderer::StateOf(const Material* mater
   s.zWrite = m.HasProperty("_ZWrite") ? m.GetInt("_ZWrite") != 0 : true;
   s.cull = m.HasProperty("_Cull") ? m.GetInt("_Cull") : kCullBack;
   s.lit = m.shaderName().find("Unlit") == std::string::npos;
-  if (m.IsKeywordEnabled("_EMISSION")) s.emission = glm::vec3(m.GetColor("_EmissionColor"));
+  s.emission = m.IsKeywordEnabled("_EMISSION") ? glm::vec3(m.GetColor("_EmissionColor")) : glm::vec3(0);
+  s.through = glm::vec4(0);
   if (m.HasProperty("_WidthCamera") && m.HasProperty("_HeightCamera")) {
     const float width = m.GetFloat("_WidthCamera"), height = m.GetFloat("_HeightCamera");
     if (width > 0 && height > 0 && m.GetFloat("_SizeThrough") > 0)
       s.through = {width / 2, height / 2, m.GetFloat("_SizeThrough") * std::min(width, height) / 2,
                    m.GetVector("_ThroughOpacity").x};
   }
-  return s;
+  return f.materialCount++;
 }
 
 void SceneRenderer::DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count,
@@ -261,7 +324,7 @@ void SceneRenderer::DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance
   glBindVertexArray(mesh.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
   const std::size_t base = firstInstance * sizeof(glm::mat4);
-  for (int column = 0; column < 4; ++column)
+  for (GLuint column = 0; column < 4; ++column)
     glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                           reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
   glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(count));
@@ -269,7 +332,7 @@ void SceneRenderer::DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance
   stats.triangles += mesh.vertexCount / 3 * static_cast<int>(count);
 }
 
-void SceneRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, bool round, RenderStats& stats) {
+void SceneRenderer::DrawEffectVertices(const std::vector<EffectVertex>& vertices, bool round, RenderStats& stats) {
   if (vertices.empty()) return;
   glBindVertexArray(m_effectVao);
   glBindBuffer(GL_ARRAY_BUFFER, m_effectBuffer);
@@ -283,244 +346,329 @@ void SceneRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, bool 
 
 void SceneRenderer::Render(const Camera& camera, glm::ivec4 viewport, RenderStats& stats) {
   const double gatherStart = ThreadMilliseconds();
-  std::vector<Component*> drawn;
-  const Transform* target = m_seeThroughTarget.get();
-  for (Component* component : FindComponents(IsDrawable, false)) {
-    if (auto* transform = dynamic_cast<Transform*>(component)) {
-      if (!target) target = transform;
-    } else if (static_cast<Behaviour*>(component)->isActiveAndEnabled()) {
-      drawn.push_back(component);
-    }
-  }
+  std::vector<Component*>& drawn = m_frame->drawn;
+  drawn.clear();
+  Runtime::Current().ForEachLoadedScene([&drawn](const Scene& scene) {
+    for (const GameObject* root : scene.roots())
+      if (root->activeSelf() && !root->IsMarkedForDestroy()) AppendDrawn(*root, drawn);
+  });
   stats.buildMilliseconds += ThreadMilliseconds() - gatherStart;
-  Draw(camera, drawn, target, 1, viewport, stats);
+  Draw(camera, camera.seeThroughTarget(), 1, viewport, stats);
 }
 
 std::vector<Component*> SceneRenderer::DrawnApart(const GameObject& root) {
   std::vector<Component*> drawn;
-  auto walk = [&drawn](const GameObject& object, auto& self) -> void {
-    for (const auto& component : object.components())
-      if (IsDrawable(*component) && !dynamic_cast<Transform*>(component.get()) &&
-          static_cast<Behaviour*>(component.get())->enabled() && !component->IsMarkedForDestroy())
-        drawn.push_back(component.get());
-    for (Transform* child : object.transform().children())
-      if (child->gameObject().activeSelf()) self(child->gameObject(), self);
-  };
-  walk(root, walk);
+  AppendDrawn(root, drawn);
   return drawn;
 }
 
 void SceneRenderer::RenderApart(const Camera& camera, const GameObject& root, glm::ivec4 viewport, RenderStats& stats) {
-  Draw(camera, DrawnApart(root), nullptr, camera.backgroundColor().a, viewport, stats);
+  m_frame->drawn.clear();
+  AppendDrawn(root, m_frame->drawn);
+  Draw(camera, nullptr, camera.backgroundColor().a, viewport, stats);
 }
 
-void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& drawn, const Transform* target,
-                         float clearAlpha, glm::ivec4 viewport, RenderStats& stats) {
+void SceneRenderer::Draw(const Camera& camera, const Transform* seeThroughTarget, float clearAlpha,
+                         glm::ivec4 viewport, RenderStats& stats) {
   const double buildStart = ThreadMilliseconds();
-  m_materialStates.clear();
-  const glm::vec3 eye = camera.transform().position();
-  const glm::mat4 view = camera.worldToCameraMatrix();
-  const glm::mat4 viewProjection = camera.projectionMatrix() * view;
+  Gather(camera);
+  Cull();
+  Order();
+  stats.buildMilliseconds += ThreadMilliseconds() - buildStart;
+  const std::vector<glm::mat4>& instances = m_frame->instances;
+  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4)), instances.data(),
+               GL_STREAM_DRAW);
 
-  // Gather what is drawn.
-  std::vector<Item> items;
-  std::vector<EffectVertex> flatEffects, particles;
-  std::vector<OutlineGroup> outlines;
-  const Light* light = nullptr;
-  const glm::vec3 cameraRight = camera.transform().right(), cameraUp = camera.transform().up();
-  for (Component* component : drawn) {
-    if (auto* renderer = dynamic_cast<Renderer*>(component)) {
-      if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
-        const std::vector<glm::vec3>& points = line->positions();
-        const glm::mat4 toWorld = line->useWorldSpace() ? glm::mat4(1) : line->transform().localToWorldMatrix();
-        std::vector<glm::vec3> world;
-        for (glm::vec3 p : points) world.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
-        std::vector<glm::vec3> sides;
-        for (std::size_t i = 0; i < world.size(); ++i) {
-          const glm::vec3 along = world[std::min(i + 1, world.size() - 1)] - world[i > 0 ? i - 1 : 0];
-          glm::vec3 side = glm::cross(along, eye - world[i]);
-          side = glm::length(side) > 1e-6f ? glm::normalize(side) : cameraRight;
-          sides.push_back(side * line->width() * 0.5f);
-        }
-        const glm::vec4 color = line->color();
-        for (std::size_t i = 0; i + 1 < world.size(); ++i) {
-          const EffectVertex a{world[i] - sides[i], color, {}}, b{world[i] + sides[i], color, {}},
-              c{world[i + 1] + sides[i + 1], color, {}}, d{world[i + 1] - sides[i + 1], color, {}};
-          flatEffects.insert(flatEffects.end(), {a, b, c, a, c, d});
-        }
-        continue;
-      }
-      const MeshRef* mesh = MeshOf(*renderer);
-      if (!mesh) continue;
-      if (mesh->shape == MeshShape::Custom) {
-        if (m_unknownMeshes.insert(mesh->name).second)
-          Log::Warning("renderer: no mesh named '" + mesh->name + "'; its renderers are not drawn");
-        continue;
-      }
-      const PrimitiveKey key = PrimitiveKeyFor(*mesh);
-      const glm::mat4 model = MeshMatrix(*renderer, *mesh);
-      const Bounds box = kUnitBox.Transformed(model);
-      const float distance = glm::distance(eye, glm::vec3(model[3]));
-      const auto& materials = renderer->sharedMaterials();
-      if (materials.empty())
-        items.push_back({key, &StateOf(m_defaultMaterial.get()), model, box, Material::kGeometryQueue, distance});
-      for (const auto& material : materials)
-        items.push_back({key, &StateOf(material.get()), model, box, material->renderQueue(), distance});
-    } else if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
-      const glm::mat4 toWorld = system->transform().localToWorldMatrix();
-      for (const Particle& p : system->particles()) {
-        const glm::vec3 center = glm::vec3(toWorld * glm::vec4(p.position, 1));
-        const float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
-        glm::vec4 color = p.color;
-        color.a *= std::clamp((1 - life) * 5, 0.0f, 1.0f);
-        const glm::vec3 r = cameraRight * p.size * 0.5f, u = cameraUp * p.size * 0.5f;
-        const EffectVertex a{center - r - u, color, {-1, -1}}, b{center + r - u, color, {1, -1}},
-            c{center + r + u, color, {1, 1}}, d{center - r + u, color, {-1, 1}};
-        particles.insert(particles.end(), {a, b, c, a, c, d});
-      }
-    } else if (auto* fan = dynamic_cast<FovCone*>(component)) {
-      const glm::mat4 toWorld = fan->transform().localToWorldMatrix();
-      const std::vector<glm::vec3> points = fan->FanPoints();
-      const glm::vec4 center = fan->color();
-      const glm::vec4 rim{glm::vec3(center), center.a * 0.35f};
-      auto world = [&](glm::vec3 p) { return glm::vec3(toWorld * glm::vec4(p, 1)); };
-      for (std::size_t i = 1; i + 1 < points.size(); ++i)
-        flatEffects.insert(flatEffects.end(),
-                           {{world(points[0]), center, {}}, {world(points[i]), rim, {}}, {world(points[i + 1]), rim, {}}});
-    } else if (auto* outline = dynamic_cast<Outline*>(component)) {
-      if (outline->color().a <= 0 || outline->width() <= 0) continue;
-      auto group = std::find_if(outlines.begin(), outlines.end(), [&](const OutlineGroup& g) {
-        return g.color == outline->color() && g.width == outline->width() && g.mode == outline->mode();
-      });
-      if (group == outlines.end()) group = outlines.insert(outlines.end(), {outline->color(), outline->width(), outline->mode(), {}});
-      for (Renderer* outlined : outline->renderers())
-        if (const MeshRef* mesh = MeshOf(*outlined); mesh && mesh->shape != MeshShape::Custom && outlined->isActiveAndEnabled())
-          group->parts.emplace_back(PrimitiveKeyFor(*mesh), MeshMatrix(*outlined, *mesh));
-    } else if (!light) {
-      light = static_cast<Light*>(component);
-    }
+  DrawShadows(stats);
+  BeginView(camera, seeThroughTarget, clearAlpha, viewport);
+  DrawSurfaces(0, m_frame->firstSeeThrough, stats);
+  CheckGl("opaque");
+  // Outlines shown only where their object is in view go under the
+  // see-through surfaces, which fade them with what they outline.
+  DrawOutlines(viewport, true, stats);
+  DrawSurfaces(m_frame->firstSeeThrough, m_frame->firstSorted, stats);
+  CheckGl("see-through");
+  DrawOutlines(viewport, false, stats);
+  DrawSurfaces(m_frame->firstSorted, m_frame->items.size(), stats);
+  CheckGl("transparent");
+  DrawEffects(stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+}
+
+// Gathering: what the drawn components show, in the world.
+
+void SceneRenderer::Gather(const Camera& camera) {
+  Frame& f = *m_frame;
+  f.materialCount = 0;
+  f.outlineCount = 0;
+  f.items.clear();
+  f.flatEffects.clear();
+  f.particles.clear();
+  f.light = nullptr;
+  f.eye = camera.transform().position();
+  f.view = camera.worldToCameraMatrix();
+  f.viewProjection = camera.projectionMatrix() * f.view;
+  f.cameraRight = camera.transform().right();
+  f.cameraUp = camera.transform().up();
+  for (const Component* component : f.drawn) {
+    if (auto* line = dynamic_cast<const LineRenderer*>(component)) GatherLine(*line);
+    else if (auto* renderer = dynamic_cast<const Renderer*>(component)) GatherMesh(*renderer);
+    else if (auto* system = dynamic_cast<const ParticleSystem*>(component)) GatherParticles(*system);
+    else if (auto* fan = dynamic_cast<const FovCone*>(component)) GatherFan(*fan);
+    else if (auto* outline = dynamic_cast<const Outline*>(component)) GatherOutline(*outline);
+    else if (!f.light) f.light = static_cast<const Light*>(component);
   }
+}
 
-  // What lies wholly outside the view is not drawn; the shadow casters are
-  // all of the opaque geometry, seen or not.
-  std::vector<Item> casters;
+// A camera-facing strip along the points.
+void SceneRenderer::GatherLine(const LineRenderer& line) {
+  Frame& f = *m_frame;
+  const glm::mat4 toWorld = line.useWorldSpace() ? glm::mat4(1) : line.transform().localToWorldMatrix();
+  std::vector<glm::vec3>& world = f.linePoints;
+  std::vector<glm::vec3>& sides = f.lineSides;
+  world.clear();
+  sides.clear();
+  for (glm::vec3 p : line.positions()) world.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    const glm::vec3 along = world[std::min(i + 1, world.size() - 1)] - world[i > 0 ? i - 1 : 0];
+    glm::vec3 side = glm::cross(along, f.eye - world[i]);
+    side = glm::length(side) > 1e-6f ? glm::normalize(side) : f.cameraRight;
+    sides.push_back(side * line.width() * 0.5f);
+  }
+  const glm::vec4 color = line.color();
+  for (std::size_t i = 0; i + 1 < world.size(); ++i) {
+    const EffectVertex a{world[i] - sides[i], color, {}}, b{world[i] + sides[i], color, {}},
+        c{world[i + 1] + sides[i + 1], color, {}}, d{world[i + 1] - sides[i + 1], color, {}};
+    f.flatEffects.insert(f.flatEffects.end(), {a, b, c, a, c, d});
+  }
+}
+
+// The mesh once per material.
+void SceneRenderer::GatherMesh(const Renderer& renderer) {
+  const MeshRef* mesh = MeshOf(renderer);
+  if (!mesh) return;
+  if (mesh->shape == MeshShape::Custom) {
+    if (m_unknownMeshes.insert(mesh->name).second)
+      Log::Warning("renderer: no mesh named '" + mesh->name + "'; its renderers are not drawn");
+    return;
+  }
+  Frame& f = *m_frame;
+  const PrimitiveKey key = PrimitiveKeyFor(*mesh);
+  const glm::mat4 model = MeshMatrix(renderer, *mesh);
+  const Bounds box = kUnitBox.Transformed(model);
+  const float distance = glm::distance(f.eye, glm::vec3(model[3]));
+  const auto& materials = renderer.sharedMaterials();
+  if (materials.empty())
+    f.items.push_back({f.items.size(), key, StateOf(*m_defaultMaterial), model, box, Material::kGeometryQueue, distance});
+  for (const auto& material : materials)
+    f.items.push_back({f.items.size(), key, StateOf(*material), model, box, material->renderQueue(), distance});
+}
+
+// Soft round billboards, fading in the last fifth of their life.
+void SceneRenderer::GatherParticles(const ParticleSystem& system) {
+  Frame& f = *m_frame;
+  const glm::mat4 toWorld = system.transform().localToWorldMatrix();
+  for (const Particle& p : system.particles()) {
+    const glm::vec3 center = glm::vec3(toWorld * glm::vec4(p.position, 1));
+    const float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+    glm::vec4 color = p.color;
+    color.a *= std::clamp((1 - life) * 5, 0.0f, 1.0f);
+    const glm::vec3 r = f.cameraRight * p.size * 0.5f, u = f.cameraUp * p.size * 0.5f;
+    const EffectVertex a{center - r - u, color, {-1, -1}}, b{center + r - u, color, {1, -1}},
+        c{center + r + u, color, {1, 1}}, d{center - r + u, color, {-1, 1}};
+    f.particles.insert(f.particles.end(), {a, b, c, a, c, d});
+  }
+}
+
+// A fan from the origin, fading towards the rim.
+void SceneRenderer::GatherFan(const FovCone& fan) {
+  Frame& f = *m_frame;
+  const glm::mat4 toWorld = fan.transform().localToWorldMatrix();
+  const glm::vec4 center = fan.color();
+  const glm::vec4 rim{glm::vec3(center), center.a * 0.35f};
+  auto world = [&toWorld](glm::vec3 p) { return glm::vec3(toWorld * glm::vec4(p, 1)); };
+  const glm::vec3 origin = world({0, 0, 0});
+  for (int i = 0; i < fan.segments(); ++i)
+    f.flatEffects.insert(f.flatEffects.end(),
+                         {{origin, center, {}}, {world(fan.ArcPoint(i)), rim, {}}, {world(fan.ArcPoint(i + 1)), rim, {}}});
+}
+
+// The outline's meshes, with those of the same colour, width and mode.
+void SceneRenderer::GatherOutline(const Outline& outline) {
+  if (outline.color().a <= 0 || outline.width() <= 0) return;
+  Frame& f = *m_frame;
+  const auto used = f.outlines.begin() + static_cast<std::ptrdiff_t>(f.outlineCount);
+  auto group = std::find_if(f.outlines.begin(), used, [&outline](const OutlineGroup& g) {
+    return g.color == outline.color() && g.width == outline.width() && g.mode == outline.mode();
+  });
+  if (group == used) {
+    if (f.outlineCount == f.outlines.size()) f.outlines.emplace_back();
+    group = f.outlines.begin() + static_cast<std::ptrdiff_t>(f.outlineCount++);
+    group->color = outline.color();
+    group->width = outline.width();
+    group->mode = outline.mode();
+    group->parts.clear();
+  }
+  for (const Ref<Renderer>& handle : outline.renderers()) {
+    const Renderer* renderer = handle.get();
+    if (!renderer || !renderer->isActiveAndEnabled()) continue;
+    if (const MeshRef* mesh = MeshOf(*renderer); mesh && mesh->shape != MeshShape::Custom)
+      group->parts.push_back({PrimitiveKeyFor(*mesh), MeshMatrix(*renderer, *mesh), group->parts.size()});
+  }
+}
+
+// Culling: what lies wholly outside the view is not drawn; the shadow
+// casters are all of the opaque geometry, seen or not, less those that cannot
+// shade a lit surface in view.
+void SceneRenderer::Cull() {
+  Frame& f = *m_frame;
+  f.casters.clear();
   glm::vec3 low(1e30f), high(-1e30f);
-  for (const Item& item : items) {
-    if (item.queue >= kTransparentFrom || item.material->blended || item.queue < Material::kGeometryQueue) continue;
-    casters.push_back(item);
+  for (const Item& item : f.items) {
+    if (item.queue >= kTransparentFrom || f.materials[item.material].blended || item.queue < Material::kGeometryQueue)
+      continue;
+    f.casters.push_back(item);
     low = glm::min(low, item.box.min());
     high = glm::max(high, item.box.max());
   }
-  const ViewVolume seen(viewProjection);
-  std::erase_if(items, [&](const Item& item) { return !seen.Touches(item.box); });
+  const ViewVolume seen(f.viewProjection);
+  std::erase_if(f.items, [&seen](const Item& item) { return !seen.Touches(item.box); });
 
-  // The light and its view over the casters.
-  const glm::vec3 lightDirection = light ? light->transform().forward() : glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f));
-  const glm::vec3 lightColor = light ? light->color() * light->intensity() : Light::kDefaultColor * Light::kDefaultIntensity;
-  const bool shadows = (!light || light->shadows()) && !casters.empty();
-  const float shadowStrength = light ? light->shadowStrength() : Light::kDefaultShadowStrength;
-  glm::mat4 lightViewProjection(1);
-  if (shadows) {
+  const Light* light = f.light;
+  f.lightDirection = light ? light->transform().forward() : glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f));
+  f.lightColor = light ? light->color() * light->intensity() : Light::kDefaultColor * Light::kDefaultIntensity;
+  f.shadows = (!light || light->shadows()) && !f.casters.empty();
+  f.shadowStrength = light ? light->shadowStrength() : Light::kDefaultShadowStrength;
+  f.lightViewProjection = glm::mat4(1);
+  if (f.shadows) {
     const glm::vec3 center = (low + high) * 0.5f;
     const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
-    const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 lightView = glm::lookAt(center - lightDirection * radius * 2.0f, center, up);
+    const glm::vec3 up = std::abs(f.lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 lightView = glm::lookAt(center - f.lightDirection * radius * 2.0f, center, up);
     const LightBox all(lightView, Corners(Bounds::FromMinMax(low, high)));
     const glm::vec3 lo = all.low, hi = all.high;
-    lightViewProjection = glm::ortho(lo.x - 0.5f, hi.x + 0.5f, lo.y - 0.5f, hi.y + 0.5f, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
+    f.lightViewProjection = glm::ortho(lo.x - 0.5f, hi.x + 0.5f, lo.y - 0.5f, hi.y + 0.5f, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
 
-    // A caster that cannot shade a lit surface in view stays out of the map.
     // The map still spans all the casters, so what is looked up in it keeps
     // its texels and the comparisons their outcome. A lookup reaches 1.5
     // texels for the filter and one for the bilinear taps around its point,
     // which is pushed 0.04 along the normal and compared 0.0015 of the depth
     // range nearer; the polygon offset only pushes casters away.
-    std::vector<LightBox> lit;
-    for (const Item& item : items)
-      if (item.material->lit) lit.emplace_back(lightView, seen.CornersWithin(item.box));
+    f.lit.clear();
+    for (const Item& item : f.items)
+      if (f.materials[item.material].lit) {
+        seen.CornersWithin(item.box, f.corners);
+        f.lit.emplace_back(lightView, f.corners);
+      }
     const float reach = 0.04f + 3 * std::max(hi.x - lo.x + 1, hi.y - lo.y + 1) / static_cast<float>(m_settings.shadowMapSize);
     const float depthReach = 0.05f + 0.0015f * (hi.z - lo.z + 2);
-    std::erase_if(casters, [&](const Item& caster) {
+    std::erase_if(f.casters, [&](const Item& caster) {
       const LightBox shadow(lightView, Corners(caster.box));
-      return std::none_of(lit.begin(), lit.end(), [&](const LightBox& receiver) { return shadow.CanShade(receiver, reach, depthReach); });
+      return std::none_of(f.lit.begin(), f.lit.end(),
+                          [&](const LightBox& receiver) { return shadow.CanShade(receiver, reach, depthReach); });
     });
   }
-  std::stable_sort(casters.begin(), casters.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
 
-  // Opaque queues batch by material and mesh, see-through materials last in
-  // their queue; from 2500 up, far to near.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.queue >= kTransparentFrom) return a.distance > b.distance;
-    return std::tuple(a.material->seeThrough(), a.material, a.key) < std::tuple(b.material->seeThrough(), b.material, b.key);
+// Ordering: opaque queues batch by material and mesh, see-through materials
+// after them; from 2500 up, far to near. Then the instance matrices.
+void SceneRenderer::Order() {
+  Frame& f = *m_frame;
+  // std::sort with the order gathered last: stable, without the buffer std::stable_sort takes.
+  std::sort(f.casters.begin(), f.casters.end(),
+            [](const Item& a, const Item& b) { return std::tie(a.key, a.order) < std::tie(b.key, b.order); });
+  std::sort(f.items.begin(), f.items.end(), [&f](const Item& a, const Item& b) {
+    const bool aSorted = a.queue >= kTransparentFrom, bSorted = b.queue >= kTransparentFrom;
+    if (aSorted != bSorted) return bSorted;
+    if (aSorted) {
+      if (a.queue != b.queue) return a.queue < b.queue;
+      return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    }
+    return std::tuple(f.materials[a.material].seeThrough(), a.queue, a.material, a.key, a.order) <
+           std::tuple(f.materials[b.material].seeThrough(), b.queue, b.material, b.key, b.order);
   });
+  const auto firstOf = [&f](auto matches) {
+    return static_cast<std::size_t>(std::find_if(f.items.begin(), f.items.end(), matches) - f.items.begin());
+  };
+  f.firstSorted = firstOf([](const Item& item) { return item.queue >= kTransparentFrom; });
+  f.firstSeeThrough = std::min(f.firstSorted, firstOf([&f](const Item& item) { return f.materials[item.material].seeThrough(); }));
 
-  // Instance matrices: the items, the casters, then the outlines' parts.
-  std::vector<glm::mat4> instances;
-  instances.reserve(items.size() + casters.size());
-  for (const Item& item : items) instances.push_back(item.model);
-  const std::size_t casterBase = instances.size();
-  for (const Item& caster : casters) instances.push_back(caster.model);
-  std::vector<std::size_t> outlineBases;
-  for (OutlineGroup& group : outlines) {
-    std::stable_sort(group.parts.begin(), group.parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    outlineBases.push_back(instances.size());
-    for (const auto& part : group.parts) instances.push_back(part.second);
+  f.instances.clear();
+  for (const Item& item : f.items) f.instances.push_back(item.model);
+  f.casterBase = f.instances.size();
+  for (const Item& caster : f.casters) f.instances.push_back(caster.model);
+  f.outlineBases.clear();
+  for (std::size_t g = 0; g < f.outlineCount; ++g) {
+    auto& parts = f.outlines[g].parts;
+    std::sort(parts.begin(), parts.end(), [](const OutlineGroup::Part& a, const OutlineGroup::Part& b) {
+      return std::tie(a.key, a.order) < std::tie(b.key, b.order);
+    });
+    f.outlineBases.push_back(f.instances.size());
+    for (const auto& part : parts) f.instances.push_back(part.model);
   }
-  stats.buildMilliseconds += ThreadMilliseconds() - buildStart;
-  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4)), instances.data(),
-               GL_STREAM_DRAW);
+}
 
-  // The shadow map over the casters. It is made by the first view, shadowed
-  // or not: WebGL draws nothing while a shadow sampler has no depth texture.
+// The shadow map over the casters. It is made by the first view, shadowed or
+// not: WebGL draws nothing while a shadow sampler has no depth texture.
+void SceneRenderer::DrawShadows(RenderStats& stats) {
+  const Frame& f = *m_frame;
+  if (!f.shadows && m_shadowSize == m_settings.shadowMapSize) return;
   GLint screen = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-  if (shadows || m_shadowSize != m_settings.shadowMapSize) {
-    if (m_shadowSize != m_settings.shadowMapSize) {
-      m_shadowSize = m_settings.shadowMapSize;
-      if (!m_shadowTexture) glGenTextures(1, &m_shadowTexture);
-      glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_shadowSize, m_shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-      if (!m_shadowFramebuffer) glGenFramebuffers(1, &m_shadowFramebuffer);
-      glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTexture, 0);
-      const GLenum none = GL_NONE;
-      glDrawBuffers(1, &none);
-      glReadBuffer(GL_NONE);
-      glBindTexture(GL_TEXTURE_2D, 0);  // a colour sampler on this unit must not meet the depth texture
-    }
+  if (m_shadowSize != m_settings.shadowMapSize) {
+    m_shadowSize = m_settings.shadowMapSize;
+    if (!m_shadowTexture) glGenTextures(1, &m_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+    // 16 bits resolve a room's depth far finer than the lookups' offsets, in
+    // half the memory of 24 (kept in 32): 8 MB, not 16, at 2048².
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, m_shadowSize, m_shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!m_shadowFramebuffer) glGenFramebuffers(1, &m_shadowFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
-    glViewport(0, 0, m_shadowSize, m_shadowSize);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    m_depth->Use();
-    SetMatrix(m_depth->Uniform("u_viewProjection"), lightViewProjection);
-    for (std::size_t i = 0; i < casters.size();) {
-      std::size_t end = i + 1;
-      while (end < casters.size() && casters[end].key == casters[i].key) ++end;
-      DrawInstanced(Mesh(casters[i].key), casterBase + i, end - i, stats);
-      i = end;
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
-    CheckGl("shadow");
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindTexture(GL_TEXTURE_2D, 0);  // a colour sampler on this unit must not meet the depth texture
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
+  glViewport(0, 0, m_shadowSize, m_shadowSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  m_depth->Use();
+  SetMatrix(m_depth->Uniform("u_viewProjection"), f.lightViewProjection);
+  for (std::size_t i = 0; i < f.casters.size();) {
+    std::size_t end = i + 1;
+    while (end < f.casters.size() && f.casters[end].key == f.casters[i].key) ++end;
+    DrawInstanced(Mesh(f.casters[i].key), f.casterBase + i, end - i, stats);
+    i = end;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+  CheckGl("shadow");
+}
 
-  // The view.
+// Clears the viewport and sets up the lit surfaces' program.
+void SceneRenderer::BeginView(const Camera& camera, const Transform* seeThroughTarget, float clearAlpha,
+                              glm::ivec4 viewport) {
+  const Frame& f = *m_frame;
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -535,140 +683,143 @@ void SceneRenderer::Draw(const Camera& camera, const std::vector<Component*>& dr
 
   // The see-through target on screen.
   glm::vec3 through(0, 0, -1);
-  if (target) {
-    const glm::vec3 p = target->position() + glm::vec3(0, 0.8f, 0);
-    const glm::vec4 clip = viewProjection * glm::vec4(p, 1);
-    if (clip.w > 0) through = {clip.x / clip.w, clip.y / clip.w, -(view * glm::vec4(p, 1)).z};
+  if (seeThroughTarget) {
+    const glm::vec3 p = seeThroughTarget->position() + glm::vec3(0, 0.8f, 0);
+    const glm::vec4 clip = f.viewProjection * glm::vec4(p, 1);
+    if (clip.w > 0) through = {clip.x / clip.w, clip.y / clip.w, -(f.view * glm::vec4(p, 1)).z};
   }
 
   m_surface->Use();
-  SetMatrix(m_surface->Uniform("u_viewProjection"), viewProjection);
-  SetMatrix(m_surface->Uniform("u_view"), view);
-  SetMatrix(m_surface->Uniform("u_lightViewProjection"), lightViewProjection);
+  SetMatrix(m_surface->Uniform("u_viewProjection"), f.viewProjection);
+  SetMatrix(m_surface->Uniform("u_view"), f.view);
+  SetMatrix(m_surface->Uniform("u_lightViewProjection"), f.lightViewProjection);
   glUniform4f(m_surface->Uniform("u_viewport"), static_cast<float>(viewport.x), static_cast<float>(viewport.y),
               static_cast<float>(viewport.z), static_cast<float>(viewport.w));
-  glUniform3fv(m_surface->Uniform("u_toLight"), 1, glm::value_ptr(-lightDirection));
-  glUniform3fv(m_surface->Uniform("u_lightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(m_surface->Uniform("u_toLight"), 1, glm::value_ptr(-f.lightDirection));
+  glUniform3fv(m_surface->Uniform("u_lightColor"), 1, glm::value_ptr(f.lightColor));
   glUniform3fv(m_surface->Uniform("u_skyColor"), 1, glm::value_ptr(m_settings.skyColor));
   glUniform3fv(m_surface->Uniform("u_groundColor"), 1, glm::value_ptr(m_settings.groundColor));
   glUniform3fv(m_surface->Uniform("u_throughTarget"), 1, glm::value_ptr(through));
-  glUniform1f(m_surface->Uniform("u_shadowStrength"), shadows ? shadowStrength : 0.0f);
+  glUniform1f(m_surface->Uniform("u_shadowStrength"), f.shadows ? f.shadowStrength : 0.0f);
   glUniform1f(m_surface->Uniform("u_shadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
   glUniform1i(m_surface->Uniform("u_shadowMap"), 1);
   glUniform1i(m_surface->Uniform("u_texture"), 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
   glActiveTexture(GL_TEXTURE0);
+}
 
-  auto drawItems = [&](std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to;) {
-      std::size_t end = i + 1;
-      const bool batch = items[i].queue < kTransparentFrom;
-      while (batch && end < to && items[end].material == items[i].material && items[end].key == items[i].key &&
-             items[end].queue == items[i].queue)
-        ++end;
-      const MaterialState& m = *items[i].material;
-      const bool blend = m.blended || m.seeThrough();
-      if (blend) {
-        glEnable(GL_BLEND);
-        if (m.blended) glBlendFunc(m.source, m.destination);
-        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      } else {
-        glDisable(GL_BLEND);
-      }
-      glDepthMask(m.zWrite ? GL_TRUE : GL_FALSE);
-      if (m.cull == kCullOff) glDisable(GL_CULL_FACE);
-      else {
-        glEnable(GL_CULL_FACE);
-        glCullFace(m.cull == kCullFront ? GL_FRONT : GL_BACK);
-      }
-      glUniform4fv(m_surface->Uniform("u_color"), 1, glm::value_ptr(m.color));
-      glUniform3fv(m_surface->Uniform("u_emission"), 1, glm::value_ptr(m.emission));
-      glUniform1f(m_surface->Uniform("u_lit"), m.lit ? 1.0f : 0.0f);
-      glUniform1f(m_surface->Uniform("u_premultiply"), m.premultiply ? 1.0f : 0.0f);
-      glUniform4fv(m_surface->Uniform("u_through"), 1, glm::value_ptr(m.through));
-      glUniform1f(m_surface->Uniform("u_textured"), m.texture.empty() ? 0.0f : 1.0f);
-      if (!m.texture.empty()) glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
-      DrawInstanced(Mesh(items[i].key), i, end - i, stats);
-      i = end;
-    }
-  };
-  const std::size_t firstSorted = static_cast<std::size_t>(
-      std::find_if(items.begin(), items.end(), [](const Item& item) { return item.queue >= kTransparentFrom; }) - items.begin());
-  drawItems(0, firstSorted);
-  CheckGl("opaque");
-
-  // Outlines: the objects' mask in the stencil, then the grown shell around it.
-  if (!outlines.empty()) {
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_STENCIL_TEST);
-    const float pixels = static_cast<float>(viewport.z) / kReferenceWidth;
-    for (std::size_t g = 0; g < outlines.size(); ++g) {
-      const OutlineGroup& group = outlines[g];
-      const GLint reference = static_cast<GLint>(g % 255 + 1);
-      auto drawParts = [&] {
-        for (std::size_t i = 0; i < group.parts.size();) {
-          std::size_t end = i + 1;
-          while (end < group.parts.size() && group.parts[end].first == group.parts[i].first) ++end;
-          DrawInstanced(Mesh(group.parts[i].first), outlineBases[g] + i, end - i, stats);
-          i = end;
-        }
-      };
-      m_flat->Use();
-      SetMatrix(m_flat->Uniform("u_viewProjection"), viewProjection);
-      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      glDepthMask(GL_FALSE);
-      glDisable(GL_DEPTH_TEST);
-      glStencilFunc(GL_ALWAYS, reference, 0xFF);
-      glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-      drawParts();
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      m_outline->Use();
-      SetMatrix(m_outline->Uniform("u_viewProjection"), viewProjection);
-      glUniform2f(m_outline->Uniform("u_viewportSize"), static_cast<float>(viewport.z), static_cast<float>(viewport.w));
-      glUniform1f(m_outline->Uniform("u_width"), group.width * pixels);
-      glUniform4fv(m_outline->Uniform("u_color"), 1, glm::value_ptr(group.color));
-      if (group.color.a < 1) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      }
-      if (group.mode != OutlineMode::All) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(group.mode == OutlineMode::VisibleOnly ? GL_LEQUAL : GL_GREATER);
-      }
-      glStencilFunc(GL_NOTEQUAL, reference, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      drawParts();
+// Items from to to, with the surface program in use: a batch per run of the
+// same mesh and material in an opaque queue, one draw per item above.
+void SceneRenderer::DrawSurfaces(std::size_t from, std::size_t to, RenderStats& stats) {
+  const Frame& f = *m_frame;
+  const std::vector<Item>& items = f.items;
+  for (std::size_t i = from; i < to;) {
+    std::size_t end = i + 1;
+    const bool batch = items[i].queue < kTransparentFrom;
+    while (batch && end < to && items[end].material == items[i].material && items[end].key == items[i].key &&
+           items[end].queue == items[i].queue)
+      ++end;
+    const MaterialState& m = f.materials[items[i].material];
+    const bool blend = m.blended || m.seeThrough();
+    if (blend) {
+      glEnable(GL_BLEND);
+      if (m.blended) glBlendFunc(m.source, m.destination);
+      else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
       glDisable(GL_BLEND);
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LEQUAL);
     }
-    glDisable(GL_STENCIL_TEST);
-    m_surface->Use();
-    CheckGl("outline");
+    glDepthMask(m.zWrite ? GL_TRUE : GL_FALSE);
+    if (m.cull == kCullOff) glDisable(GL_CULL_FACE);
+    else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(m.cull == kCullFront ? GL_FRONT : GL_BACK);
+    }
+    glUniform4fv(m_surface->Uniform("u_color"), 1, glm::value_ptr(m.color));
+    glUniform3fv(m_surface->Uniform("u_emission"), 1, glm::value_ptr(m.emission));
+    glUniform1f(m_surface->Uniform("u_lit"), m.lit ? 1.0f : 0.0f);
+    glUniform1f(m_surface->Uniform("u_premultiply"), m.premultiply ? 1.0f : 0.0f);
+    glUniform4fv(m_surface->Uniform("u_through"), 1, glm::value_ptr(m.through));
+    glUniform1f(m_surface->Uniform("u_textured"), m.texture.empty() ? 0.0f : 1.0f);
+    if (!m.texture.empty()) glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
+    DrawInstanced(Mesh(items[i].key), i, end - i, stats);
+    i = end;
   }
+}
 
-  drawItems(firstSorted, items.size());
-  CheckGl("transparent");
-
-  // Lines, fans and particles over the surfaces.
-  if (!flatEffects.empty() || !particles.empty()) {
-    m_effect->Use();
-    SetMatrix(m_effect->Uniform("u_viewProjection"), viewProjection);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    DrawEffects(flatEffects, false, stats);
-    DrawEffects(particles, true, stats);
-    CheckGl("effects");
-  }
-  glDepthMask(GL_TRUE);
+// Outlines, those shown only where their object is in view or the others:
+// the objects' mask in the stencil, then the grown shell around it; leaves
+// the surface program in use.
+void SceneRenderer::DrawOutlines(glm::ivec4 viewport, bool inView, RenderStats& stats) {
+  const Frame& f = *m_frame;
+  const auto drawn = [inView](const OutlineGroup& group) { return (group.mode == OutlineMode::VisibleOnly) == inView; };
+  const auto used = f.outlines.begin() + static_cast<std::ptrdiff_t>(f.outlineCount);
+  if (std::none_of(f.outlines.begin(), used, drawn)) return;
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glFrontFace(GL_CCW);
-  glBindVertexArray(0);
+  glEnable(GL_STENCIL_TEST);
+  const float pixels = static_cast<float>(viewport.z) / kReferenceWidth;
+  for (std::size_t g = 0; g < f.outlineCount; ++g) {
+    const OutlineGroup& group = f.outlines[g];
+    if (!drawn(group)) continue;
+    const GLint reference = static_cast<GLint>(g % 255 + 1);
+    auto drawParts = [&] {
+      for (std::size_t i = 0; i < group.parts.size();) {
+        std::size_t end = i + 1;
+        while (end < group.parts.size() && group.parts[end].key == group.parts[i].key) ++end;
+        DrawInstanced(Mesh(group.parts[i].key), f.outlineBases[g] + i, end - i, stats);
+        i = end;
+      }
+    };
+    m_flat->Use();
+    SetMatrix(m_flat->Uniform("u_viewProjection"), f.viewProjection);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glStencilFunc(GL_ALWAYS, reference, 0xFF);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    drawParts();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    m_outline->Use();
+    SetMatrix(m_outline->Uniform("u_viewProjection"), f.viewProjection);
+    glUniform2f(m_outline->Uniform("u_viewportSize"), static_cast<float>(viewport.z), static_cast<float>(viewport.w));
+    glUniform1f(m_outline->Uniform("u_width"), group.width * pixels);
+    glUniform4fv(m_outline->Uniform("u_color"), 1, glm::value_ptr(group.color));
+    glUniform3fv(m_outline->Uniform("u_eye"), 1, glm::value_ptr(f.eye));
+    glUniform1f(m_outline->Uniform("u_depthPull"), group.mode == OutlineMode::All ? 0.0f : kOutlineDepthPull);
+    if (group.color.a < 1) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (group.mode != OutlineMode::All) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(group.mode == OutlineMode::VisibleOnly ? GL_LEQUAL : GL_GREATER);
+    }
+    glStencilFunc(GL_NOTEQUAL, reference, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    drawParts();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  }
+  glDisable(GL_STENCIL_TEST);
+  m_surface->Use();
+  CheckGl("outline");
+}
+
+// Lines, fans and particles over the surfaces.
+void SceneRenderer::DrawEffects(RenderStats& stats) {
+  const Frame& f = *m_frame;
+  if (f.flatEffects.empty() && f.particles.empty()) return;
+  m_effect->Use();
+  SetMatrix(m_effect->Uniform("u_viewProjection"), f.viewProjection);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  DrawEffectVertices(f.flatEffects, false, stats);
+  DrawEffectVertices(f.particles, true, stats);
+  CheckGl("effects");
 }
 
 }  // namespace engine

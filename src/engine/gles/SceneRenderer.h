@@ -21,16 +21,18 @@
 //   above 0, the parts of its surfaces nearer to the camera than the player
 //   fade to "_ThroughOpacity".x inside a soft circle around the player on
 //   screen, of radius "_SizeThrough" times the smaller of the two sizes over
-//   2 (the sizes span the screen). Such materials are drawn after the rest of
-//   their queue, blended. The player is the see-through target, or the object
-//   tagged "MainPlayer".
+//   2 (the sizes span the screen). Such materials are drawn after the other
+//   opaque queues, blended. The player is the camera's see-through target
+//   (Camera::SetSeeThroughTarget); without one nothing fades.
 // - Light: the first enabled Light (else a warm default from above) with a
 //   shadow map over the opaque geometry, and the settings' hemispheric
 //   ambient.
 // - Culling, which changes no pixel: meshes wholly outside the view are not
 //   drawn, and casters that cannot shade a lit surface in view are left out
 //   of the shadow map (which still spans all of them).
-// - Outlines (in their colour, width in reference-canvas pixels and mode),
+// - Outlines (in their colour, width in reference-canvas pixels and mode;
+//   one shown only where its object is in view also shows over what lies
+//   just in front of its foot, and lies under the see-through surfaces),
 //   LineRenderers (camera-facing strips), FovCone fans and ParticleSystems
 //   (soft round billboards that fade in the last fifth of their life).
 //
@@ -45,7 +47,6 @@
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
-#include "engine/core/Ref.h"
 #include "engine/gles/GlProgram.h"
 #include "engine/gles/PrimitiveMesh.h"
 #include "engine/gles/RenderStats.h"
@@ -54,8 +55,13 @@ namespace engine {
 
 class Camera;
 class Component;
+class FovCone;
 class GameObject;
+class LineRenderer;
 class Material;
+class Outline;
+class ParticleSystem;
+class Renderer;
 class Transform;
 
 struct SceneSettings {
@@ -75,7 +81,6 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   SceneSettings& settings() { return m_settings; }
-  void SetSeeThroughTarget(Transform* target) { m_seeThroughTarget = Ref<Transform>(target); }
 
   // Clears the viewport (x, y, width, height in pixels) to the camera's
   // background and draws the view; adds its draw calls to stats.
@@ -100,23 +105,39 @@ class SceneRenderer {
     glm::vec4 color;
     glm::vec2 corner;
   };
+  struct Frame;
 
-  void Draw(const Camera& camera, const std::vector<Component*>& drawn, const Transform* seeThroughTarget,
-            float clearAlpha, glm::ivec4 viewport, RenderStats& stats);
+  // One view of what m_frame->drawn holds, pass by pass.
+  void Draw(const Camera& camera, const Transform* seeThroughTarget, float clearAlpha, glm::ivec4 viewport,
+            RenderStats& stats);
+  void Gather(const Camera& camera);
+  void GatherLine(const LineRenderer& line);
+  void GatherMesh(const Renderer& renderer);
+  void GatherParticles(const ParticleSystem& system);
+  void GatherFan(const FovCone& fan);
+  void GatherOutline(const Outline& outline);
+  void Cull();
+  void Order();
+  void DrawShadows(RenderStats& stats);
+  void BeginView(const Camera& camera, const Transform* seeThroughTarget, float clearAlpha, glm::ivec4 viewport);
+  void DrawSurfaces(std::size_t from, std::size_t to, RenderStats& stats);
+  void DrawOutlines(glm::ivec4 viewport, bool inView, RenderStats& stats);
+  void DrawEffects(RenderStats& stats);
+
   const GpuMesh& Mesh(const PrimitiveKey& key);
   GLuint Texture(const std::string& name);
-  const MaterialState& StateOf(const Material* material);
+  // The index of the material's state this frame, worked out at its first use.
+  std::size_t StateOf(const Material& material);
   void DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count, RenderStats& stats);
-  void DrawEffects(const std::vector<EffectVertex>& vertices, bool round, RenderStats& stats);
+  void DrawEffectVertices(const std::vector<EffectVertex>& vertices, bool round, RenderStats& stats);
 
   SceneSettings m_settings;
-  Ref<Transform> m_seeThroughTarget;
   std::unique_ptr<GlProgram> m_surface, m_depth, m_outline, m_flat, m_effect;
   std::map<PrimitiveKey, GpuMesh> m_meshes;
   std::map<std::string, GLuint> m_textures;
   std::set<std::string> m_unknownMeshes;  // custom meshes already reported
-  std::map<const Material*, std::unique_ptr<MaterialState>> m_materialStates;  // this frame's
   std::unique_ptr<Material> m_defaultMaterial;
+  std::unique_ptr<Frame> m_frame;
   GLuint m_instanceBuffer = 0, m_effectBuffer = 0, m_effectVao = 0;
   GLuint m_shadowFramebuffer = 0, m_shadowTexture = 0;
   int m_shadowSize = 0;

@@ -111,18 +111,27 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 // Outlines: the mesh pushed out from the object's centre on screen by a
-// number of pixels, drawn flat where the object's own mask is not.
+// number of pixels, drawn flat where the object's own mask is not. Its depth
+// is that of the mesh u_depthPull nearer to the eye, so that a depth-tested
+// shell still shows over the floor just in front of the object's foot.
 inline constexpr const char* kOutlineVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 2) in mat4 a_model;
 uniform mat4 u_viewProjection;
 uniform vec2 u_viewportSize;
 uniform float u_width;
+uniform vec3 u_eye;
+uniform float u_depthPull;
 void main() {
-  vec4 clip = u_viewProjection * a_model * vec4(a_position, 1.0);
+  vec4 world = a_model * vec4(a_position, 1.0);
+  vec4 clip = u_viewProjection * world;
   vec4 center = u_viewProjection * a_model * vec4(0.0, 0.0, 0.0, 1.0);
   vec2 dir = (clip.xy / clip.w - center.xy / center.w) * u_viewportSize;
   if (dot(dir, dir) > 1e-8) clip.xy += normalize(dir) / u_viewportSize * 2.0 * u_width * clip.w;
+  if (u_depthPull > 0.0) {
+    vec4 pulled = u_viewProjection * vec4(world.xyz + normalize(u_eye - world.xyz) * u_depthPull, 1.0);
+    clip.z = pulled.z / pulled.w * clip.w;
+  }
   gl_Position = clip;
 }
 )";

@@ -43,7 +43,7 @@ bool ViewVolume::Inside(glm::vec3 point) const {
   return true;
 }
 
-std::vector<glm::vec3> ViewVolume::CornersWithin(const Bounds& box) const {
+void ViewVolume::CornersWithin(const Bounds& box, std::vector<glm::vec3>& points) const {
   // The corners of the meeting of two convex volumes: each one's corners
   // inside the other, and each one's edges crossing the other's faces.
   const glm::vec3 low = box.min(), high = box.max();
@@ -53,11 +53,11 @@ std::vector<glm::vec3> ViewVolume::CornersWithin(const Bounds& box) const {
   std::array<glm::vec3, 8> boxCorners;
   for (int i = 0; i < 8; ++i) boxCorners[i] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
 
-  std::vector<glm::vec3> points(boxCorners.begin(), boxCorners.end());
+  points.assign(boxCorners.begin(), boxCorners.end());
   if (std::all_of(m_planes.begin(), m_planes.end(), [&](const glm::vec4& plane) {
         return glm::dot(glm::vec3(plane), box.center) - glm::dot(glm::abs(glm::vec3(plane)), box.extents) + plane.w >= 0;
       }))
-    return points;  // wholly inside
+    return;  // wholly inside
   points.clear();
   for (glm::vec3 corner : m_corners)
     if (inBox(corner)) points.push_back(corner);
@@ -82,7 +82,6 @@ std::vector<glm::vec3> ViewVolume::CornersWithin(const Bounds& box) const {
       if (const glm::vec3 x = p + (q - p) * (dp / (dp - dq)); Inside(x)) points.push_back(x);
     }
   }
-  return points;
 }
 
 }  // namespace engine

@@ -18,8 +18,9 @@ class ViewVolume {
   // False only when the box lies wholly outside one of the six planes.
   bool Touches(const Bounds& box) const;
   // The corners of the part of the box inside the volume, edge crossings
-  // included, so that they span it; empty when the two do not meet.
-  std::vector<glm::vec3> CornersWithin(const Bounds& box) const;
+  // included, so that they span it, into corners (replacing what it held);
+  // empty when the two do not meet.
+  void CornersWithin(const Bounds& box, std::vector<glm::vec3>& corners) const;
 
  private:
   bool Inside(glm::vec3 point) const;

@@ -2,11 +2,10 @@
 // FovCone: the fan a hunter's field of view draws on the floor: a flat sector
 // in its object's XZ plane, from the object's origin out to range, angle
 // degrees wide around +Z, in a colour (its alpha is the fan's opacity at the
-// centre; it fades towards the rim). FanPoints gives the outline the renderer
-// fills: the origin, then the arc's segments + 1 points from left to right.
+// centre; it fades towards the rim). The renderer fills the fan from the
+// origin to the arc's segments + 1 points (ArcPoint).
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -31,14 +30,11 @@ class FovCone final : public Behaviour {
   int segments() const { return m_segments; }
   void SetSegments(int segments) { m_segments = std::max(segments, 1); }
 
-  std::vector<glm::vec3> FanPoints() const {
-    std::vector<glm::vec3> points{{0, 0, 0}};
+  // Point i (0 to segments) of the arc, from left to right.
+  glm::vec3 ArcPoint(int i) const {
     const float half = m_angle * 0.5f * 3.14159265358979f / 180;
-    for (int i = 0; i <= m_segments; ++i) {
-      const float a = -half + 2 * half * static_cast<float>(i) / static_cast<float>(m_segments);
-      points.push_back({m_range * std::sin(a), 0, m_range * std::cos(a)});
-    }
-    return points;
+    const float a = -half + 2 * half * static_cast<float>(i) / static_cast<float>(m_segments);
+    return {m_range * std::sin(a), 0, m_range * std::cos(a)};
   }
 
  private:

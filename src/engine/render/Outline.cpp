@@ -5,13 +5,6 @@
 
 namespace engine {
 
-std::vector<Renderer*> Outline::renderers() const {
-  std::vector<Renderer*> alive;
-  for (const Ref<Renderer>& renderer : m_renderers)
-    if (Renderer* r = renderer.get()) alive.push_back(r);
-  return alive;
-}
-
 void Outline::Refresh() {
   m_renderers.clear();
   for (Renderer* renderer : gameObject().GetComponentsInChildren<Renderer>(true)) m_renderers.emplace_back(renderer);

@@ -2,7 +2,8 @@
 // Outline: a coloured edge drawn around the renderers of its object and its
 // children (a hider's prop, the item in the hunter's sights). Mode says where
 // the edge shows: everywhere (through walls too), only where the object is
-// visible, or only where it is hidden. Disable the component to switch the
+// visible (not over a wall in front of it, faded with a see-through wall),
+// or only where it is hidden. Disable the component to switch the
 // edge off; a colour with alpha 0 draws nothing either.
 //
 // The renderers are gathered when the outline awakes and again on Refresh(),
@@ -33,8 +34,8 @@ class Outline final : public Behaviour {
   OutlineMode mode() const { return m_mode; }
   void SetMode(OutlineMode mode) { m_mode = mode; }
 
-  // Those that still exist.
-  std::vector<Renderer*> renderers() const;
+  // As gathered: a handle reads as empty once its renderer is gone.
+  const std::vector<Ref<Renderer>>& renderers() const { return m_renderers; }
   void Refresh();
 
  protected:

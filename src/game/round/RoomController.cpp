@@ -175,6 +175,7 @@ void RoomController::AddOutlineForRoomItemObject(engine::GameObject& roomItemObj
   if (!outline) outline = &model.AddComponent<engine::Outline>();
   outline->SetColor({1, 235.f / 255.f, 4.f / 255.f, 1});
   outline->SetWidth(services::Constants::ROOM_ITEM_OUTLINE_WIDTH);
+  outline->SetMode(engine::OutlineMode::VisibleOnly);  // a prop behind a wall shows no edge over the wall
   outline->SetEnabled(false);
 }
 

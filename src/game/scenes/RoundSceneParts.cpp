@@ -29,7 +29,7 @@ MainCameraController& BuildCameraRig(engine::GameObject& player, engine::GameObj
   auto& holder = engine::GameObject::Create("CameraHolder");
   auto& main = engine::GameObject::Create("MainCamera", &holder.transform());
   main.SetTag("MainCamera");
-  main.AddComponent<engine::Camera>();
+  main.AddComponent<engine::Camera>().SetSeeThroughTarget(&player.transform());  // the walls fade around the player
   main.AddComponent<engine::CameraBrain>();
   auto addCamera = [&holder](const char* name) {
     auto& camera = engine::GameObject::Create(name, &holder.transform());

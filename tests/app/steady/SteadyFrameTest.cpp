@@ -1,7 +1,7 @@
 // A steady frame of a round's running phase, in each mode (the runners
 // running, the hunter seeking, the colour round's green and red lights),
-// allocates nothing on the heap: this test binary replaces the global
-// operator new to count every allocation made while the frames run. Frames
+// allocates nothing on the heap: this test binary counts every allocation
+// made while the frames run (support/CountingNew.h). Frames
 // where something happens (a bot reaches its spot and turns into its item, a
 // runner enters a trigger, the hunter unmasks an item) may allocate as they
 // change the scene; a frame where the characters only move must not, so that
@@ -9,72 +9,17 @@
 // STEADY_TRACE=1 prints a backtrace of every allocation counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <execinfo.h>
 #include <unistd.h>
 
 #include "app/control/ControlServer.h"
 #include "engine/core/Log.h"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (std::getenv("STEADY_TRACE")) {
-      g_counting = false;
-      void* frames[24];
-      const int n = backtrace(frames, 24);
-      backtrace_symbols_fd(frames, n, 2);
-      write(2, "----\n", 5);
-      g_counting = true;
-    }
-  }
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto align = static_cast<std::size_t>(alignment);
-  if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -152,18 +97,18 @@ TEST_P(SteadyFrame, ARunningRoundFrameAllocatesNothing) {
     const int frames = std::string_view(phase.roundState) == "RedLight" ? 30 : 120;
     std::string allocating;  // "frame: allocations" of each frame that allocated
     int framesAllocating = 0;
-    g_counting = true;
+    test::CountAllocations(true);
     for (int frame = 0; frame < frames; ++frame) {
-      g_allocations = 0;
+      test::ResetAllocationCount();
       game.RunFrame();
-      if (const long n = g_allocations.load(); n > 0) {
-        g_counting = false;
+      if (const long n = test::AllocationsCounted(); n > 0) {
+        test::CountAllocations(false);
         allocating += " " + std::to_string(frame) + ":" + std::to_string(n);
         ++framesAllocating;
-        g_counting = true;
+        test::CountAllocations(true);
       }
     }
-    g_counting = false;
+    test::CountAllocations(false);
     EXPECT_LE(framesAllocating, frames / 10) << "frames that allocated (frame:allocations):" << allocating;
     const auto still = server.HandleLine(
         nlohmann::json{{"cmd", "expect"}, {"that", {{"cmd", "state"}}}, {"path", "round.current"}, {"equals", phase.roundState}}.dump());

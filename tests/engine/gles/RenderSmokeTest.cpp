@@ -1,7 +1,8 @@
 // The renderer under SDL's offscreen driver: a furnished room and a HUD are
 // drawn (not blank, under the draw-call budget), a moved object changes the
 // pixels where it moved, and a screenshot is written; a prefab is pictured
-// alone, framed, without waking; shadows reach into the view from out of it.
+// alone, framed, without waking; shadows reach into the view from out of it;
+// outlines shown where visible stop at walls.
 // Skipped, not failed, where no GLES 3 context can be made.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/gles/PictureRenderer.h"
 #include "engine/gles/SpriteLibrary.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/render/Outline.h"
 #include "support/FrameChecks.h"
 #include "support/LoggedErrors.h"
 
@@ -156,6 +158,62 @@ TEST_F(RenderSmokeTest, ACasterOutOfViewShadesWhatIsInViewAndOneThatCannotIsLeft
   test::Part("EastPillar", nullptr, engine::MeshShape::Box, {1, 14, 1}, {12, 7, 0}, palette.wall);
   EXPECT_EQ(ChangedPixels(frame, Draw(), {0, 0}, {frame.width, frame.height}), 0);
   EXPECT_EQ(renderer->stats().triangles, triangles);
+}
+
+// Magenta outline pixels (the outline's colour, alone or seen through a
+// faded wall) inside a window rect [min, max).
+int OutlinePixels(const engine::FramePixels& frame, glm::ivec2 min, glm::ivec2 max) {
+  int count = 0;
+  for (int y = std::max(min.y, 0); y < std::min(max.y, frame.height); ++y)
+    for (int x = std::max(min.x, 0); x < std::min(max.x, frame.width); ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * frame.width + x) * 4;
+      if (frame.rgba[i] > 170 && frame.rgba[i + 1] < 110 && frame.rgba[i + 2] > 170) ++count;
+    }
+  return count;
+}
+
+// A prop outlined "only where visible" behind a wall shows no edge over the
+// wall, one outlined everywhere does; a prop in the open keeps its edge all
+// round, below its foot too; and where a see-through wall fades in front of
+// the hidden prop, its edge shows through the fade with the prop.
+TEST_F(RenderSmokeTest, AnOutlineShownWhereVisibleStopsAtAWallAndShowsThroughItsFade) {
+  test::RoomPalette palette;
+  auto& cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition({0, 8, -8});
+  cameraObject.transform().LookAt(glm::vec3{0, 0, 0});
+  engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+  test::Part("Floor", nullptr, engine::MeshShape::Box, {20, 0.2f, 20}, {0, -0.1f, 0}, palette.floor);
+  test::Part("Wall", nullptr, engine::MeshShape::Box, {8, 3, 0.2f}, {0, 1.5f, -3}, palette.wall);
+  auto prop = [&](const char* name, glm::vec3 at, engine::OutlineMode mode) -> engine::GameObject& {
+    auto& object = test::Part(name, nullptr, engine::MeshShape::Box, {0.8f, 0.8f, 0.8f}, at, palette.wood);
+    object.AddComponent<engine::Outline>(glm::vec4{1, 0, 1, 1}, 8).SetMode(mode);
+    return object;
+  };
+  engine::GameObject& hidden = prop("Hidden", {-1.5f, 0.4f, -1.8f}, engine::OutlineMode::VisibleOnly);
+  prop("InTheOpen", {1.5f, 0.4f, 2}, engine::OutlineMode::VisibleOnly);
+
+  engine::FramePixels frame = Draw();
+  const glm::ivec2 behind = OnScreen(camera, {-1.5f, 0.4f, -1.8f}, frame);
+  const glm::ivec2 open = OnScreen(camera, {1.5f, 0.4f, 2}, frame), foot = OnScreen(camera, {1.5f, 0, 1.6f}, frame);
+  EXPECT_EQ(OutlinePixels(frame, behind - 40, behind + 40), 0) << "no edge over the wall";
+  EXPECT_GT(OutlinePixels(frame, open - 40, open + 40), 150);
+  EXPECT_GT(OutlinePixels(frame, foot + glm::ivec2(-10, 0), foot + glm::ivec2(10, 8)), 10) << "the edge below the foot";
+
+  hidden.GetComponent<engine::Outline>()->SetMode(engine::OutlineMode::All);
+  frame = Draw();
+  EXPECT_GT(OutlinePixels(frame, behind - 40, behind + 40), 150) << "drawn everywhere: over the wall too";
+
+  hidden.GetComponent<engine::Outline>()->SetMode(engine::OutlineMode::VisibleOnly);
+  palette.wall->SetFloat("_WidthCamera", 5.6f);
+  palette.wall->SetFloat("_HeightCamera", 10);
+  palette.wall->SetFloat("_SizeThrough", 0.6f);
+  palette.wall->SetVector("_ThroughOpacity", {0.25f, 0, 0, 0});
+  camera.SetSeeThroughTarget(&hidden.transform());
+  frame = Draw();
+  EXPECT_GT(OutlinePixels(frame, behind - 40, behind + 40), 150) << "the faded wall shows the edge";
+  camera.SetSeeThroughTarget(nullptr);
+  EXPECT_EQ(OutlinePixels(Draw(), behind - 40, behind + 40), 0) << "without a target nothing fades";
 }
 
 // The UI atlas is rebuilt when a picture changes (or when it fills up after

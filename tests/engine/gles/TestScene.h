@@ -119,7 +119,6 @@ struct TestRoom {
 
     // The player: a capsule with a head, outlined.
     auto& playerObject = engine::GameObject::Create("Player");
-    playerObject.SetTag("MainPlayer");
     playerObject.transform().SetPosition({0, 0, -2.5f});
     Part("Body", &playerObject.transform(), MeshShape::Capsule, {0.7f, 1.3f, 0.7f}, {0, 0.65f, 0}, palette.player);
     Part("Head", &playerObject.transform(), MeshShape::Sphere, {0.55f, 0.55f, 0.55f}, {0, 1.45f, 0}, palette.skin);

@@ -40,7 +40,8 @@ TEST(ViewVolumeTest, TouchesWhatCanBeSeenAndNotWhatLiesWhollyOutside) {
 TEST(ViewVolumeTest, TheCornersWithinAnOrthographicViewAreTheBoxClippedToIt) {
   // x -2..2, y -1..1, z -10..-1 in the world (the view looks down -z from the origin).
   const ViewVolume volume(glm::ortho(-2.0f, 2.0f, -1.0f, 1.0f, 1.0f, 10.0f));
-  const std::vector<glm::vec3> corners = volume.CornersWithin({{0, 0, -5}, {100, 0.1f, 100}});
+  std::vector<glm::vec3> corners;
+  volume.CornersWithin({{0, 0, -5}, {100, 0.1f, 100}}, corners);
   ASSERT_FALSE(corners.empty());
   glm::vec3 low(1e9f), high(-1e9f);
   for (glm::vec3 p : corners) low = glm::min(low, p), high = glm::max(high, p);
@@ -49,7 +50,8 @@ TEST(ViewVolumeTest, TheCornersWithinAnOrthographicViewAreTheBoxClippedToIt) {
     EXPECT_NEAR(low[axis], expectedLow[axis], 1e-3f) << axis;
     EXPECT_NEAR(high[axis], expectedHigh[axis], 1e-3f) << axis;
   }
-  EXPECT_TRUE(volume.CornersWithin({{0, 5, -5}, {1, 1, 1}}).empty()) << "above the view";
+  volume.CornersWithin({{0, 5, -5}, {1, 1, 1}}, corners);
+  EXPECT_TRUE(corners.empty()) << "above the view";
 }
 
 TEST(ViewVolumeTest, TheCornersWithinSpanEveryPointOfTheBoxInView) {
@@ -62,7 +64,8 @@ TEST(ViewVolumeTest, TheCornersWithinSpanEveryPointOfTheBoxInView) {
       {{0, 3, -6}, {1, 1, 4}},            // through the near plane
   };
   for (const Bounds& box : boxes) {
-    const std::vector<glm::vec3> corners = volume.CornersWithin(box);
+    std::vector<glm::vec3> corners;
+    volume.CornersWithin(box, corners);
     ASSERT_FALSE(corners.empty());
     glm::vec3 low(1e9f), high(-1e9f);
     for (glm::vec3 p : corners) low = glm::min(low, p), high = glm::max(high, p);
