@@ -51,11 +51,14 @@ void Read(std::uint8_t kind, std::string_view text) {
     case 1:
       game::ReadRoomRouteQualitySettings(node, "routes/Fuzz", [](const engine::ContentNode& ref) {
         const auto found = ShippedCheckpoints().find(ref.String());
-        if (found == ShippedCheckpoints().end()) ref.Fail("the name of a checkpoints asset such as \"checkpoints/HomeOffice\"");
+        if (found == ShippedCheckpoints().end())
+          ref.Fail("the name of a checkpoints asset such as \"checkpoints/HomeOffice\"");
         return &found->second;
       });
       break;
-    default: game::ReadAllPointSettings(node, "checkpoints/Fuzz"); break;
+    default:
+      game::ReadAllPointSettings(node, "checkpoints/Fuzz");
+      break;
   }
 }
 

@@ -3,13 +3,13 @@
 // valid JSON; the sanitizers report the rest. Commands that would run more than
 // a couple of seconds of game time are left out, so that the fuzzer spends its
 // time on the protocol rather than on frames.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/control/ControlServer.h"
 #include "engine/core/Log.h"

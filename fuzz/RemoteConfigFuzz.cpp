@@ -36,7 +36,8 @@ struct Session {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Session& session = *new Session;  // never destroyed, like the game's own runtime at exit
-  std::ofstream(session.dir / std::string(services::PlatformSdk::REMOTE_CONFIG_FILE), std::ios::binary | std::ios::trunc)
+  std::ofstream(session.dir / std::string(services::PlatformSdk::REMOTE_CONFIG_FILE),
+                std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const auto fetch = services::PlatformSdk::Get().FetchAndActivateAsync();
   for (int frame = 0; frame < 3; ++frame) session.runtime.RunFrame(1 / 60.0);

@@ -32,12 +32,24 @@ const game::Pattern& AnyPattern() {
 void Read(std::uint8_t kind, std::string_view text) {
   const engine::ContentNode node = engine::ContentNode::Parse(text, "fuzz.json");
   switch (kind % 8) {
-    case 0: game::ReadSkinSettings(node, "Skin"); break;
-    case 1: game::ReadRoomSettings(node, "Room"); break;
-    case 2: game::ReadPattern(node, "Pattern"); break;
-    case 3: game::ReadListOfNames(node, "Names"); break;
-    case 4: game::ReadListImage(node, "Images"); break;
-    case 5: game::ReadSkillLibrarySettings(node, "Skills"); break;
+    case 0:
+      game::ReadSkinSettings(node, "Skin");
+      break;
+    case 1:
+      game::ReadRoomSettings(node, "Room");
+      break;
+    case 2:
+      game::ReadPattern(node, "Pattern");
+      break;
+    case 3:
+      game::ReadListOfNames(node, "Names");
+      break;
+    case 4:
+      game::ReadListImage(node, "Images");
+      break;
+    case 5:
+      game::ReadSkillLibrarySettings(node, "Skills");
+      break;
     case 6:
       game::ReadRoomRewardsSettings(node, "Rewards", [](const engine::ContentNode& ref) {
         (void)ref.String();

@@ -6,9 +6,9 @@
 // launch has filled (kept navmeshes, clips and rendered pictures).
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -80,7 +80,9 @@ Run PlayScript(const std::string& script, Launch launch = Launch::First, Display
 }
 
 // Fills the data directory as a first launch of the script would.
-void Warm(const std::string& script, Display display = Display::Headless) { PlayScript(script, Launch::First, display); }
+void Warm(const std::string& script, Display display = Display::Headless) {
+  PlayScript(script, Launch::First, display);
+}
 
 void Boot(benchmark::State& state, const std::string& script, Launch launch = Launch::First,
           Display display = Display::Headless) {

@@ -14,16 +14,16 @@ std::string_view ToString(Side side) { return side == Side::Left ? "Left" : "Rig
 std::string_view ToString(Move) { return "Flip"; }
 
 void BM_FireTransitionWithEntryAction(benchmark::State& state) {
-    engine::StateMachine<Side, Move> machine(Side::Left);
-    int entries = 0;
-    machine.Configure(Side::Left).Permit(Move::Flip, Side::Right).OnEntry([&] { ++entries; });
-    machine.Configure(Side::Right).Permit(Move::Flip, Side::Left).OnEntry([&] { ++entries; });
+  engine::StateMachine<Side, Move> machine(Side::Left);
+  int entries = 0;
+  machine.Configure(Side::Left).Permit(Move::Flip, Side::Right).OnEntry([&] { ++entries; });
+  machine.Configure(Side::Right).Permit(Move::Flip, Side::Left).OnEntry([&] { ++entries; });
 
-    for (auto _ : state) {
-        machine.Fire(Move::Flip);
-    }
-    benchmark::DoNotOptimize(entries);
-    state.SetItemsProcessed(state.iterations());
+  for (auto _ : state) {
+    machine.Fire(Move::Flip);
+  }
+  benchmark::DoNotOptimize(entries);
+  state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FireTransitionWithEntryAction);
 

@@ -67,7 +67,8 @@ void BM_AgentsStep(benchmark::State& state) {
   std::vector<engine::NavMeshAgent*> agents;
   for (int i = 0; i < 10; ++i) {
     auto& hunter = GameObject::Create("Hunter");
-    hunter.transform().SetPosition(spots[static_cast<std::size_t>(i) % spots.size()] + glm::vec3(0.1f * static_cast<float>(i), 0, 0));
+    hunter.transform().SetPosition(spots[static_cast<std::size_t>(i) % spots.size()] +
+                                   glm::vec3(0.1f * static_cast<float>(i), 0, 0));
     auto& agent = hunter.AddComponent<engine::NavMeshAgent>();
     agent.SetSpeed(6);
     agents.push_back(&agent);

@@ -64,7 +64,8 @@ void BM_PhysicsStep(benchmark::State& state) {
   }
   for (int i = 0; i < 30; ++i) {
     auto& prop = GameObject::Create("Prop");
-    prop.transform().SetPosition({-5.0f + 0.35f * static_cast<float>(i), 1.2f, 1.0f + 0.1f * static_cast<float>(i % 5)});
+    prop.transform().SetPosition(
+        {-5.0f + 0.35f * static_cast<float>(i), 1.2f, 1.0f + 0.1f * static_cast<float>(i % 5)});
     if (i % 2 == 0)
       prop.AddComponent<engine::BoxCollider>(glm::vec3(0.25f));
     else

@@ -54,14 +54,12 @@ int main(int argc, char** argv) {
   const bench::RoundWorkloadResult result = bench::RunRoundWorkload(options);
   const double cpu = CpuSeconds() - start;
   if (!result.navMeshBaked) std::fprintf(stderr, "round_workload: the room has no navigation mesh\n");
-  std::printf("runners %d agents %d frames %llu fixed_steps %llu trigger_entries %llu cpu_s %.3f "
-              "us_per_runner_step %.2f peak_rss_mb %.1f\n",
-              options.runners, options.agents, static_cast<unsigned long long>(result.frames),
-              static_cast<unsigned long long>(result.fixedSteps),
-              static_cast<unsigned long long>(result.triggerEntries), cpu,
-              result.fixedSteps && options.runners
-                  ? 1e6 * cpu / static_cast<double>(result.fixedSteps) / options.runners
-                  : 0.0,
-              static_cast<double>(PeakKilobytes()) / 1024);
+  std::printf(
+      "runners %d agents %d frames %llu fixed_steps %llu trigger_entries %llu cpu_s %.3f "
+      "us_per_runner_step %.2f peak_rss_mb %.1f\n",
+      options.runners, options.agents, static_cast<unsigned long long>(result.frames),
+      static_cast<unsigned long long>(result.fixedSteps), static_cast<unsigned long long>(result.triggerEntries), cpu,
+      result.fixedSteps && options.runners ? 1e6 * cpu / static_cast<double>(result.fixedSteps) / options.runners : 0.0,
+      static_cast<double>(PeakKilobytes()) / 1024);
   return result.navMeshBaked ? 0 : 1;
 }

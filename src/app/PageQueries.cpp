@@ -29,10 +29,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hideaway_query(const char* line) {
   try {
     const Json command = Json::parse(line);
     const std::string name = command.is_object() ? command.value("cmd", "") : "";
-    if (!app::server) result = {{"ok", false}, {"error", "the game has not started"}};
+    if (!app::server)
+      result = {{"ok", false}, {"error", "the game has not started"}};
     else if (!kServed.contains(name))
       result = {{"ok", false}, {"error", "the page answers state, find, buttons and autoplay only"}};
-    else result = app::server->Execute(command);
+    else
+      result = app::server->Execute(command);
   } catch (const Json::exception& e) {
     result = {{"ok", false}, {"error", std::string("not a JSON command: ") + e.what()}};
   }

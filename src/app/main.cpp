@@ -30,7 +30,8 @@ namespace {
 
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hideaway";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/hideaway";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share/hideaway";
   return "hideaway-data";
 }
 
@@ -90,9 +91,8 @@ int RenderSounds(const app::Options& options) {
 // loop owns the game: in the browser it outlives main.
 int PlayInWindow(std::unique_ptr<app::GameApp> game) {
   engine::Platform& platform = game->platform();
-  engine::RunMainLoop(platform, [game = std::shared_ptr<app::GameApp>(std::move(game))](double seconds) {
-    game->RunFrame(seconds);
-  });
+  engine::RunMainLoop(
+      platform, [game = std::shared_ptr<app::GameApp>(std::move(game))](double seconds) { game->RunFrame(seconds); });
   return 0;
 }
 

@@ -9,9 +9,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ui/CanvasViewport.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasViewport.h"
 
 namespace test {
 

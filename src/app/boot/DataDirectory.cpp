@@ -34,8 +34,7 @@ DataDirectory::DataDirectory(const fs::path& folder) {
     const ssize_t read = ::pread(m_lock, holder, sizeof holder - 1, 0);
     ::close(m_lock);
     m_lock = -1;
-    if (why != EWOULDBLOCK)
-      throw DataDirectoryError(name + " cannot be locked (" + std::strerror(why) + ")");
+    if (why != EWOULDBLOCK) throw DataDirectoryError(name + " cannot be locked (" + std::strerror(why) + ")");
     std::string pid(holder, read > 0 ? static_cast<std::size_t>(read) : 0);
     pid.erase(pid.find_last_not_of(" \n") + 1);
     throw DataDirectoryError(name + " is in use by another game" + (pid.empty() ? "" : " (process " + pid + ")") +

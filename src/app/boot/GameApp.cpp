@@ -48,10 +48,10 @@ void GameApp::Boot() {
   // rounds; headless games (tests, scripts) are reproducible from seed 1.
   const uint32_t seed = m_options.seed ? *m_options.seed : m_options.headless ? 1u : std::random_device{}();
   engine::Random::InitState(seed);
-  engine::Log::Info("Seed " + std::to_string(seed) + (m_options.seed || m_options.headless
-                                                         ? std::string()
-                                                         : " (drawn for this launch; --seed " + std::to_string(seed) +
-                                                               " plays it again)"));
+  engine::Log::Info("Seed " + std::to_string(seed) +
+                    (m_options.seed || m_options.headless
+                         ? std::string()
+                         : " (drawn for this launch; --seed " + std::to_string(seed) + " plays it again)"));
   m_runtime = std::make_unique<engine::Runtime>();
   m_frame = 0;
 
@@ -73,9 +73,8 @@ void GameApp::Boot() {
 #endif
   std::future<std::unique_ptr<engine::AudioDevice>> device;
   if (!m_options.headless)
-    device = std::async(kOpenDevice, []() -> std::unique_ptr<engine::AudioDevice> {
-      return engine::SdlAudioDevice::Open();
-    });
+    device = std::async(kOpenDevice,
+                        []() -> std::unique_ptr<engine::AudioDevice> { return engine::SdlAudioDevice::Open(); });
   // Losing the focus is the app going to the background; the ad network raises the app-state notice.
   m_platform->onFocusChanged += [](bool focused) { sdk::HouseAdNetwork::Get().SetApplicationPaused(!focused); };
   StartActions();
@@ -129,9 +128,15 @@ void GameApp::StartActions() {
   m_platform->onAction += [this, console = engine::Ref<engine::LogConsole>(console)](engine::PlatformAction action) {
     auto& input = m_runtime->Subsystem<engine::UIInput>();
     switch (action) {
-      case engine::PlatformAction::Primary: input.HoldRole(engine::ButtonRole::Primary); break;
-      case engine::PlatformAction::PrimaryReleased: input.ReleaseRole(); break;
-      case engine::PlatformAction::Back: input.PressRole(engine::ButtonRole::Back); break;
+      case engine::PlatformAction::Primary:
+        input.HoldRole(engine::ButtonRole::Primary);
+        break;
+      case engine::PlatformAction::PrimaryReleased:
+        input.ReleaseRole();
+        break;
+      case engine::PlatformAction::Back:
+        input.PressRole(engine::ButtonRole::Back);
+        break;
       case engine::PlatformAction::Console:
         if (console) console->Toggle();
         break;

@@ -19,13 +19,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::file
       }
       return &args[++i];
     };
-    if (flag == "--headless") o.headless = true;
-    else if (flag == "--offscreen") o.offscreen = true;
-    else if (flag == "--control") o.control = true;
-    else if (flag == "--offline") o.offline = true;
-    else if (flag == "--validate-content") o.validateContent = true;
-    else if (flag == "--version") o.version = true;
-    else if (flag == "--help" || flag == "-h") o.help = true;
+    if (flag == "--headless")
+      o.headless = true;
+    else if (flag == "--offscreen")
+      o.offscreen = true;
+    else if (flag == "--control")
+      o.control = true;
+    else if (flag == "--offline")
+      o.offline = true;
+    else if (flag == "--validate-content")
+      o.validateContent = true;
+    else if (flag == "--version")
+      o.version = true;
+    else if (flag == "--help" || flag == "-h")
+      o.help = true;
     else if (flag == "--script") {
       if (const std::string* v = value()) o.scripts.emplace_back(*v);
     } else if (flag == "--data-dir") {
@@ -38,18 +45,22 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::file
       if (const std::string* v = value()) {
         uint32_t seed = 0;
         const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
-        if (ec != std::errc() || end != v->data() + v->size()) parsed.error = "--seed: expected a whole number from 0 to 4294967295, got \"" + *v + "\"";
-        else o.seed = seed;
+        if (ec != std::errc() || end != v->data() + v->size())
+          parsed.error = "--seed: expected a whole number from 0 to 4294967295, got \"" + *v + "\"";
+        else
+          o.seed = seed;
       }
     } else {
       parsed.error = flag + ": unknown option (see --help)";
     }
     if (!parsed.error.empty()) return parsed;
   }
-  if (o.control && !o.scripts.empty()) parsed.error = "--script: cannot be combined with --control";
+  if (o.control && !o.scripts.empty())
+    parsed.error = "--script: cannot be combined with --control";
   else if ((o.control || !o.scripts.empty()) && !o.headless)
     parsed.error = (o.control ? "--control" : "--script") + std::string(": needs --headless");
-  else if (o.offscreen && !o.headless) parsed.error = "--offscreen: needs --headless";
+  else if (o.offscreen && !o.headless)
+    parsed.error = "--offscreen: needs --headless";
   return parsed;
 }
 

@@ -11,16 +11,16 @@ namespace app {
 struct Options {
   bool headless = false;
   bool offscreen = false;
-  bool control = false;                      // commands on stdin, answers on stdout
-  std::vector<std::filesystem::path> scripts;   // the same commands from files, run in order
-  std::filesystem::path dataDir;             // prefs, logs, event store, remote config, ads settings
+  bool control = false;                        // commands on stdin, answers on stdout
+  std::vector<std::filesystem::path> scripts;  // the same commands from files, run in order
+  std::filesystem::path dataDir;               // prefs, logs, event store, remote config, ads settings
   std::filesystem::path contentDir;
   // --seed; without it a headless game plays seed 1 and a windowed one draws
   // a fresh seed at each launch.
   std::optional<uint32_t> seed;
   bool offline = false;
   bool validateContent = false;
-  std::filesystem::path renderSoundsDir;     // not empty: write every clip there as WAV and exit
+  std::filesystem::path renderSoundsDir;  // not empty: write every clip there as WAV and exit
   bool version = false;
   bool help = false;
 };

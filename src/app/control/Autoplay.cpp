@@ -8,13 +8,13 @@
 #include "app/control/ObjectPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshData.h"
 #include "game/characters/RunnerPlayerController.h"
 #include "game/colormode/ColorRunnerGameRoundController.h"
 #include "game/colormode/ColorTransformBehavior.h"
@@ -30,7 +30,7 @@ constexpr float kReached = 0.35f;  // metres, on the floor
 constexpr double kStuckSeconds = 1.5;
 constexpr double kLiftSeconds = 0.5;  // not getting closer: lift the finger once, as a person would
 constexpr double kLobbyLookSeconds = 0.25;
-constexpr double kAimSeconds = 4;     // turning that long without the bot in sight: it is out of reach
+constexpr double kAimSeconds = 4;  // turning that long without the bot in sight: it is out of reach
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -154,9 +154,9 @@ void Autoplay::PlayInLobby() {
   const AutoplayMode& mode = *m_rotation[m_turn];
   // The hunter button shows once the runner tutorial is done and plays after a
   // rewarded video: until both are there the rotation's next mode goes first.
-  const bool hunterWaits = mode.playing == sdk::GameState::PlayingHunter &&
-                           !(game::GameManager::Instance().IsTutorialDone() &&
-                             sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable());
+  const bool hunterWaits =
+      mode.playing == sdk::GameState::PlayingHunter &&
+      !(game::GameManager::Instance().IsTutorialDone() && sdk::HouseAdNetwork::Get().IsRewardedVideoAvailable());
   if (hunterWaits && m_rotation.size() > 1) {
     m_turn = (m_turn + 1) % m_rotation.size();
     return;
@@ -281,7 +281,8 @@ void Autoplay::PlayColorRound() {
   }
   // The tutorial's texts are tapped on as they come (its red step waits for the hunter).
   if (Tap("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanelBlackBackground")) return;
-  if (engine::GameObject* next = FindByPath("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanel/TapToContinue").object;
+  if (engine::GameObject* next =
+          FindByPath("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanel/TapToContinue").object;
       next && next->activeInHierarchy() && Tap("GameRoundColorRunnerUIScene/TutorialPanel/TextTutorialPanel")) {
     Steer(glm::vec3(0));
     return;
@@ -303,7 +304,8 @@ void Autoplay::PlayColorRound() {
     glm::vec3 best = layout.winPosition;
     float bestDistance = 1e9f;
     for (const game::ColorLayoutElement& e : layout.layoutElements)
-      if (colour && e.GetColorLayoutEnum() == colour->ColorLayoutEnum() && FlatDistance(position, e.Position()) < bestDistance) {
+      if (colour && e.GetColorLayoutEnum() == colour->ColorLayoutEnum() &&
+          FlatDistance(position, e.Position()) < bestDistance) {
         bestDistance = FlatDistance(position, e.Position());
         best = e.Position();
       }
@@ -316,9 +318,12 @@ void Autoplay::PlayColorRound() {
     return;
   }
   if (round.IsInState(S::YellowLight)) {
-    if (colour && !colour->IsVisible()) Steer(glm::vec3(0));
-    else if (colour && colour->CanColorTransform()) WalkToward(position, nearestField());
-    else WalkToward(position, layout.winPosition);  // no hiding any more: a dash for the door
+    if (colour && !colour->IsVisible())
+      Steer(glm::vec3(0));
+    else if (colour && colour->CanColorTransform())
+      WalkToward(position, nearestField());
+    else
+      WalkToward(position, layout.winPosition);  // no hiding any more: a dash for the door
     return;
   }
   WalkToward(position, layout.winPosition);
@@ -357,8 +362,10 @@ void Autoplay::PlayRunnerRound() {
     // Stays where it stands, outside every area, and hides at once. (The
     // tutorial has no hiding countdown: there it follows the hints.)
     Steer(glm::vec3(0));
-    if (round.IsInState(S::Running)) Tap("GameRoundRunnerUIScene/GamePanel/HideButton");
-    else if (round.IsInState(S::WaitingStart)) Steer(glm::vec3(0, 0, 1));  // the first move starts the run
+    if (round.IsInState(S::Running))
+      Tap("GameRoundRunnerUIScene/GamePanel/HideButton");
+    else if (round.IsInState(S::WaitingStart))
+      Steer(glm::vec3(0, 0, 1));  // the first move starts the run
     return;
   }
   if (!m_chose) {

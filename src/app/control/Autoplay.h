@@ -94,13 +94,13 @@ class Autoplay {
   std::vector<const AutoplayMode*> m_rotation;
   Hide m_hide;
   int m_hook;
-  std::size_t m_turn = 0;        // the mode whose play button the lobby presses
-  bool m_pressedPlay = false;    // a round of m_turn's mode was asked for
-  const AutoplayMode* m_played = nullptr;  // the mode of the last round seen running
-  bool m_tookReward = false;     // on this win panel
-  engine::ObjectId m_round;  // the round being played; a new one starts afresh
+  std::size_t m_turn = 0;                    // the mode whose play button the lobby presses
+  bool m_pressedPlay = false;                // a round of m_turn's mode was asked for
+  const AutoplayMode* m_played = nullptr;    // the mode of the last round seen running
+  bool m_tookReward = false;                 // on this win panel
+  engine::ObjectId m_round;                  // the round being played; a new one starts afresh
   engine::Ref<engine::Joystick> m_joystick;  // the round's, found once
-  std::vector<glm::vec3> m_road;  // the waypoints still to walk
+  std::vector<glm::vec3> m_road;             // the waypoints still to walk
   bool m_chose = false;
   bool m_releaseNext = false;
   double m_lastProgress = 0;
@@ -110,7 +110,7 @@ class Autoplay {
   engine::Ref<engine::Component> m_aimAt;  // the bot being turned to
   double m_aimSince = 0;
   std::vector<engine::ObjectId> m_unreachable;  // out of the view's reach this round
-  double m_lobbySince = 0;  // when the lobby home was entered
+  double m_lobbySince = 0;                      // when the lobby home was entered
 };
 
 }  // namespace app

@@ -51,7 +51,8 @@ constexpr int kMaxJsonDepth = 64;
 // The frames in `seconds` of game time, refused beyond kMaxSeconds.
 long FramesIn(double seconds, const char* field) {
   if (!(seconds >= 0) || seconds > kMaxSeconds)
-    throw Refusal(std::string("\"") + field + "\" must be between 0 and " + std::to_string(int(kMaxSeconds)) + " seconds");
+    throw Refusal(std::string("\"") + field + "\" must be between 0 and " + std::to_string(int(kMaxSeconds)) +
+                  " seconds");
   return std::lround(seconds * 60);
 }
 
@@ -116,7 +117,9 @@ engine::Button& TappableButton(const std::string& path) {
   return *button;
 }
 
-glm::vec2 CenterOf(const engine::Button& button) { return button.GetComponent<engine::RectTransform>()->canvasCenter(); }
+glm::vec2 CenterOf(const engine::Button& button) {
+  return button.GetComponent<engine::RectTransform>()->canvasCenter();
+}
 
 // Reads a dotted path ("a.b.0.c") in an answer; nullptr when it leads nowhere.
 const Json* Dig(const Json& answer, const std::string& path) {
@@ -157,19 +160,31 @@ bool SameValue(const Json& a, const Json& b) {
 }  // namespace
 
 ControlServer::ControlServer(GameApp& app) : m_app(app) {
-  m_handlers = {{"advance", &ControlServer::Advance},     {"frames", &ControlServer::Frames},
-                {"wait", &ControlServer::Wait},           {"state", &ControlServer::State},
-                {"find", &ControlServer::Find},           {"buttons", &ControlServer::Buttons},
-                {"tap", &ControlServer::Tap},             {"press", &ControlServer::Press},
-                {"release", &ControlServer::Release},     {"pointer", &ControlServer::Pointer},
-                {"joystick", &ControlServer::Joystick},   {"focus", &ControlServer::Focus},
+  m_handlers = {{"advance", &ControlServer::Advance},
+                {"frames", &ControlServer::Frames},
+                {"wait", &ControlServer::Wait},
+                {"state", &ControlServer::State},
+                {"find", &ControlServer::Find},
+                {"buttons", &ControlServer::Buttons},
+                {"tap", &ControlServer::Tap},
+                {"press", &ControlServer::Press},
+                {"release", &ControlServer::Release},
+                {"pointer", &ControlServer::Pointer},
+                {"joystick", &ControlServer::Joystick},
+                {"focus", &ControlServer::Focus},
                 {"action", &ControlServer::Action},
-                {"network", &ControlServer::Network},     {"fire", &ControlServer::Fire},
-                {"prefs", &ControlServer::Prefs},         {"log", &ControlServer::Log},
-                {"ads", &ControlServer::Ads},             {"analytics", &ControlServer::Analytics},
-                {"expect", &ControlServer::Expect},       {"restart", &ControlServer::Restart},
-                {"quit", &ControlServer::Quit},           {"screenshot", &ControlServer::Screenshot},
-                {"audio", &ControlServer::Audio},         {"autoplay", &ControlServer::AutoplayCommand},
+                {"network", &ControlServer::Network},
+                {"fire", &ControlServer::Fire},
+                {"prefs", &ControlServer::Prefs},
+                {"log", &ControlServer::Log},
+                {"ads", &ControlServer::Ads},
+                {"analytics", &ControlServer::Analytics},
+                {"expect", &ControlServer::Expect},
+                {"restart", &ControlServer::Restart},
+                {"quit", &ControlServer::Quit},
+                {"screenshot", &ControlServer::Screenshot},
+                {"audio", &ControlServer::Audio},
+                {"autoplay", &ControlServer::AutoplayCommand},
                 {"seed", &ControlServer::Seed}};
   InstallInputHook();
 }
@@ -199,7 +214,9 @@ Json ControlServer::HandleLine(const std::string& line) {
   return Execute(command);
 }
 
-std::string ControlServer::Dump(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string ControlServer::Dump(const Json& answer) {
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Json ControlServer::Execute(const Json& command) {
   if (!command.is_object()) return Fail("a command is a JSON object");
@@ -221,9 +238,7 @@ Json ControlServer::Execute(const Json& command) {
   }
 }
 
-Json ControlServer::Clock() const {
-  return Json{{"ok", true}, {"time", m_app.time()}, {"frame", m_app.frame()}};
-}
+Json ControlServer::Clock() const { return Json{{"ok", true}, {"time", m_app.time()}, {"frame", m_app.frame()}}; }
 
 Json ControlServer::RunFrames(long n, const std::function<bool()>& until) {
   for (long i = 0; i < n; ++i) {
@@ -246,8 +261,9 @@ Json ControlServer::Advance(const Json& command) {
 
 Json ControlServer::Frames(const Json& command) {
   const Json& count = Field(command, "count");
-  if (!count.is_number_integer() || (count.is_number_unsigned() ? count.get<uint64_t>() > kMaxFrames
-                                                                 : count.get<int64_t>() < 0 || count.get<int64_t>() > kMaxFrames))
+  if (!count.is_number_integer() ||
+      (count.is_number_unsigned() ? count.get<uint64_t>() > kMaxFrames
+                                  : count.get<int64_t>() < 0 || count.get<int64_t>() > kMaxFrames))
     throw Refusal("\"count\" must be a whole number between 0 and " + std::to_string(kMaxFrames));
   return RunFrames(count.get<long>());
 }
@@ -379,10 +395,14 @@ Json ControlServer::Pointer(const Json& command) {
   const std::string action = StringField(command, "action");
   const glm::vec2 at{NumberField(command, "x"), NumberField(command, "y")};
   auto& input = m_app.runtime().Subsystem<engine::UIInput>();
-  if (action == "down") input.PointerDown(at);
-  else if (action == "move") input.PointerMove(at);
-  else if (action == "up") input.PointerUp(at);
-  else throw Refusal("\"action\" must be \"down\", \"move\" or \"up\"");
+  if (action == "down")
+    input.PointerDown(at);
+  else if (action == "move")
+    input.PointerMove(at);
+  else if (action == "up")
+    input.PointerUp(at);
+  else
+    throw Refusal("\"action\" must be \"down\", \"move\" or \"up\"");
   return Json{{"ok", true}};
 }
 
@@ -406,11 +426,16 @@ Json ControlServer::Focus(const Json& command) {
 Json ControlServer::Action(const Json& command) {
   const std::string name = StringField(command, "name");
   std::vector<engine::PlatformAction> actions;
-  if (name == "primary") actions = {engine::PlatformAction::Primary, engine::PlatformAction::PrimaryReleased};
-  else if (name == "primaryDown") actions = {engine::PlatformAction::Primary};
-  else if (name == "primaryUp") actions = {engine::PlatformAction::PrimaryReleased};
-  else if (name == "back") actions = {engine::PlatformAction::Back};
-  else if (name == "console") actions = {engine::PlatformAction::Console};
+  if (name == "primary")
+    actions = {engine::PlatformAction::Primary, engine::PlatformAction::PrimaryReleased};
+  else if (name == "primaryDown")
+    actions = {engine::PlatformAction::Primary};
+  else if (name == "primaryUp")
+    actions = {engine::PlatformAction::PrimaryReleased};
+  else if (name == "back")
+    actions = {engine::PlatformAction::Back};
+  else if (name == "console")
+    actions = {engine::PlatformAction::Console};
   else
     throw Refusal("\"name\" must be \"primary\", \"primaryDown\", \"primaryUp\", \"back\" or \"console\", not \"" +
                   name + "\"");
@@ -448,8 +473,10 @@ Json ControlServer::Fire(const Json& command) {
   if (*trigger == sdk::GameTrigger::LoadGameRound && !game::GameManager::IsRoundPlayable(StringField(command, "arg")))
     throw Refusal("\"" + StringField(command, "arg") + "\" is not a playable round scene");
   try {
-    if (stateMachine.HasTriggerParameters(*trigger)) stateMachine.FireWithStringArg(*trigger, StringField(command, "arg"));
-    else stateMachine.Fire(*trigger);
+    if (stateMachine.HasTriggerParameters(*trigger))
+      stateMachine.FireWithStringArg(*trigger, StringField(command, "arg"));
+    else
+      stateMachine.Fire(*trigger);
   } catch (const Refusal&) {
     throw;
   } catch (const std::exception& e) {
@@ -468,7 +495,8 @@ Json ControlServer::Prefs(const Json& command) {
     return Json{{"ok", true}};
   }
   const std::string type = StringField(command, "type");
-  if (type != "int" && type != "float" && type != "string") throw Refusal("\"type\" must be \"int\", \"float\" or \"string\"");
+  if (type != "int" && type != "float" && type != "string")
+    throw Refusal("\"type\" must be \"int\", \"float\" or \"string\"");
   if (op == "get") {
     if (!engine::Prefs::HasKey(key)) return Json{{"ok", true}, {"value", nullptr}};
     if (type == "int") return Json{{"ok", true}, {"value", engine::Prefs::GetInt(key)}};
@@ -525,7 +553,10 @@ Json ControlServer::Analytics(const Json& command) {
   }
   Json events = Json::array();
   for (const sdk::StoredEvent& e : sdk::AnalyticsEventStore::Get().Events(from))
-    events.push_back(Json{{"run", e.run}, {"time", e.time}, {"sink", std::string(sdk::ToString(e.sink))}, {"name", e.name},
+    events.push_back(Json{{"run", e.run},
+                          {"time", e.time},
+                          {"sink", std::string(sdk::ToString(e.sink))},
+                          {"name", e.name},
                           {"params", e.params}});
   return Json{{"ok", true}, {"events", events}};
 }
@@ -627,7 +658,8 @@ Json ControlServer::Audio(const Json&) {
   Json playing = Json::array();
   for (engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>()) {
     if (!source->isPlaying()) continue;
-    const float gain = mixer.HasGroup(source->outputGroup()) || source->outputGroup().empty() ? mixer.EffectiveGain(*source) : 0;
+    const float gain =
+        mixer.HasGroup(source->outputGroup()) || source->outputGroup().empty() ? mixer.EffectiveGain(*source) : 0;
     playing.push_back(Json{{"name", source->gameObject().name()},
                            {"group", source->outputGroup()},
                            {"loop", source->loop()},

@@ -54,7 +54,8 @@ PathLookup FindByPath(std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     const auto slash = path.find('/', start);
-    const std::string_view text = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view text =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     Step step;
     if (!ParseStep(text, step)) return {nullptr, "\"" + std::string(text) + "\" is not a valid path step"};
     current = current ? Pick(current->transform().children(), step,

@@ -1,9 +1,8 @@
 #include "app/control/StateSnapshot.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Log.h"
-#include "game/manager/GameManager.h"
 #include "game/characters/BotController.h"
 #include "game/characters/RunnerPlayerController.h"
 #include "game/characters/TransformToRoomItem.h"
@@ -11,6 +10,7 @@
 #include "game/colormode/ColorHunterController.h"
 #include "game/colormode/ColorRunnerGameRoundController.h"
 #include "game/hunterround/HunterGameRoundController.h"
+#include "game/manager/GameManager.h"
 #include "game/round/IRunnerRound.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "sdk/ads/AdManager.h"
@@ -43,7 +43,7 @@ Json Ads() {
   if (const auto& ad = network.ShownAd()) {
     const char* type = ad->format == sdk::AdFormat::Interstitial    ? "interstitial"
                        : ad->format == sdk::AdFormat::RewardedVideo ? "rewarded"
-                                                                     : "appOpen";
+                                                                    : "appOpen";
     showing = Json{{"type", type}, {"placement", ad->placement}};
   }
   const sdk::AdManager* manager = sdk::AdManager::Instance();
@@ -76,7 +76,10 @@ Json RunnerName(const engine::GameObject& runner) {
 
 void AddRunnerRound(Json& snapshot, game::RunnerGameRoundController& round) {
   engine::GameObject& playerObject = round.Player();
-  Json player = {{"position", Position(playerObject)}, {"roomItem", nullptr}, {"matchValue", 0}, {"isMoving", false},
+  Json player = {{"position", Position(playerObject)},
+                 {"roomItem", nullptr},
+                 {"matchValue", 0},
+                 {"isMoving", false},
                  {"form", "character"}};
   if (auto* runner = playerObject.GetComponent<game::RunnerPlayerController>()) {
     if (runner->RoomItem) player["roomItem"] = runner->RoomItem->name;
@@ -171,16 +174,17 @@ void AddColorRound(Json& snapshot, game::ColorRunnerGameRoundController& round) 
   for (const auto& bot : round.ColorBotRunnerControllers()) {
     if (!bot) continue;
     const game::ColorTransformBehavior* botColour = bot->ColorTransform();
-    bots.push_back({{"name", bot->Name},
-                    {"active", bot->gameObject().activeSelf()},
-                    {"color", botColour ? Json(std::string(game::ToString(botColour->ColorLayoutEnum()))) : Json(nullptr)},
-                    {"onOwnField", botColour ? !botColour->IsVisible() : false},
-                    {"found", bot->IsFound},
-                    {"smartLevel", static_cast<int>(bot->SmartLevel)},
-                    {"position", Position(bot->gameObject())},
-                    {"route", bot->botRoute ? Json(bot->botRoute->checkPointsIndex) : Json(nullptr)},
-                    {"checkpoint", bot->currentPointIndex},
-                    {"isMoving", bot->MoveSkill() ? bot->MoveSkill()->isMoving.Value() : false}});
+    bots.push_back(
+        {{"name", bot->Name},
+         {"active", bot->gameObject().activeSelf()},
+         {"color", botColour ? Json(std::string(game::ToString(botColour->ColorLayoutEnum()))) : Json(nullptr)},
+         {"onOwnField", botColour ? !botColour->IsVisible() : false},
+         {"found", bot->IsFound},
+         {"smartLevel", static_cast<int>(bot->SmartLevel)},
+         {"position", Position(bot->gameObject())},
+         {"route", bot->botRoute ? Json(bot->botRoute->checkPointsIndex) : Json(nullptr)},
+         {"checkpoint", bot->currentPointIndex},
+         {"isMoving", bot->MoveSkill() ? bot->MoveSkill()->isMoving.Value() : false}});
   }
   snapshot["bots"] = bots;
   snapshot["hunter"] = nullptr;
@@ -237,8 +241,9 @@ Json StateSnapshot() {
       wallet[std::string(sdk::ToString(account->Currency))] = account->Amount.Value();
   }
   snapshot["wallet"] = wallet;
-  snapshot["rooms"] = {{"activated", manager ? ActivatedName(manager->LoadedNormalRoomInventory()) : Json(nullptr)},
-                       {"activatedColor", manager ? ActivatedName(manager->LoadedColorRoomInventory()) : Json(nullptr)}};
+  snapshot["rooms"] = {
+      {"activated", manager ? ActivatedName(manager->LoadedNormalRoomInventory()) : Json(nullptr)},
+      {"activatedColor", manager ? ActivatedName(manager->LoadedColorRoomInventory()) : Json(nullptr)}};
   snapshot["currentRoomIndex"] = manager ? Json(manager->currentRoomIndex()) : Json(nullptr);
   snapshot["skins"] = {{"runner", manager ? ActivatedName(manager->LoadedRunnerSkinInventory()) : Json(nullptr)},
                        {"hunter", manager ? ActivatedName(manager->LoadedHunterSkinInventory()) : Json(nullptr)},
@@ -249,7 +254,8 @@ Json StateSnapshot() {
                        {"colorTutorialDone", engine::Prefs::HasKey(game::GameManager::IsTutorialRunnerColorPrefix)},
                        {"colorModeUnlocked", engine::Prefs::HasKey(game::GameManager::IsUnlockColorModePrefix)}};
   snapshot["ads"] = Ads();
-  if (game::RunnerGameRoundController* round = game::RunnerGameRoundController::Peek()) AddRunnerRound(snapshot, *round);
+  if (game::RunnerGameRoundController* round = game::RunnerGameRoundController::Peek())
+    AddRunnerRound(snapshot, *round);
   if (game::HunterGameRoundController* round = game::HunterGameRoundController::Peek())
     if (round->HasHunterPlayer()) AddHunterRound(snapshot, *round);
   if (game::ColorRunnerGameRoundController* colour = ColorRound()) AddColorRound(snapshot, *colour);

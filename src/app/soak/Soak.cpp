@@ -47,10 +47,10 @@ std::set<std::string> Owned(const Json& snapshot, const char* type) {
 
 const std::vector<SoakRule>& SoakRules() {
   static const std::vector<SoakRule> rules{
-      {"runner", "PlayingRunner", "RunnerRoundIndex", "Winpoint", "activated", &game::ResourceFields::RunnerRoundSetting,
-       0, true},
-      {"hunter", "PlayingHunter", "HunterRoundIndex", "Winpoint", "activated", &game::ResourceFields::HunterRoundSetting,
-       0, false},
+      {"runner", "PlayingRunner", "RunnerRoundIndex", "Winpoint", "activated",
+       &game::ResourceFields::RunnerRoundSetting, 0, true},
+      {"hunter", "PlayingHunter", "HunterRoundIndex", "Winpoint", "activated",
+       &game::ResourceFields::HunterRoundSetting, 0, false},
       {"color", "PlayingColorRunner", "ColorRunnerRoundIndex", "ColorWinPoint", "activatedColor",
        &game::ResourceFields::ColorRunnerRoundSetting, -10, true},
   };
@@ -76,10 +76,11 @@ std::vector<std::string> CheckRound(const RoundRecord& round, int roundIndexLimi
   const double index = Number(before, "wallet", rule.roundIndexAccount);
   const double expectedIndex = index + 1 > roundIndexLimit ? 1 : index + 1;
   if (Number(after, "wallet", rule.roundIndexAccount) != expectedIndex)
-    faults.push_back(std::string(rule.roundIndexAccount) + " went from " + Text(before["wallet"][std::string(rule.roundIndexAccount)]) +
-                     " to " + Text(after["wallet"][std::string(rule.roundIndexAccount)]) + ", expected " +
-                     std::to_string(static_cast<int>(expectedIndex)) + " (the table has " + std::to_string(roundIndexLimit) +
-                     " rounds)");
+    faults.push_back(std::string(rule.roundIndexAccount) + " went from " +
+                     Text(before["wallet"][std::string(rule.roundIndexAccount)]) + " to " +
+                     Text(after["wallet"][std::string(rule.roundIndexAccount)]) + ", expected " +
+                     std::to_string(static_cast<int>(expectedIndex)) + " (the table has " +
+                     std::to_string(roundIndexLimit) + " rounds)");
 
   // Win points: one per win; four of them open the next room.
   const double points = Number(before, "wallet", rule.winPointAccount) + (won ? 1 : 0);
@@ -88,13 +89,15 @@ std::vector<std::string> CheckRound(const RoundRecord& round, int roundIndexLimi
   const bool unlocks = points >= 4;
   const double expectedPoints = unlocks ? points - 4 : points;
   if (Number(after, "wallet", rule.winPointAccount) != expectedPoints)
-    faults.push_back(std::string(rule.winPointAccount) + " went from " + Text(before["wallet"][std::string(rule.winPointAccount)]) +
-                     " to " + Text(after["wallet"][std::string(rule.winPointAccount)]) + " on a " + (won ? "win" : "loss") +
+    faults.push_back(std::string(rule.winPointAccount) + " went from " +
+                     Text(before["wallet"][std::string(rule.winPointAccount)]) + " to " +
+                     Text(after["wallet"][std::string(rule.winPointAccount)]) + " on a " + (won ? "win" : "loss") +
                      ", expected " + std::to_string(static_cast<int>(expectedPoints)));
   // The colour rooms have none activated until the first colour round takes the first of them.
   const bool firstChoice = room == "null" && !unlocks;
   if (!firstChoice && unlocks == (room == roomAfter))
-    faults.push_back("the room went from " + room + " to " + roomAfter + (unlocks ? ", expected the next room at 4 win points" : ", expected it to stay"));
+    faults.push_back("the room went from " + room + " to " + roomAfter +
+                     (unlocks ? ", expected the next room at 4 win points" : ", expected it to stay"));
 
   // Every other account stays as it was.
   for (const auto& [account, value] : before.at("wallet").items()) {
@@ -140,11 +143,12 @@ std::vector<std::string> CheckPurchase(const Json& before, const Json& after, co
   std::vector<std::string> faults;
   const double coins = Number(before, "wallet", "Coin");
   if (Number(after, "wallet", "Coin") != coins - price)
-    faults.push_back("buying " + skin + " for " + std::to_string(price) + " took the coins from " + Text(before["wallet"]["Coin"]) +
-                     " to " + Text(after["wallet"]["Coin"]));
+    faults.push_back("buying " + skin + " for " + std::to_string(price) + " took the coins from " +
+                     Text(before["wallet"]["Coin"]) + " to " + Text(after["wallet"]["Coin"]));
   for (const auto& [account, value] : before.at("wallet").items())
     if (account != "Coin" && after["wallet"][account] != value)
-      faults.push_back("buying " + skin + " changed " + account + " from " + value.dump() + " to " + after["wallet"][account].dump());
+      faults.push_back("buying " + skin + " changed " + account + " from " + value.dump() + " to " +
+                       after["wallet"][account].dump());
   std::set<std::string> expected = Owned(before, "runner");
   expected.insert(skin);
   if (Owned(after, "runner") != expected) {
@@ -215,7 +219,8 @@ std::vector<std::string> Soak::Shop(std::ostream& progress) {
       const Json after = Send(Json::parse(R"({"cmd":"state"})"));
       ++m_totals.purchases;
       m_totals.coinsSpent += price;
-      progress << "  bought " << skin << " for " << price << " coins; coins " << Text(after["wallet"]["Coin"]) << std::endl;
+      progress << "  bought " << skin << " for " << price << " coins; coins " << Text(after["wallet"]["Coin"])
+               << std::endl;
       return CheckPurchase(before, after, skin, price);
     }
     // One card to the left.
@@ -241,7 +246,8 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
     m_eventsSeen = Send(Json::parse(R"({"cmd":"analytics"})"))["events"].size();
 
     std::vector<std::string> freeSkins;
-    for (const auto* skins : {&m_game->content().resources.RunnerSkinSettings, &m_game->content().resources.HunterSkinSettings})
+    for (const auto* skins :
+         {&m_game->content().resources.RunnerSkinSettings, &m_game->content().resources.HunterSkinSettings})
       for (const auto& [key, settings] : *skins)
         if (settings->skin.Price.Value == 0) freeSkins.push_back(settings->skin.Name());
     for (const game::SkinSettings* settings :
@@ -283,9 +289,9 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
           }
         }
         const game::GameRoundSettings* table = m_game->content().resources.*(round.rule->table);
-        const int limit = static_cast<int>(table->TableListWithIndexLabels.size()) *
-                              services::Constants::NUMBER_ROUND_OF_PATTERN +
-                          round.rule->roundIndexLimitOffset;
+        const int limit =
+            static_cast<int>(table->TableListWithIndexLabels.size()) * services::Constants::NUMBER_ROUND_OF_PATTERN +
+            round.rule->roundIndexLimitOffset;
         const std::vector<std::string> found = CheckRound(round, limit, freeSkins);
         const double seconds = m_game->time() - startTime;
         m_totals.gameSeconds += seconds;
@@ -317,16 +323,16 @@ std::vector<std::string> Soak::Run(std::ostream& progress, const std::function<v
     const double coins = Number(Send(Json::parse(R"({"cmd":"state"})")), "wallet", "Coin");
     if (coins != startCoins + static_cast<double>(m_totals.coinsEarned - m_totals.coinsSpent))
       faults.push_back("the soak ends with " + std::to_string(std::llround(coins)) + " coins, not the " +
-                       std::to_string(m_totals.coinsEarned) + " earned less the " + std::to_string(m_totals.coinsSpent) +
-                       " spent");
+                       std::to_string(m_totals.coinsEarned) + " earned less the " +
+                       std::to_string(m_totals.coinsSpent) + " spent");
   } catch (const Refused& e) {
     faults.push_back(std::string("the soak could not start: ") + e.what());
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   progress << "soak: " << m_totals.wins + m_totals.losses << " rounds (" << m_totals.wins << " won, " << m_totals.losses
            << " lost), " << m_totals.coinsEarned << " coins earned, " << m_totals.purchases << " skins bought for "
-           << m_totals.coinsSpent << " coins, " << std::lround(m_totals.gameSeconds)
-           << " s of play in " << std::lround(wall) << " s; " << faults.size() << " faults" << std::endl;
+           << m_totals.coinsSpent << " coins, " << std::lround(m_totals.gameSeconds) << " s of play in "
+           << std::lround(wall) << " s; " << faults.size() << " faults" << std::endl;
   return faults;
 }
 

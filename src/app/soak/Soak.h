@@ -32,14 +32,14 @@ namespace app {
 
 // What the checks need to know of a mode.
 struct SoakRule {
-  std::string_view mode;               // the autoplay mode's name
-  std::string_view playingState;       // the game state while its round runs
-  std::string_view roundIndexAccount;  // wallet account of its round index
-  std::string_view winPointAccount;    // wallet account its wins add to
-  std::string_view activatedRoom;      // the state's rooms field of its rooms
+  std::string_view mode;                                  // the autoplay mode's name
+  std::string_view playingState;                          // the game state while its round runs
+  std::string_view roundIndexAccount;                     // wallet account of its round index
+  std::string_view winPointAccount;                       // wallet account its wins add to
+  std::string_view activatedRoom;                         // the state's rooms field of its rooms
   game::GameRoundSettings* game::ResourceFields::*table;  // its round table
-  int roundIndexLimitOffset;           // the index wraps after the table's rounds plus this
-  bool plainRewardFromWinPoints;       // the plain reward is 200 + 10 x the win points shown
+  int roundIndexLimitOffset;                              // the index wraps after the table's rounds plus this
+  bool plainRewardFromWinPoints;                          // the plain reward is 200 + 10 x the win points shown
 };
 const std::vector<SoakRule>& SoakRules();
 

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   if (temporary)
     options.dataDir = std::filesystem::temp_directory_path() / ("hideaway-soak-" + std::to_string(::getpid()));
   if (std::filesystem::exists(options.dataDir) && !std::filesystem::is_empty(options.dataDir)) {
-    std::cerr << "hideaway-soak: " << options.dataDir.string() << " is not empty: the soak starts from a first launch\n";
+    std::cerr << "hideaway-soak: " << options.dataDir.string()
+              << " is not empty: the soak starts from a first launch\n";
     return 2;
   }
   engine::Log::SetStderr(false);  // the game's lines go to its log file

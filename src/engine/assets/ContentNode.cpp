@@ -15,9 +15,12 @@ void AppendToken(std::string& pointer, std::string_view token) {
     return;
   }
   for (char c : token) {
-    if (c == '~') pointer += "~0";
-    else if (c == '/') pointer += "~1";
-    else pointer += c;
+    if (c == '~')
+      pointer += "~0";
+    else if (c == '/')
+      pointer += "~1";
+    else
+      pointer += c;
   }
 }
 
@@ -78,7 +81,8 @@ ContentNode ContentNode::LoadFile(const std::filesystem::path& path, std::string
   if (!in) throw ContentError(displayName + ": cannot be read");
   std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
   in.seekg(0);
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) throw ContentError(displayName + ": cannot be read");
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+    throw ContentError(displayName + ": cannot be read");
   return Parse(text, std::move(displayName));
 }
 
@@ -189,7 +193,8 @@ glm::vec4 ContentNode::Color() const {
     }
     Fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
   }
-  if (!IsArray() || (m_value->size() != 3 && m_value->size() != 4)) Fail("a colour: [r, g, b], [r, g, b, a] or \"#RRGGBB\"");
+  if (!IsArray() || (m_value->size() != 3 && m_value->size() != 4))
+    Fail("a colour: [r, g, b], [r, g, b, a] or \"#RRGGBB\"");
   glm::vec4 color(1);
   const auto e = Elements();
   for (std::size_t i = 0; i < e.size(); ++i) {

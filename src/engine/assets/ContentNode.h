@@ -42,7 +42,6 @@ void CollectContentFault(std::vector<std::string>* faults, Check&& check) {
 
 class ContentNode {
  public:
-
   // Reads and parses a file; displayName is how errors name it.
   static ContentNode LoadFile(const std::filesystem::path& path, std::string displayName);
   static ContentNode Parse(std::string_view text, std::string displayName);

@@ -36,7 +36,8 @@ std::shared_ptr<ModelPrefab> ModelBuilder::Read(const ContentNode& root, const s
 }
 
 ModelNode ModelBuilder::ReadNode(const ContentNode& node, const std::string* rootName) {
-  node.ExpectFields({"name", "position", "rotation", "scale", "tag", "layer", "active", "shape", "components", "children"});
+  node.ExpectFields(
+      {"name", "position", "rotation", "scale", "tag", "layer", "active", "shape", "components", "children"});
   ModelNode model{node, rootName ? node.StringOr("name", *rootName) : node["name"].String()};
   if (model.name.empty()) node["name"].Fail("a name that is not empty");
   if (auto p = node.Find("position")) model.position = p->Vec3();

@@ -71,7 +71,8 @@ ModelComponentBuild ReadCapsuleCollider(const ContentNode& node, const ModelRead
   if (height < 2 * radius) node["height"].Fail("a height of at least twice the radius");
   static constexpr std::pair<const char*, CapsuleDirection> kDirections[] = {
       {"X", CapsuleDirection::X}, {"Y", CapsuleDirection::Y}, {"Z", CapsuleDirection::Z}};
-  const CapsuleDirection direction = node.Has("direction") ? Choice(node["direction"], kDirections) : CapsuleDirection::Y;
+  const CapsuleDirection direction =
+      node.Has("direction") ? Choice(node["direction"], kDirections) : CapsuleDirection::Y;
   const glm::vec3 center = Vec3Or(node, "center", glm::vec3(0));
   const bool trigger = node.BoolOr("isTrigger", false);
   return [=](GameObject& object) -> Behaviour& {
@@ -150,7 +151,7 @@ ModelComponentBuild ReadParticleSystem(const ContentNode& node, const ModelReadC
   if (auto s = node.Find("shape")) {
     s->ExpectFields({"shape", "radius", "radiusThickness"});
     static constexpr std::pair<const char*, ParticleShape> kShapes[] = {{"Sphere", ParticleShape::Sphere},
-                                                                       {"Circle", ParticleShape::Circle}};
+                                                                        {"Circle", ParticleShape::Circle}};
     if (s->Has("shape")) shape.shape = Choice((*s)["shape"], kShapes);
     shape.radius = Positive(*s, "radius", shape.radius);
     shape.radiusThickness = s->FloatOr("radiusThickness", shape.radiusThickness);

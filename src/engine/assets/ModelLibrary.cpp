@@ -18,9 +18,9 @@ std::vector<std::pair<std::filesystem::path, std::string>> JsonFiles(const std::
   if (!std::filesystem::is_directory(dir)) return files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
     if (entry.is_regular_file() && entry.path().extension() == ".json")
-      files.emplace_back(entry.path(),
-                         (std::filesystem::path("content") / std::filesystem::relative(entry.path(), contentDir))
-                             .generic_string());
+      files.emplace_back(
+          entry.path(),
+          (std::filesystem::path("content") / std::filesystem::relative(entry.path(), contentDir)).generic_string());
   std::sort(files.begin(), files.end());
   return files;
 }

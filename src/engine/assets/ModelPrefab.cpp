@@ -45,7 +45,8 @@ GameObject& BuildNode(const ModelNode& node, Transform* parent, bool isRoot) {
 }  // namespace
 
 glm::mat4 ModelNode::LocalMatrix() const {
-  return glm::translate(glm::mat4(1), position) * glm::mat4_cast(math::Euler(rotation)) * glm::scale(glm::mat4(1), scale);
+  return glm::translate(glm::mat4(1), position) * glm::mat4_cast(math::Euler(rotation)) *
+         glm::scale(glm::mat4(1), scale);
 }
 
 const ModelComponent* ModelNode::FindComponent(std::string_view type) const {

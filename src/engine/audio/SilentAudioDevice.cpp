@@ -22,7 +22,8 @@ void SilentAudioDevice::Write(std::span<const float> frames) {
 
 std::vector<float> SilentAudioDevice::Recent(double seconds) const {
   const auto wanted = static_cast<std::uint64_t>(std::llround(std::max(seconds, 0.0) * m_sampleRate));
-  const auto count = static_cast<std::size_t>(std::min({wanted, m_framesWritten, static_cast<std::uint64_t>(m_ring.size())}));
+  const auto count =
+      static_cast<std::size_t>(std::min({wanted, m_framesWritten, static_cast<std::uint64_t>(m_ring.size())}));
   std::vector<float> recent(count);
   for (std::size_t i = 0; i < count; ++i) recent[i] = m_ring[(m_next + m_ring.size() - count + i) % m_ring.size()];
   return recent;

@@ -34,7 +34,8 @@ float SineOfCycles(float cycles) {
   constexpr std::size_t kSize = 4096;
   static const std::array<float, kSize + 1> table = [] {
     std::array<float, kSize + 1> sines{};
-    for (std::size_t i = 0; i <= kSize; ++i) sines[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kSize));
+    for (std::size_t i = 0; i <= kSize; ++i)
+      sines[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kSize));
     return sines;
   }();
   const float at = cycles * kSize;

@@ -1,6 +1,5 @@
 #include "engine/camera/CameraBrain.h"
 
-
 #include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraRegistry.h"
 #include "engine/core/GameObject.h"

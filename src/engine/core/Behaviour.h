@@ -60,7 +60,7 @@ class Behaviour : public Component {
   static constexpr uint8_t kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4;
 
   bool m_enabled = true;
-  bool m_awake = false;        // Awake has run
+  bool m_awake = false;           // Awake has run
   bool m_enableNotified = false;  // OnEnable ran without a matching OnDisable
   bool m_started = false;
   bool m_startQueued = false;  // in the runtime's start queue

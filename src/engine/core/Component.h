@@ -11,9 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
-#define ENGINE_COMPONENT(QualifiedName)                                     \
- public:                                                                    \
-  static constexpr std::string_view kTypeName = #QualifiedName;             \
+#define ENGINE_COMPONENT(QualifiedName)                         \
+ public:                                                        \
+  static constexpr std::string_view kTypeName = #QualifiedName; \
   std::string_view TypeName() const override { return kTypeName; }
 
 namespace engine {

@@ -116,8 +116,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !m_activeInHierarchy) return;
     for (T* t : GetComponents<T>()) found.push_back(t);
-    for (Transform* child : m_transform->children())
-      child->gameObject().CollectInChildren<T>(found, includeInactive);
+    for (Transform* child : m_transform->children()) child->gameObject().CollectInChildren<T>(found, includeInactive);
   }
 
   std::string m_name;
@@ -132,15 +131,21 @@ class GameObject final : public Object {
 };
 
 template <class T>
-T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+T* Component::GetComponent() const {
+  return m_gameObject->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return m_gameObject->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+  return m_gameObject->GetComponentInParent<T>();
+}
 template <class T>
-std::vector<T*> Component::GetComponents() const { return m_gameObject->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+  return m_gameObject->GetComponents<T>();
+}
 
 // Marks the object (and everything under it) at once and destroys it at the
 // flush after this frame's LateUpdate, or delaySeconds of game time later.
@@ -161,7 +166,8 @@ T* FindObjectOfType() {
 template <class T>
 std::vector<T*> FindObjectsOfType() {
   std::vector<T*> result;
-  for (Component* found : FindComponents([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, false))
+  for (Component* found :
+       FindComponents([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, false))
     result.push_back(dynamic_cast<T*>(found));
   return result;
 }

@@ -33,7 +33,8 @@ std::string_view Layers::LayerToName(int layer) {
 }
 
 void Layers::Define(int layer, std::string name) {
-  if (layer < 0 || layer >= kCount) throw std::out_of_range("layer index " + std::to_string(layer) + " is outside 0..31");
+  if (layer < 0 || layer >= kCount)
+    throw std::out_of_range("layer index " + std::to_string(layer) + " is outside 0..31");
   Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 

@@ -9,9 +9,7 @@ glm::quat AngleAxis(float degrees, glm::vec3 axis) {
   return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }
 
-glm::quat Euler(glm::vec3 d) {
-  return AngleAxis(d.y, kUp) * AngleAxis(d.x, kRight) * AngleAxis(d.z, kForward);
-}
+glm::quat Euler(glm::vec3 d) { return AngleAxis(d.y, kUp) * AngleAxis(d.x, kRight) * AngleAxis(d.z, kForward); }
 
 glm::vec3 EulerAngles(const glm::quat& rotation) {
   // R = Ry * Rx * Rz; glm matrices are indexed [column][row].

@@ -13,31 +13,31 @@
 namespace engine {
 
 class Rng {
-public:
-    explicit Rng(std::uint32_t seed);
+ public:
+  explicit Rng(std::uint32_t seed);
 
-    void Seed(std::uint32_t seed);
-    // In [min, maxExclusive); min when maxExclusive <= min.
-    int Range(int min, int maxExclusive);
-    // In [min, max], both ends included; the bounds may come in either order.
-    float Range(float min, float max);
-    // In [0, 1], both ends included.
-    float Value();
-    // A point inside or on the unit circle, uniform over its area.
-    glm::vec2 InsideUnitCircle();
+  void Seed(std::uint32_t seed);
+  // In [min, maxExclusive); min when maxExclusive <= min.
+  int Range(int min, int maxExclusive);
+  // In [min, max], both ends included; the bounds may come in either order.
+  float Range(float min, float max);
+  // In [0, 1], both ends included.
+  float Value();
+  // A point inside or on the unit circle, uniform over its area.
+  glm::vec2 InsideUnitCircle();
 
-private:
-    std::mt19937 m_bits;
+ private:
+  std::mt19937 m_bits;
 };
 
 class Random {
-public:
-    static void InitState(std::uint32_t seed);
-    static int Range(int min, int maxExclusive);
-    static float Range(float min, float max);
-    static float value();
-    static glm::vec2 insideUnitCircle();
-    static Rng& Shared();
+ public:
+  static void InitState(std::uint32_t seed);
+  static int Range(int min, int maxExclusive);
+  static float Range(float min, float max);
+  static float value();
+  static glm::vec2 insideUnitCircle();
+  static Rng& Shared();
 };
 
 }  // namespace engine

@@ -41,7 +41,9 @@ class Ref {
   ObjectId id() const { return m_id; }
 
   template <class U>
-  bool operator==(const Ref<U>& other) const { return m_id == other.id(); }
+  bool operator==(const Ref<U>& other) const {
+    return m_id == other.id();
+  }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
  private:

@@ -36,9 +36,9 @@ class Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   struct promise_type {
-    RoutineState* state = nullptr;            // the chain this frame runs in
-    std::coroutine_handle<> continuation;     // the routine awaiting this one
-    bool inFirstStep = false;                 // run from inside its parent's co_await
+    RoutineState* state = nullptr;         // the chain this frame runs in
+    std::coroutine_handle<> continuation;  // the routine awaiting this one
+    bool inFirstStep = false;              // run from inside its parent's co_await
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
@@ -73,14 +73,14 @@ enum class WaitKind { None, NextFrame, Seconds, RealtimeSeconds, Until, While, F
 
 // The running state of one started routine and the children it awaits.
 struct RoutineState {
-  Routine::Handle top;                 // owned; destroying it destroys the child chain
-  std::coroutine_handle<> current;     // innermost suspended frame
+  Routine::Handle top;              // owned; destroying it destroys the child chain
+  std::coroutine_handle<> current;  // innermost suspended frame
   Ref<Behaviour> owner;
   WaitKind wait = WaitKind::None;
   double until = 0;
   std::function<bool()> predicate;
-  uint64_t frame = 0;                  // frame in which it suspended
-  uint64_t fixedStep = 0;              // fixed steps run when it suspended
+  uint64_t frame = 0;      // frame in which it suspended
+  uint64_t fixedStep = 0;  // fixed steps run when it suspended
   bool executing = false;
   bool stopRequested = false;
   bool finished = false;

@@ -275,7 +275,9 @@ void Runtime::CompactBehaviours() {
 
 // ---- scenes ------------------------------------------------------------------
 
-void Runtime::RegisterScene(std::string name, SceneBuilder builder) { m_builders[std::move(name)] = std::move(builder); }
+void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
+  m_builders[std::move(name)] = std::move(builder);
+}
 
 void Runtime::LoadScene(const std::string& name) {
   if (!IsSceneRegistered(name)) throw std::invalid_argument("no scene named '" + name + "' is registered");
@@ -319,8 +321,8 @@ void Runtime::ApplySceneLoads() {
   PendingLoad& load = m_pendingLoads.front();
   if (load.async && load.operation->progress < 0.9f) {
     ++m_loadFramesDone;
-    load.operation->progress =
-        std::min(0.9f, 0.9f * static_cast<float>(m_loadFramesDone) / static_cast<float>(std::max(1, m_options.asyncLoadFrames)));
+    load.operation->progress = std::min(
+        0.9f, 0.9f * static_cast<float>(m_loadFramesDone) / static_cast<float>(std::max(1, m_options.asyncLoadFrames)));
     return;
   }
   if (load.async && !load.operation->allowSceneActivation) return;
@@ -369,9 +371,15 @@ void Runtime::RunBehaviours(uint8_t phase) {
         !b->gameObject().activeInHierarchy())
       continue;
     switch (phase) {
-      case Behaviour::kFixedUpdatePhase: Guarded("FixedUpdate", b, [&] { b->FixedUpdate(); }); break;
-      case Behaviour::kUpdatePhase: Guarded("Update", b, [&] { b->Update(); }); break;
-      default: Guarded("LateUpdate", b, [&] { b->LateUpdate(); }); break;
+      case Behaviour::kFixedUpdatePhase:
+        Guarded("FixedUpdate", b, [&] { b->FixedUpdate(); });
+        break;
+      case Behaviour::kUpdatePhase:
+        Guarded("Update", b, [&] { b->Update(); });
+        break;
+      default:
+        Guarded("LateUpdate", b, [&] { b->LateUpdate(); });
+        break;
     }
     // Still there (not destroyed by its own call) and out of phases.
     if (i < m_updating.size() && m_updating[i] == b && b->m_phases == 0) m_updatingToCompact = true;
@@ -419,20 +427,30 @@ void Runtime::StartRoutine(std::shared_ptr<RoutineState> state) {
 
 bool Runtime::IsReady(const RoutineState& s, WaitKind phaseKind) {
   switch (s.wait) {
-    case WaitKind::FixedStep: return phaseKind == WaitKind::FixedStep && s.fixedStep < m_fixedSteps;
-    case WaitKind::EndOfFrame: return phaseKind == WaitKind::EndOfFrame;
+    case WaitKind::FixedStep:
+      return phaseKind == WaitKind::FixedStep && s.fixedStep < m_fixedSteps;
+    case WaitKind::EndOfFrame:
+      return phaseKind == WaitKind::EndOfFrame;
     case WaitKind::None:
-    case WaitKind::Child: return false;
-    default: break;
+    case WaitKind::Child:
+      return false;
+    default:
+      break;
   }
   if (phaseKind != WaitKind::NextFrame || s.frame >= m_frameCount) return false;
   switch (s.wait) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return m_time + kTimeEpsilon >= s.until;
-    case WaitKind::RealtimeSeconds: return m_realtime + kTimeEpsilon >= s.until;
-    case WaitKind::Until: return s.predicate();
-    case WaitKind::While: return !s.predicate();
-    default: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Seconds:
+      return m_time + kTimeEpsilon >= s.until;
+    case WaitKind::RealtimeSeconds:
+      return m_realtime + kTimeEpsilon >= s.until;
+    case WaitKind::Until:
+      return s.predicate();
+    case WaitKind::While:
+      return !s.predicate();
+    default:
+      return false;
   }
 }
 

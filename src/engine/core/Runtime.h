@@ -26,9 +26,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <utility>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"

@@ -7,9 +7,9 @@
 namespace engine {
 
 class StateMachineError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-    ~StateMachineError() override;
+ public:
+  using std::logic_error::logic_error;
+  ~StateMachineError() override;
 };
 
 }  // namespace engine

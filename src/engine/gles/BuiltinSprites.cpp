@@ -99,14 +99,13 @@ SpriteImage Lock() {
   const Distance ring = SpriteCanvas::RingShape({64, 50}, 22, 12);
   const Distance shackle = [ring](glm::vec2 p) { return std::max(ring(p), p.y - 60); };
   const Distance body = SpriteCanvas::RoundedRectShape({28, 54}, {100, 116}, 12);
-  const Distance keyhole = Union({SpriteCanvas::CircleShape({64, 80}, 8), SpriteCanvas::LineShape({64, 82}, {64, 98}, 8)});
+  const Distance keyhole =
+      Union({SpriteCanvas::CircleShape({64, 80}, 8), SpriteCanvas::LineShape({64, 82}, {64, 98}, 8)});
   const Distance shape = Union({shackle, body});
   return Icon(Subtract(shape, keyhole));
 }
 
-SpriteImage Play() {
-  return Icon(Grow(SpriteCanvas::PolygonShape({{46, 34}, {46, 94}, {96, 64}}), 6));
-}
+SpriteImage Play() { return Icon(Grow(SpriteCanvas::PolygonShape({{46, 34}, {46, 94}, {96, 64}}), 6)); }
 
 SpriteImage Gear() {
   std::vector<Distance> parts{SpriteCanvas::CircleShape({64, 64}, 36)};
@@ -129,25 +128,29 @@ SpriteImage House() {
 }
 
 SpriteImage Arrow() {
-  return Icon(Grow(SpriteCanvas::PolygonShape({{64, 16}, {106, 60}, {80, 60}, {80, 110}, {48, 110}, {48, 60}, {22, 60}}), 4));
+  return Icon(
+      Grow(SpriteCanvas::PolygonShape({{64, 16}, {106, 60}, {80, 60}, {80, 110}, {48, 110}, {48, 60}, {22, 60}}), 4));
 }
 
 SpriteImage Hand() {
-  return Icon(Union({SpriteCanvas::LineShape({56, 22}, {56, 72}, 22), SpriteCanvas::RoundedRectShape({38, 62}, {98, 116}, 16),
-                     SpriteCanvas::CircleShape({73, 66}, 11), SpriteCanvas::CircleShape({88, 70}, 10),
-                     SpriteCanvas::LineShape({44, 88}, {28, 70}, 18)}));
+  return Icon(Union({SpriteCanvas::LineShape({56, 22}, {56, 72}, 22),
+                     SpriteCanvas::RoundedRectShape({38, 62}, {98, 116}, 16), SpriteCanvas::CircleShape({73, 66}, 11),
+                     SpriteCanvas::CircleShape({88, 70}, 10), SpriteCanvas::LineShape({44, 88}, {28, 70}, 18)}));
 }
 
 SpriteImage Check() {
-  return Icon(Union({SpriteCanvas::LineShape({28, 66}, {52, 90}, 18), SpriteCanvas::LineShape({52, 90}, {100, 38}, 18)}));
+  return Icon(
+      Union({SpriteCanvas::LineShape({28, 66}, {52, 90}, 18), SpriteCanvas::LineShape({52, 90}, {100, 38}, 18)}));
 }
 
 SpriteImage Cross() {
-  return Icon(Union({SpriteCanvas::LineShape({36, 36}, {92, 92}, 18), SpriteCanvas::LineShape({92, 36}, {36, 92}, 18)}));
+  return Icon(
+      Union({SpriteCanvas::LineShape({36, 36}, {92, 92}, 18), SpriteCanvas::LineShape({92, 36}, {36, 92}, 18)}));
 }
 
 SpriteImage Plus() {
-  return Icon(Union({SpriteCanvas::LineShape({64, 28}, {64, 100}, 18), SpriteCanvas::LineShape({28, 64}, {100, 64}, 18)}));
+  return Icon(
+      Union({SpriteCanvas::LineShape({64, 28}, {64, 100}, 18), SpriteCanvas::LineShape({28, 64}, {100, 64}, 18)}));
 }
 
 SpriteImage JoystickBase() {

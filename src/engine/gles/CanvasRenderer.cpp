@@ -69,7 +69,9 @@ glm::vec4 Greyed(glm::vec4 c) {
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(SpriteLibrary& sprites, const FontFiles& fonts)
-    : m_sprites(sprites), m_regular(fonts.regular), m_bold(fonts.bold),
+    : m_sprites(sprites),
+      m_regular(fonts.regular),
+      m_bold(fonts.bold),
       m_program(std::make_unique<GlProgram>("canvas", kVertex, kFragment)) {
   glGenTextures(1, &m_atlas);
   glBindTexture(GL_TEXTURE_2D, m_atlas);
@@ -117,8 +119,9 @@ void CanvasRenderer::ResetAtlas() {
 }
 
 CanvasRenderer::AtlasEntry* CanvasRenderer::Place(const std::string& key, int width, int height,
-                                                         const std::uint8_t* rgba) {
-  if (m_cursor.x + width + kPadding > kAtlasSize) m_cursor = {0, m_cursor.y + m_shelfHeight + kPadding}, m_shelfHeight = 0;
+                                                  const std::uint8_t* rgba) {
+  if (m_cursor.x + width + kPadding > kAtlasSize)
+    m_cursor = {0, m_cursor.y + m_shelfHeight + kPadding}, m_shelfHeight = 0;
   if (width + kPadding > kAtlasSize || m_cursor.y + height + kPadding > kAtlasSize) {
     if (!m_atlasFull) Log::Warning("CanvasRenderer: the UI atlas is full; it is rebuilt next frame");
     m_atlasFull = true;
@@ -146,7 +149,8 @@ const CanvasRenderer::AtlasEntry* CanvasRenderer::Sprite(const std::string& name
 }
 
 const CanvasRenderer::AtlasEntry* CanvasRenderer::Glyph(char32_t codepoint, bool bold) {
-  const std::string key = std::string(bold ? "bold:" : "regular:") + std::to_string(static_cast<std::uint32_t>(codepoint));
+  const std::string key =
+      std::string(bold ? "bold:" : "regular:") + std::to_string(static_cast<std::uint32_t>(codepoint));
   if (auto found = m_entries.find(key); found != m_entries.end()) return &found->second;
   const GlyphSdf glyph = (bold ? m_bold : m_regular).Bake(codepoint);
   std::vector<std::uint8_t> rgba(glyph.pixels.size() * 4, 255);
@@ -174,8 +178,8 @@ CanvasRenderer::Look CanvasRenderer::LookOf(const Graphic& graphic) const {
   return look;
 }
 
-void CanvasRenderer::AddQuad(const glm::mat3& toCanvas, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
-                             glm::vec2 uvMax, glm::vec4 color, float text, float lean) {
+void CanvasRenderer::AddQuad(const glm::mat3& toCanvas, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                             glm::vec4 color, float text, float lean) {
   const float shift = lean * (max.y - min.y);
   const Vertex a{Apply(toCanvas, {min.x + shift, min.y}), uvMin, color, text};
   const Vertex b{Apply(toCanvas, {max.x + shift, min.y}), {uvMax.x, uvMin.y}, color, text};
@@ -213,7 +217,8 @@ void CanvasRenderer::AddImage(const Image& image, const Look& look) {
       return Vertex{Apply(look.toCanvas, p), glm::mix(uvMin, uvMax, t), look.color, 0};
     };
     for (std::size_t i = 0; i + 1 < angles.size(); ++i)
-      m_vertices.insert(m_vertices.end(), {vertex(center), vertex(edgePoint(angles[i])), vertex(edgePoint(angles[i + 1]))});
+      m_vertices.insert(m_vertices.end(),
+                        {vertex(center), vertex(edgePoint(angles[i])), vertex(edgePoint(angles[i + 1]))});
     return;
   }
 
@@ -240,7 +245,8 @@ void CanvasRenderer::AddImage(const Image& image, const Look& look) {
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
       if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row])
-        quad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]}, {us[column + 1], vs[row + 1]});
+        quad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+             {us[column + 1], vs[row + 1]});
 }
 
 void CanvasRenderer::AddText(const Text& text, const Look& look) {
@@ -249,11 +255,12 @@ void CanvasRenderer::AddText(const Text& text, const Look& look) {
   std::string key = text.text();
   key += '\x1f' + std::to_string(base.size) + '|' + std::to_string(base.color.r) + ',' + std::to_string(base.color.g) +
          ',' + std::to_string(base.color.b) + '|' + std::to_string(rect.width()) + 'x' + std::to_string(rect.height()) +
-         '|' + std::to_string(static_cast<int>(text.alignment())) + (text.bold() ? "b" : "") + (text.richText() ? "r" : "");
+         '|' + std::to_string(static_cast<int>(text.alignment())) + (text.bold() ? "b" : "") +
+         (text.richText() ? "r" : "");
   auto cached = m_texts.find(key);
   if (cached == m_texts.end()) {
-    const std::vector<TextRun> runs = text.richText() ? ParseRichText(text.text(), base)
-                                                      : std::vector<TextRun>{{text.text(), base}};
+    const std::vector<TextRun> runs =
+        text.richText() ? ParseRichText(text.text(), base) : std::vector<TextRun>{{text.text(), base}};
     cached = m_texts.emplace(key, CachedText{LayoutText(runs, m_regular, m_bold, rect.size(), text.alignment())}).first;
   }
   cached->second.used = true;
@@ -265,8 +272,7 @@ void CanvasRenderer::AddText(const Text& text, const Look& look) {
     const glm::vec2 max = min + glm::vec2(entry->size) * scale;
     glm::vec4 color = glyph.style.color;
     color.a *= look.color.a;
-    AddQuad(look.toCanvas, min, max, entry->uvMin, entry->uvMax, color, 1,
-            glyph.style.italic ? kItalicLean : 0);
+    AddQuad(look.toCanvas, min, max, entry->uvMin, entry->uvMax, color, 1, glyph.style.italic ? kItalicLean : 0);
   }
 }
 
@@ -292,8 +298,10 @@ void CanvasRenderer::Render(glm::ivec4 viewport, RenderStats& stats) {
       if (const RectTransform* rect = list->GetComponent<RectTransform>()) clip = rect->canvasRect();
     if (spans.empty() || spans.back().clip != clip) spans.push_back({m_vertices.size(), clip});
     const Look look = LookOf(*graphic);
-    if (auto* image = dynamic_cast<Image*>(graphic)) AddImage(*image, look);
-    else if (auto* text = dynamic_cast<Text*>(graphic)) AddText(*text, look);
+    if (auto* image = dynamic_cast<Image*>(graphic))
+      AddImage(*image, look);
+    else if (auto* text = dynamic_cast<Text*>(graphic))
+      AddText(*text, look);
   }
   std::erase_if(m_texts, [](const auto& entry) { return !entry.second.used; });
   stats.buildMilliseconds += ThreadMilliseconds() - buildStart;

@@ -49,8 +49,8 @@ class CanvasRenderer {
   struct Vertex {
     glm::vec2 position;  // canvas units
     glm::vec2 uv;
-    glm::vec4 color;     // straight alpha
-    float text;          // 1: a distance-field glyph
+    glm::vec4 color;  // straight alpha
+    float text;       // 1: a distance-field glyph
   };
   struct AtlasEntry {
     glm::vec2 uvMin, uvMax;

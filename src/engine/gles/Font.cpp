@@ -34,7 +34,9 @@ float Font::Advance(char32_t codepoint) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(m_info.get(), static_cast<int>(left), static_cast<int>(right))) * m_unitScale;
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(m_info.get(), static_cast<int>(left), static_cast<int>(right))) *
+         m_unitScale;
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {
@@ -60,8 +62,10 @@ FontFiles FindFonts(const std::filesystem::path& directory) {
   } else {
     const char* home = std::getenv("HOME");
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) folders.push_back(std::filesystem::path(dataHome) / "fonts");
-    else if (home) folders.push_back(std::filesystem::path(home) / ".local/share/fonts");
+    if (dataHome && *dataHome)
+      folders.push_back(std::filesystem::path(dataHome) / "fonts");
+    else if (home)
+      folders.push_back(std::filesystem::path(home) / ".local/share/fonts");
     if (home) folders.push_back(std::filesystem::path(home) / ".fonts");
     const char* dataDirs = std::getenv("XDG_DATA_DIRS");
     std::stringstream dirs(dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share");

@@ -8,16 +8,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/gles/CanvasRenderer.h"
-#include "engine/ui/CanvasViewport.h"
 #include "engine/gles/SpriteLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasViewport.h"
 
 namespace engine {
 
 GlesRenderer::GlesRenderer(Runtime& runtime, RendererOptions options)
     : m_options(std::move(options)),
       m_scene(std::make_unique<SceneRenderer>(m_options.scene)),
-      m_canvas(std::make_unique<CanvasRenderer>(runtime.Subsystem<SpriteLibrary>(), FindFonts(m_options.fontDirectory))) {}
+      m_canvas(
+          std::make_unique<CanvasRenderer>(runtime.Subsystem<SpriteLibrary>(), FindFonts(m_options.fontDirectory))) {}
 
 GlesRenderer::~GlesRenderer() = default;
 

@@ -77,11 +77,11 @@ std::vector<MeshVertex> Plane() {
 // An icosahedron split once: 80 faces, round enough and still faceted.
 std::vector<MeshVertex> Sphere() {
   const float t = (1 + std::sqrt(5.0f)) / 2;
-  std::vector<glm::vec3> points{{-1, t, 0}, {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+  std::vector<glm::vec3> points{{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
                                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
-  const int faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},   {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                            {3, 8, 9},   {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+  const int faces[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                            {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
   Builder b;
   auto onSphere = [](glm::vec3 p) { return glm::normalize(p) * 0.5f; };
   for (const auto& f : faces) {
@@ -171,14 +171,22 @@ PrimitiveKey PrimitiveKeyFor(const MeshRef& mesh) {
 
 std::vector<MeshVertex> BuildPrimitive(const PrimitiveKey& key) {
   switch (key.shape) {
-    case MeshShape::Box: return Box();
-    case MeshShape::Sphere: return Sphere();
-    case MeshShape::Capsule: return Capsule(key.capsuleRatio);
-    case MeshShape::Cylinder: return Cylinder();
-    case MeshShape::Cone: return Cone();
-    case MeshShape::Wedge: return Wedge();
-    case MeshShape::Plane: return Plane();
-    case MeshShape::Custom: break;
+    case MeshShape::Box:
+      return Box();
+    case MeshShape::Sphere:
+      return Sphere();
+    case MeshShape::Capsule:
+      return Capsule(key.capsuleRatio);
+    case MeshShape::Cylinder:
+      return Cylinder();
+    case MeshShape::Cone:
+      return Cone();
+    case MeshShape::Wedge:
+      return Wedge();
+    case MeshShape::Plane:
+      return Plane();
+    case MeshShape::Custom:
+      break;
   }
   throw std::invalid_argument("BuildPrimitive: a custom mesh is not a primitive");
 }

@@ -82,13 +82,20 @@ SpriteImage PaintTexture(std::string_view name) {
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   auto has = [&](std::string_view word) { return lower.find(word) != std::string::npos; };
   std::function<float(glm::vec2)> pattern = Grain;
-  if (has("wood")) pattern = Wood;
-  else if (has("tile")) pattern = Tiles;
-  else if (has("brick")) pattern = Bricks;
-  else if (has("fabric") || has("cloth") || has("carpet") || has("rug")) pattern = Weave;
-  else if (has("check")) pattern = Checker;
-  else if (has("stripe")) pattern = Stripes;
-  else if (has("grass")) pattern = Grass;
+  if (has("wood"))
+    pattern = Wood;
+  else if (has("tile"))
+    pattern = Tiles;
+  else if (has("brick"))
+    pattern = Bricks;
+  else if (has("fabric") || has("cloth") || has("carpet") || has("rug"))
+    pattern = Weave;
+  else if (has("check"))
+    pattern = Checker;
+  else if (has("stripe"))
+    pattern = Stripes;
+  else if (has("grass"))
+    pattern = Grass;
   SpriteCanvas canvas(kSize, kSize);
   canvas.Paint([&](glm::vec2 p) {
     const float v = std::clamp(pattern(p), 0.0f, 1.0f);

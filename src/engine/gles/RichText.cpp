@@ -15,14 +15,14 @@ glm::vec4 Rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 2
 
 const std::map<std::string, glm::vec4, std::less<>>& NamedColors() {
   static const std::map<std::string, glm::vec4, std::less<>> colors{
-      {"aqua", Rgb(0, 255, 255)},     {"black", Rgb(0, 0, 0)},          {"blue", Rgb(0, 0, 255)},
-      {"brown", Rgb(165, 42, 42)},    {"cyan", Rgb(0, 255, 255)},       {"darkblue", Rgb(0, 0, 160)},
-      {"fuchsia", Rgb(255, 0, 255)},  {"green", Rgb(0, 128, 0)},        {"grey", Rgb(128, 128, 128)},
-      {"gray", Rgb(128, 128, 128)},   {"lightblue", Rgb(173, 216, 230)}, {"lime", Rgb(0, 255, 0)},
-      {"magenta", Rgb(255, 0, 255)},  {"maroon", Rgb(128, 0, 0)},       {"navy", Rgb(0, 0, 128)},
-      {"olive", Rgb(128, 128, 0)},    {"orange", Rgb(255, 165, 0)},     {"purple", Rgb(128, 0, 128)},
-      {"red", Rgb(255, 0, 0)},        {"silver", Rgb(192, 192, 192)},   {"teal", Rgb(0, 128, 128)},
-      {"white", Rgb(255, 255, 255)},  {"yellow", Rgb(255, 255, 0)},
+      {"aqua", Rgb(0, 255, 255)},    {"black", Rgb(0, 0, 0)},           {"blue", Rgb(0, 0, 255)},
+      {"brown", Rgb(165, 42, 42)},   {"cyan", Rgb(0, 255, 255)},        {"darkblue", Rgb(0, 0, 160)},
+      {"fuchsia", Rgb(255, 0, 255)}, {"green", Rgb(0, 128, 0)},         {"grey", Rgb(128, 128, 128)},
+      {"gray", Rgb(128, 128, 128)},  {"lightblue", Rgb(173, 216, 230)}, {"lime", Rgb(0, 255, 0)},
+      {"magenta", Rgb(255, 0, 255)}, {"maroon", Rgb(128, 0, 0)},        {"navy", Rgb(0, 0, 128)},
+      {"olive", Rgb(128, 128, 0)},   {"orange", Rgb(255, 165, 0)},      {"purple", Rgb(128, 0, 128)},
+      {"red", Rgb(255, 0, 0)},       {"silver", Rgb(192, 192, 192)},    {"teal", Rgb(0, 128, 128)},
+      {"white", Rgb(255, 255, 255)}, {"yellow", Rgb(255, 255, 0)},
   };
   return colors;
 }
@@ -97,8 +97,10 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
   std::string pending;
   auto flush = [&] {
     if (pending.empty()) return;
-    if (!runs.empty() && runs.back().style == style) runs.back().text += pending;
-    else runs.push_back({pending, style});
+    if (!runs.empty() && runs.back().style == style)
+      runs.back().text += pending;
+    else
+      runs.push_back({pending, style});
     pending.clear();
   };
   std::size_t i = 0;
@@ -121,10 +123,18 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
           // Undo just this tag's change; later tags keep theirs.
           const TextStyle before = match->before;
           switch (*kind) {
-            case Kind::Bold: style.bold = before.bold; break;
-            case Kind::Italic: style.italic = before.italic; break;
-            case Kind::Size: style.size = before.size; break;
-            case Kind::Color: style.color = before.color; break;
+            case Kind::Bold:
+              style.bold = before.bold;
+              break;
+            case Kind::Italic:
+              style.italic = before.italic;
+              break;
+            case Kind::Size:
+              style.size = before.size;
+              break;
+            case Kind::Color:
+              style.color = before.color;
+              break;
           }
           open.erase(std::next(match).base());
           i = close + 1;

@@ -10,10 +10,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/gles/ProceduralTexture.h"
 #include "engine/gles/SceneShaders.h"
 #include "engine/gles/ViewVolume.h"
@@ -63,18 +63,30 @@ void CheckGl([[maybe_unused]] const char* pass) {
 
 GLenum BlendFactor(int factor) {
   switch (factor) {
-    case kBlendZero: return GL_ZERO;
-    case kBlendOne: return GL_ONE;
-    case 2: return GL_DST_COLOR;
-    case 3: return GL_SRC_COLOR;
-    case 4: return GL_ONE_MINUS_DST_COLOR;
-    case kBlendSourceAlpha: return GL_SRC_ALPHA;
-    case 6: return GL_ONE_MINUS_SRC_COLOR;
-    case 7: return GL_DST_ALPHA;
-    case 8: return GL_ONE_MINUS_DST_ALPHA;
-    case 9: return GL_SRC_ALPHA_SATURATE;
-    case kBlendOneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    default: return GL_ONE;
+    case kBlendZero:
+      return GL_ZERO;
+    case kBlendOne:
+      return GL_ONE;
+    case 2:
+      return GL_DST_COLOR;
+    case 3:
+      return GL_SRC_COLOR;
+    case 4:
+      return GL_ONE_MINUS_DST_COLOR;
+    case kBlendSourceAlpha:
+      return GL_SRC_ALPHA;
+    case 6:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case 7:
+      return GL_DST_ALPHA;
+    case 8:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case 9:
+      return GL_SRC_ALPHA_SATURATE;
+    case kBlendOneMinusSourceAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    default:
+      return GL_ONE;
   }
 }
 
@@ -89,7 +101,8 @@ bool IsDrawable(const Component& c) {
 // marked for destruction.
 void AppendDrawn(const GameObject& object, std::vector<Component*>& drawn) {
   for (const auto& component : object.components())
-    if (IsDrawable(*component) && !component->IsMarkedForDestroy() && static_cast<Behaviour*>(component.get())->enabled())
+    if (IsDrawable(*component) && !component->IsMarkedForDestroy() &&
+        static_cast<Behaviour*>(component.get())->enabled())
       drawn.push_back(component.get());
   for (Transform* child : object.transform().children()) {
     const GameObject& o = child->gameObject();
@@ -111,7 +124,8 @@ glm::mat4 MeshMatrix(const Renderer& renderer, const MeshRef& mesh) {
 
 std::array<glm::vec3, 8> Corners(const Bounds& box) {
   std::array<glm::vec3, 8> corners;
-  for (int i = 0; i < 8; ++i) corners[i] = box.center + box.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+  for (int i = 0; i < 8; ++i)
+    corners[i] = box.center + box.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
   return corners;
 }
 
@@ -134,7 +148,9 @@ struct LightBox {
   }
 };
 
-void SetMatrix(GLint location, const glm::mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix)); }
+void SetMatrix(GLint location, const glm::mat4& matrix) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
+}
 
 }  // namespace
 
@@ -209,8 +225,8 @@ SceneRenderer::SceneRenderer(SceneSettings settings)
       m_defaultMaterial(std::make_unique<Material>("Standard", "Default")),
       m_frame(std::make_unique<Frame>()) {
   if (m_settings.shadowTaps == 0) m_settings.shadowTaps = SoftwareGl() ? 1 : 4;
-  m_surface = std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex,
-                                          shaders::SurfaceFragment(m_settings.shadowTaps));
+  m_surface =
+      std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::SurfaceFragment(m_settings.shadowTaps));
   m_depth = std::make_unique<GlProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
   m_outline = std::make_unique<GlProgram>("outline", shaders::kOutlineVertex, shaders::kFlatFragment);
   m_flat = std::make_unique<GlProgram>("outline mask", shaders::kDepthVertex, shaders::kFlatFragment);
@@ -255,9 +271,11 @@ const SceneRenderer::GpuMesh& SceneRenderer::Mesh(const PrimitiveKey& key) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(2 + column);
     glVertexAttribDivisor(2 + column, 1);
@@ -299,7 +317,7 @@ std::size_t SceneRenderer::StateOf(const Material& m) {
   const bool alphaBlend = m.IsKeywordEnabled("_ALPHABLEND_ON");
   s.premultiply = m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
   const int source = m.HasProperty("_SrcBlend") ? m.GetInt("_SrcBlend") : alphaBlend ? kBlendSourceAlpha : kBlendOne;
-  const int destination = m.HasProperty("_DstBlend")          ? m.GetInt("_DstBlend")
+  const int destination = m.HasProperty("_DstBlend")    ? m.GetInt("_DstBlend")
                           : alphaBlend || s.premultiply ? kBlendOneMinusSourceAlpha
                                                         : kBlendZero;
   s.source = BlendFactor(source);
@@ -368,8 +386,8 @@ void SceneRenderer::RenderApart(const Camera& camera, const GameObject& root, gl
   Draw(camera, nullptr, camera.backgroundColor().a, viewport, stats);
 }
 
-void SceneRenderer::Draw(const Camera& camera, const Transform* seeThroughTarget, float clearAlpha,
-                         glm::ivec4 viewport, RenderStats& stats) {
+void SceneRenderer::Draw(const Camera& camera, const Transform* seeThroughTarget, float clearAlpha, glm::ivec4 viewport,
+                         RenderStats& stats) {
   const double buildStart = ThreadMilliseconds();
   Gather(camera);
   Cull();
@@ -416,12 +434,18 @@ void SceneRenderer::Gather(const Camera& camera) {
   f.cameraRight = camera.transform().right();
   f.cameraUp = camera.transform().up();
   for (const Component* component : f.drawn) {
-    if (auto* line = dynamic_cast<const LineRenderer*>(component)) GatherLine(*line);
-    else if (auto* renderer = dynamic_cast<const Renderer*>(component)) GatherMesh(*renderer);
-    else if (auto* system = dynamic_cast<const ParticleSystem*>(component)) GatherParticles(*system);
-    else if (auto* fan = dynamic_cast<const FovCone*>(component)) GatherFan(*fan);
-    else if (auto* outline = dynamic_cast<const Outline*>(component)) GatherOutline(*outline);
-    else if (!f.light) f.light = static_cast<const Light*>(component);
+    if (auto* line = dynamic_cast<const LineRenderer*>(component))
+      GatherLine(*line);
+    else if (auto* renderer = dynamic_cast<const Renderer*>(component))
+      GatherMesh(*renderer);
+    else if (auto* system = dynamic_cast<const ParticleSystem*>(component))
+      GatherParticles(*system);
+    else if (auto* fan = dynamic_cast<const FovCone*>(component))
+      GatherFan(*fan);
+    else if (auto* outline = dynamic_cast<const Outline*>(component))
+      GatherOutline(*outline);
+    else if (!f.light)
+      f.light = static_cast<const Light*>(component);
   }
 }
 
@@ -464,7 +488,8 @@ void SceneRenderer::GatherMesh(const Renderer& renderer) {
   const float distance = glm::distance(f.eye, glm::vec3(model[3]));
   const auto& materials = renderer.sharedMaterials();
   if (materials.empty())
-    f.items.push_back({f.items.size(), key, StateOf(*m_defaultMaterial), model, box, Material::kGeometryQueue, distance});
+    f.items.push_back(
+        {f.items.size(), key, StateOf(*m_defaultMaterial), model, box, Material::kGeometryQueue, distance});
   for (const auto& material : materials)
     f.items.push_back({f.items.size(), key, StateOf(*material), model, box, material->renderQueue(), distance});
 }
@@ -494,8 +519,9 @@ void SceneRenderer::GatherFan(const FovCone& fan) {
   auto world = [&toWorld](glm::vec3 p) { return glm::vec3(toWorld * glm::vec4(p, 1)); };
   const glm::vec3 origin = world({0, 0, 0});
   for (int i = 0; i < fan.segments(); ++i)
-    f.flatEffects.insert(f.flatEffects.end(),
-                         {{origin, center, {}}, {world(fan.ArcPoint(i)), rim, {}}, {world(fan.ArcPoint(i + 1)), rim, {}}});
+    f.flatEffects.insert(
+        f.flatEffects.end(),
+        {{origin, center, {}}, {world(fan.ArcPoint(i)), rim, {}}, {world(fan.ArcPoint(i + 1)), rim, {}}});
 }
 
 // The outline's meshes, with those of the same colour, width and mode.
@@ -552,7 +578,8 @@ void SceneRenderer::Cull() {
     const glm::mat4 lightView = glm::lookAt(center - f.lightDirection * radius * 2.0f, center, up);
     const LightBox all(lightView, Corners(Bounds::FromMinMax(low, high)));
     const glm::vec3 lo = all.low, hi = all.high;
-    f.lightViewProjection = glm::ortho(lo.x - 0.5f, hi.x + 0.5f, lo.y - 0.5f, hi.y + 0.5f, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
+    f.lightViewProjection =
+        glm::ortho(lo.x - 0.5f, hi.x + 0.5f, lo.y - 0.5f, hi.y + 0.5f, -hi.z - 1.0f, -lo.z + 1.0f) * lightView;
 
     // The map still spans all the casters, so what is looked up in it keeps
     // its texels and the comparisons their outcome. A lookup reaches 1.5
@@ -565,7 +592,8 @@ void SceneRenderer::Cull() {
         seen.CornersWithin(item.box, f.corners);
         f.lit.emplace_back(lightView, f.corners);
       }
-    const float reach = 0.04f + 3 * std::max(hi.x - lo.x + 1, hi.y - lo.y + 1) / static_cast<float>(m_settings.shadowMapSize);
+    const float reach =
+        0.04f + 3 * std::max(hi.x - lo.x + 1, hi.y - lo.y + 1) / static_cast<float>(m_settings.shadowMapSize);
     const float depthReach = 0.05f + 0.0015f * (hi.z - lo.z + 2);
     std::erase_if(f.casters, [&](const Item& caster) {
       const LightBox shadow(lightView, Corners(caster.box));
@@ -596,7 +624,8 @@ void SceneRenderer::Order() {
     return static_cast<std::size_t>(std::find_if(f.items.begin(), f.items.end(), matches) - f.items.begin());
   };
   f.firstSorted = firstOf([](const Item& item) { return item.queue >= kTransparentFrom; });
-  f.firstSeeThrough = std::min(f.firstSorted, firstOf([&f](const Item& item) { return f.materials[item.material].seeThrough(); }));
+  f.firstSeeThrough =
+      std::min(f.firstSorted, firstOf([&f](const Item& item) { return f.materials[item.material].seeThrough(); }));
 
   f.instances.clear();
   for (const Item& item : f.items) f.instances.push_back(item.model);
@@ -626,7 +655,8 @@ void SceneRenderer::DrawShadows(RenderStats& stats) {
     glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
     // 16 bits resolve a room's depth far finer than the lookups' offsets, in
     // half the memory of 24 (kept in 32): 8 MB, not 16, at 2048².
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, m_shadowSize, m_shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, m_shadowSize, m_shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -724,13 +754,16 @@ void SceneRenderer::DrawSurfaces(std::size_t from, std::size_t to, RenderStats& 
     const bool blend = m.blended || m.seeThrough();
     if (blend) {
       glEnable(GL_BLEND);
-      if (m.blended) glBlendFunc(m.source, m.destination);
-      else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      if (m.blended)
+        glBlendFunc(m.source, m.destination);
+      else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     } else {
       glDisable(GL_BLEND);
     }
     glDepthMask(m.zWrite ? GL_TRUE : GL_FALSE);
-    if (m.cull == kCullOff) glDisable(GL_CULL_FACE);
+    if (m.cull == kCullOff)
+      glDisable(GL_CULL_FACE);
     else {
       glEnable(GL_CULL_FACE);
       glCullFace(m.cull == kCullFront ? GL_FRONT : GL_BACK);

@@ -16,7 +16,7 @@ struct Item {
 
 struct Line {
   std::vector<Item> items;
-  float width = 0;      // without trailing spaces
+  float width = 0;  // without trailing spaces
   float ascent = 0;
   float height = 0;
 };
@@ -80,7 +80,8 @@ TextBlock LayoutText(const std::vector<TextRun>& runs, const Font& regular, cons
       continue;
     }
     std::size_t end = i;  // a word, or one space
-    if (IsSpace(items[i].codepoint)) ++end;
+    if (IsSpace(items[i].codepoint))
+      ++end;
     else
       while (end < items.size() && items[end].codepoint != U'\n' && !IsSpace(items[end].codepoint)) ++end;
     float wordWidth = 0;

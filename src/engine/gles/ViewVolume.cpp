@@ -55,7 +55,8 @@ void ViewVolume::CornersWithin(const Bounds& box, std::vector<glm::vec3>& points
 
   points.assign(boxCorners.begin(), boxCorners.end());
   if (std::all_of(m_planes.begin(), m_planes.end(), [&](const glm::vec4& plane) {
-        return glm::dot(glm::vec3(plane), box.center) - glm::dot(glm::abs(glm::vec3(plane)), box.extents) + plane.w >= 0;
+        return glm::dot(glm::vec3(plane), box.center) - glm::dot(glm::abs(glm::vec3(plane)), box.extents) + plane.w >=
+               0;
       }))
     return;  // wholly inside
   points.clear();

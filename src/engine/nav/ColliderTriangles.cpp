@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 12;      // around a round shape
-constexpr int kHalfRings = 3;      // from a pole to the equator
+constexpr int kSegments = 12;  // around a round shape
+constexpr int kHalfRings = 3;  // from a pole to the equator
 
 // Adds a triangle of vertices already in out, turned to face away from centre
 // (all our shapes are convex).
@@ -61,7 +61,8 @@ void AppendRound(glm::vec3 centre, glm::vec3 axis, float radius, float halfSegme
     const glm::vec3 ringCentre = centre + axis * (std::sin(latitude) * radius + (upper ? halfSegment : -halfSegment));
     for (int segment = 0; segment < kSegments; ++segment) {
       const float around = 2 * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
-      out.vertices.push_back(ringCentre + (side * std::cos(around) + other * std::sin(around)) * std::cos(latitude) * radius);
+      out.vertices.push_back(ringCentre +
+                             (side * std::cos(around) + other * std::sin(around)) * std::cos(latitude) * radius);
     }
   }
   for (int ring = 0; ring + 1 < rings; ++ring) {

@@ -11,7 +11,8 @@ namespace engine {
 
 NavMesh::NavMesh(Runtime& runtime) : m_runtime(runtime) {
   runtime.Subsystem<PhysicsWorld>();  // its hook first: agents move after the physics step
-  m_hook = runtime.AddHook(FramePhase::FixedStep, [this] { StepAgents(static_cast<float>(m_runtime.fixedDeltaTime())); });
+  m_hook =
+      runtime.AddHook(FramePhase::FixedStep, [this] { StepAgents(static_cast<float>(m_runtime.fixedDeltaTime())); });
 }
 
 NavMesh::~NavMesh() { m_runtime.RemoveHook(m_hook); }

@@ -33,8 +33,8 @@ void Check(bool ok, const char* stage) {
 }
 
 void Validate(std::span<const glm::vec3> vertices, std::span<const int> triangles, const NavMeshBuildSettings& s) {
-  if (!(s.agentRadius >= 0) || !(s.agentHeight > 0) || !(s.agentClimb >= 0) || !(s.agentSlope >= 0 && s.agentSlope < 90) ||
-      !(s.voxelSize >= 0) || !(s.minRegionArea >= 0))
+  if (!(s.agentRadius >= 0) || !(s.agentHeight > 0) || !(s.agentClimb >= 0) ||
+      !(s.agentSlope >= 0 && s.agentSlope < 90) || !(s.voxelSize >= 0) || !(s.minRegionArea >= 0))
     throw std::invalid_argument(
         "navigation mesh settings need radius >= 0, height > 0, climb >= 0, slope in [0, 90), voxel size >= 0 and "
         "region area >= 0");
@@ -148,7 +148,8 @@ std::shared_ptr<NavMeshData> NavMeshData::FromTile(std::span<const unsigned char
   return Load(copy, static_cast<int>(tile.size()), settings);
 }
 
-std::shared_ptr<NavMeshData> NavMeshData::Load(unsigned char* tile, int tileSize, const NavMeshBuildSettings& settings) {
+std::shared_ptr<NavMeshData> NavMeshData::Load(unsigned char* tile, int tileSize,
+                                               const NavMeshBuildSettings& settings) {
   std::shared_ptr<NavMeshData> data(new NavMeshData);
   data->m_settings = settings;
   data->m_mesh = dtAllocNavMesh();
@@ -174,8 +175,8 @@ NavMeshData::~NavMeshData() {
 
 std::optional<NavMeshLocation> NavMeshData::FindNearest(glm::vec3 point, glm::vec3 halfExtents) const {
   NavMeshLocation location;
-  if (dtStatusFailed(m_query->findNearestPoly(&point.x, &halfExtents.x, &m_filter, &location.polygon,
-                                              &location.position.x)) ||
+  if (dtStatusFailed(
+          m_query->findNearestPoly(&point.x, &halfExtents.x, &m_filter, &location.polygon, &location.position.x)) ||
       location.polygon == 0)
     return std::nullopt;
   return location;

@@ -13,12 +13,12 @@
 namespace engine {
 
 struct NavMeshBuildSettings {
-  float agentRadius = 0.5f;   // walls and obstacles are kept this far away
-  float agentHeight = 2.0f;   // clearance needed above the floor
-  float agentClimb = 0.4f;    // highest step the agent walks up
-  float agentSlope = 45.0f;   // steepest walkable slope, degrees
-  float voxelSize = 0;        // 0: a third of the radius
-  float minRegionArea = 2.0f; // smaller islands are dropped, square metres
+  float agentRadius = 0.5f;    // walls and obstacles are kept this far away
+  float agentHeight = 2.0f;    // clearance needed above the floor
+  float agentClimb = 0.4f;     // highest step the agent walks up
+  float agentSlope = 45.0f;    // steepest walkable slope, degrees
+  float voxelSize = 0;         // 0: a third of the radius
+  float minRegionArea = 2.0f;  // smaller islands are dropped, square metres
 };
 
 // A point on the mesh and the polygon it lies in.
@@ -37,7 +37,8 @@ class NavMeshData {
                                            const NavMeshBuildSettings& settings);
   // A mesh from the packed tile that Tile() gave; nullptr when Detour refuses
   // it (another format version).
-  static std::shared_ptr<NavMeshData> FromTile(std::span<const unsigned char> tile, const NavMeshBuildSettings& settings);
+  static std::shared_ptr<NavMeshData> FromTile(std::span<const unsigned char> tile,
+                                               const NavMeshBuildSettings& settings);
   ~NavMeshData();
   NavMeshData(const NavMeshData&) = delete;
   NavMeshData& operator=(const NavMeshData&) = delete;

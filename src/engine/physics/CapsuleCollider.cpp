@@ -74,9 +74,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(glm::vec3 scale) 
   const float radius = std::max(d.radius, bullet::kMinimumExtent);
   const float segment = 2 * d.halfSegment;
   switch (m_direction) {
-    case CapsuleDirection::X: return std::make_unique<btCapsuleShapeX>(radius, segment);
-    case CapsuleDirection::Y: return std::make_unique<btCapsuleShape>(radius, segment);
-    case CapsuleDirection::Z: return std::make_unique<btCapsuleShapeZ>(radius, segment);
+    case CapsuleDirection::X:
+      return std::make_unique<btCapsuleShapeX>(radius, segment);
+    case CapsuleDirection::Y:
+      return std::make_unique<btCapsuleShape>(radius, segment);
+    case CapsuleDirection::Z:
+      return std::make_unique<btCapsuleShapeZ>(radius, segment);
   }
   throw std::logic_error("unknown capsule direction");
 }

@@ -57,8 +57,7 @@ float AabbVolume(const btCollisionShape& shape) {
 }
 
 bool SamePose(glm::vec3 p0, glm::quat r0, glm::vec3 p1, glm::quat r1) {
-  return glm::all(glm::lessThanEqual(glm::abs(p0 - p1), glm::vec3(1e-5f))) &&
-         std::abs(glm::dot(r0, r1)) > 1 - 1e-6f;
+  return glm::all(glm::lessThanEqual(glm::abs(p0 - p1), glm::vec3(1e-5f))) && std::abs(glm::dot(r0, r1)) > 1 - 1e-6f;
 }
 
 // Wakes the dynamic bodies whose boxes meet a box: a support that moves or
@@ -245,7 +244,8 @@ void PhysicsWorld::Place(Collider& c) {
 
 void PhysicsWorld::Unplace(Collider& c) {
   switch (c.m_placement) {
-    case Collider::Placement::None: return;
+    case Collider::Placement::None:
+      return;
     case Collider::Placement::Standalone:
       if (!c.m_isTrigger) WakeBodiesAround(*c.m_object);
       m_bullet->world.removeCollisionObject(c.m_object.get());
@@ -504,8 +504,7 @@ void PhysicsWorld::FindTriggerPairs() {
         test.triggerPose = trigger.getWorldTransform();
         test.otherPose = object->getWorldTransform();
         test.shapeVersion = m_shapeVersion;
-        bullet::CollectOverlaps(*trigger.getCollisionShape(), trigger.getWorldTransform(), *object,
-                                test.touching);
+        bullet::CollectOverlaps(*trigger.getCollisionShape(), trigger.getWorldTransform(), *object, test.touching);
       }
       for (Collider* other : test.touching) {
         if (other == c || Excluded(*other)) continue;
@@ -599,8 +598,8 @@ void PhysicsWorld::CollectRayHits(const Ray& ray, float maxDistance, uint32_t la
       Collider* c = ColliderOf(shape);
       // A hit at the very start is the ray leaving a collider it began inside.
       if (!c || Excluded(*c) || !InLayers(*c, layerMask) || result.m_hitFraction <= 0) return m_closestHitFraction;
-      const btVector3 normal =
-          normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+      const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                  : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
       hits.push_back({c, origin + direction * (length * result.m_hitFraction), glm::normalize(ToGlm(normal)),
                       length * result.m_hitFraction});
       return m_closestHitFraction;

@@ -114,7 +114,7 @@ class PhysicsWorld {
   std::vector<TriggerTest> m_tests, m_nextTests;
   uint64_t m_shapeVersion = 0;
   std::vector<btCollisionObject*> m_movers, m_candidates;  // scratch for the trigger tests
-  std::vector<RaycastHit> m_rayHits;  // scratch for ray queries
+  std::vector<RaycastHit> m_rayHits;                       // scratch for ray queries
 };
 
 }  // namespace engine

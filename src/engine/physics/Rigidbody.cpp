@@ -84,10 +84,18 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
   if (m_isKinematic) return;
   const auto dt = static_cast<float>(Runtime::Current().fixedDeltaTime());
   switch (mode) {
-    case ForceMode::Force: m_pendingVelocityChange += force * dt / m_mass; break;
-    case ForceMode::Acceleration: m_pendingVelocityChange += force * dt; break;
-    case ForceMode::Impulse: m_pendingVelocityChange += force / m_mass; break;
-    case ForceMode::VelocityChange: m_pendingVelocityChange += force; break;
+    case ForceMode::Force:
+      m_pendingVelocityChange += force * dt / m_mass;
+      break;
+    case ForceMode::Acceleration:
+      m_pendingVelocityChange += force * dt;
+      break;
+    case ForceMode::Impulse:
+      m_pendingVelocityChange += force / m_mass;
+      break;
+    case ForceMode::VelocityChange:
+      m_pendingVelocityChange += force;
+      break;
   }
 }
 

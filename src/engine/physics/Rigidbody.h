@@ -108,8 +108,8 @@ class Rigidbody final : public Behaviour {
   std::unique_ptr<btCompoundShape> m_shape;
   std::unique_ptr<btRigidBody> m_body;
   bool m_registered = false;
-  bool m_shapeDirty = false;  // colliders came or went: rebuild the shape and mass
-  bool m_writeBack = false;   // its pose changed in this step
+  bool m_shapeDirty = false;           // colliders came or went: rebuild the shape and mass
+  bool m_writeBack = false;            // its pose changed in this step
   std::vector<Collider*> m_colliders;  // colliders moving with it (triggers too)
   // The Bullet body's frame in the transform's frame: the centre of mass,
   // turned like the collider when there is only one.

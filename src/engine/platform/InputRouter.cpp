@@ -21,13 +21,27 @@ void InputRouter::PointerUp(glm::vec2 windowPoint, int pointerId) {
 
 void InputRouter::Key(InputKey key, bool down) {
   switch (key) {
-    case InputKey::Left: m_left = down; break;
-    case InputKey::Right: m_right = down; break;
-    case InputKey::Up: m_up = down; break;
-    case InputKey::Down: m_down = down; break;
-    case InputKey::Primary: onAction.Invoke(down ? PlatformAction::Primary : PlatformAction::PrimaryReleased); return;
-    case InputKey::Back: if (down) onAction.Invoke(PlatformAction::Back); return;
-    case InputKey::Console: if (down) onAction.Invoke(PlatformAction::Console); return;
+    case InputKey::Left:
+      m_left = down;
+      break;
+    case InputKey::Right:
+      m_right = down;
+      break;
+    case InputKey::Up:
+      m_up = down;
+      break;
+    case InputKey::Down:
+      m_down = down;
+      break;
+    case InputKey::Primary:
+      onAction.Invoke(down ? PlatformAction::Primary : PlatformAction::PrimaryReleased);
+      return;
+    case InputKey::Back:
+      if (down) onAction.Invoke(PlatformAction::Back);
+      return;
+    case InputKey::Console:
+      if (down) onAction.Invoke(PlatformAction::Console);
+      return;
   }
 }
 

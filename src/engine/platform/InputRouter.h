@@ -16,8 +16,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Event.h"
-#include "engine/ui/CanvasViewport.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/CanvasViewport.h"
 
 namespace engine {
 

@@ -47,9 +47,11 @@ void RunMainLoop(Platform& platform, std::function<void(double)> frame) {
   // 0 frames per second: the browser's animation frame paces the loop. No
   // simulated infinite loop: the JavaScript exception it throws to leave the
   // caller would run the caller's destructors under wasm exceptions.
-  emscripten_set_main_loop([] {
-    if (!(*turn)()) emscripten_cancel_main_loop();
-  }, 0, false);
+  emscripten_set_main_loop(
+      [] {
+        if (!(*turn)()) emscripten_cancel_main_loop();
+      },
+      0, false);
 }
 
 #else

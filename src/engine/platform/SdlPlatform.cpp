@@ -15,26 +15,49 @@ std::runtime_error SdlError(const std::string& what) { return std::runtime_error
 
 std::optional<InputKey> KeyOf(SDL_Scancode code) {
   switch (code) {
-    case SDL_SCANCODE_A: case SDL_SCANCODE_LEFT: return InputKey::Left;
-    case SDL_SCANCODE_D: case SDL_SCANCODE_RIGHT: return InputKey::Right;
-    case SDL_SCANCODE_W: case SDL_SCANCODE_UP: return InputKey::Up;
-    case SDL_SCANCODE_S: case SDL_SCANCODE_DOWN: return InputKey::Down;
-    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: case SDL_SCANCODE_SPACE: return InputKey::Primary;
-    case SDL_SCANCODE_ESCAPE: return InputKey::Back;
-    case SDL_SCANCODE_GRAVE: return InputKey::Console;
-    default: return std::nullopt;
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT:
+      return InputKey::Left;
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT:
+      return InputKey::Right;
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_UP:
+      return InputKey::Up;
+    case SDL_SCANCODE_S:
+    case SDL_SCANCODE_DOWN:
+      return InputKey::Down;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE:
+      return InputKey::Primary;
+    case SDL_SCANCODE_ESCAPE:
+      return InputKey::Back;
+    case SDL_SCANCODE_GRAVE:
+      return InputKey::Console;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<InputKey> ButtonOf(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: case SDL_CONTROLLER_BUTTON_START: return InputKey::Primary;
-    case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: return InputKey::Back;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return InputKey::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return InputKey::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return InputKey::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return InputKey::Down;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_START:
+      return InputKey::Primary;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return InputKey::Back;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return InputKey::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return InputKey::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return InputKey::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return InputKey::Down;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -64,8 +87,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, WindowOptions options) : m_options(st
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (m_windowed.fullscreen && !m_options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              m_windowed.width, m_windowed.height, flags);
+  m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_windowed.width,
+                              m_windowed.height, flags);
   if (!m_window) {
     const std::runtime_error error = SdlError("cannot open the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
@@ -134,10 +157,14 @@ void SdlPlatform::Present() { SDL_GL_SwapWindow(m_window); }
 
 void SdlPlatform::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: m_quit = true; break;
+    case SDL_QUIT:
+      m_quit = true;
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
-      else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        SetFocused(false);
+      else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        SetFocused(true);
       else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         m_input.SetWindowSize({event.window.data1, event.window.data2});
         if (!fullscreen()) m_windowed.width = event.window.data1, m_windowed.height = event.window.data2;
@@ -156,8 +183,10 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      if (event.type == SDL_MOUSEBUTTONDOWN) m_input.PointerDown({event.button.x, event.button.y}, 0);
-      else m_input.PointerUp({event.button.x, event.button.y}, 0);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        m_input.PointerDown({event.button.x, event.button.y}, 0);
+      else
+        m_input.PointerUp({event.button.x, event.button.y}, 0);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
@@ -204,7 +233,8 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
       if (auto key = ButtonOf(event.cbutton.button)) m_input.Key(*key, event.type == SDL_CONTROLLERBUTTONDOWN);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 MaterialLibrary::MaterialLibrary(Runtime& runtime) {
-  runtime.AddAssetUnloader([this] { std::erase_if(m_materials, [](const auto& entry) { return entry.second.use_count() == 1; }); });
+  runtime.AddAssetUnloader(
+      [this] { std::erase_if(m_materials, [](const auto& entry) { return entry.second.use_count() == 1; }); });
 }
 
 const std::shared_ptr<Material>& MaterialLibrary::Get(std::string_view name) {

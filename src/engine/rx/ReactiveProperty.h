@@ -44,7 +44,9 @@ class ReactiveProperty {
   }
   Stream<T> Where(std::function<bool(const T&)> predicate) const { return AsStream().Where(std::move(predicate)); }
   template <class F>
-  auto Select(F selector) const { return AsStream().Select(std::move(selector)); }
+  auto Select(F selector) const {
+    return AsStream().Select(std::move(selector));
+  }
 
   void Dispose() {
     m_core->disposed = true;

@@ -32,7 +32,9 @@ class Subject {
   }
   Stream<T> Where(std::function<bool(const T&)> predicate) const { return AsStream().Where(std::move(predicate)); }
   template <class F>
-  auto Select(F selector) const { return AsStream().Select(std::move(selector)); }
+  auto Select(F selector) const {
+    return AsStream().Select(std::move(selector));
+  }
 
   bool HasObservers() const { return m_observers->Count() > 0; }
 

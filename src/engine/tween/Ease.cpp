@@ -31,7 +31,7 @@ double OutBounce(double x) {
 double Flash(double (*shape)(double), double x, int flashCount, double period) {
   const double n = flashCount;
   int pass = static_cast<int>(std::ceil(x * n));  // 1..n; 0 only at x == 0
-  const double local = x * n - (pass - 1);  // in (0, 1]
+  const double local = x * n - (pass - 1);        // in (0, 1]
   const bool forward = pass % 2 != 0;
   double result = shape(forward ? local : 1 - local);
 
@@ -53,19 +53,29 @@ double Flash(double (*shape)(double), double x, int flashCount, double period) {
 }  // namespace
 
 double Evaluate(Ease ease, double x, int flashCount, double period) {
-  if (flashCount < 1) throw std::invalid_argument("ease: the flash count must be at least 1, not " + std::to_string(flashCount));
+  if (flashCount < 1)
+    throw std::invalid_argument("ease: the flash count must be at least 1, not " + std::to_string(flashCount));
   if (!(period >= -1 && period <= 1))
     throw std::invalid_argument("ease: the flash period must be within [-1, 1], not " + std::to_string(period));
   switch (ease) {
-    case Ease::Linear: return x;
-    case Ease::InQuad: return InQuad(x);
-    case Ease::OutQuad: return OutQuad(x);
-    case Ease::InOutQuad: return InOutQuad(x);
-    case Ease::Flash: return Flash([](double u) { return u; }, x, flashCount, period);
-    case Ease::InFlash: return Flash(InQuad, x, flashCount, period);
-    case Ease::OutFlash: return Flash(OutQuad, x, flashCount, period);
-    case Ease::InOutFlash: return Flash(InOutQuad, x, flashCount, period);
-    case Ease::OutBounce: return OutBounce(x);
+    case Ease::Linear:
+      return x;
+    case Ease::InQuad:
+      return InQuad(x);
+    case Ease::OutQuad:
+      return OutQuad(x);
+    case Ease::InOutQuad:
+      return InOutQuad(x);
+    case Ease::Flash:
+      return Flash([](double u) { return u; }, x, flashCount, period);
+    case Ease::InFlash:
+      return Flash(InQuad, x, flashCount, period);
+    case Ease::OutFlash:
+      return Flash(OutQuad, x, flashCount, period);
+    case Ease::InOutFlash:
+      return Flash(InOutQuad, x, flashCount, period);
+    case Ease::OutBounce:
+      return OutBounce(x);
   }
   return OutQuad(x);
 }

@@ -21,13 +21,15 @@ void Sequence::Append(std::shared_ptr<Tween> tween) { Place(duration(), std::mov
 void Sequence::Join(std::shared_ptr<Tween> tween) { Place(m_lastPlaced, std::move(tween), "Join"); }
 
 void Sequence::Insert(float atSeconds, std::shared_ptr<Tween> tween) {
-  if (!(atSeconds >= 0)) throw std::invalid_argument("Insert: the time must be >= 0 seconds, not " + std::to_string(atSeconds));
+  if (!(atSeconds >= 0))
+    throw std::invalid_argument("Insert: the time must be >= 0 seconds, not " + std::to_string(atSeconds));
   Place(atSeconds, std::move(tween), "Insert");
 }
 
 void Sequence::AppendInterval(float seconds) {
   CheckUnlocked("AppendInterval");
-  if (!(seconds >= 0)) throw std::invalid_argument("AppendInterval: the interval must be >= 0 seconds, not " + std::to_string(seconds));
+  if (!(seconds >= 0))
+    throw std::invalid_argument("AppendInterval: the interval must be >= 0 seconds, not " + std::to_string(seconds));
   m_lastPlaced = duration();
   SetDuration(duration() + seconds);
 }
@@ -45,8 +47,10 @@ void Sequence::Place(double at, std::shared_ptr<Tween> tween, const char* what) 
   if (!tween) throw std::invalid_argument(name + ": the tween is empty (it may have ended already)");
   if (tween.get() == this) throw std::invalid_argument(name + ": a sequence cannot contain itself");
   if (tween->IsNested()) throw std::logic_error(name + ": the tween already belongs to a sequence");
-  if (tween->HasStarted() || !tween->IsActive()) throw std::logic_error(name + ": the tween has already started or ended");
-  if (tween->loops() < 0) throw std::invalid_argument(name + ": a tween that loops for ever cannot be part of a sequence");
+  if (tween->HasStarted() || !tween->IsActive())
+    throw std::logic_error(name + ": the tween has already started or ended");
+  if (tween->loops() < 0)
+    throw std::invalid_argument(name + ": a tween that loops for ever cannot be part of a sequence");
   const double start = at + tween->delay();
   const double end = start + tween->FullDuration();
   tween->m_nested = true;
@@ -59,8 +63,10 @@ void Sequence::Place(double at, std::shared_ptr<Tween> tween, const char* what) 
 
 void Sequence::Render(double easedFraction) {
   const double to = easedFraction * duration();
-  if (to >= m_position) PlayForward(m_position, to);
-  else PlayBackward(m_position, to);
+  if (to >= m_position)
+    PlayForward(m_position, to);
+  else
+    PlayBackward(m_position, to);
   m_position = to;
 }
 

@@ -32,7 +32,7 @@ class Sequence final : public Tween {
  private:
   struct Item {
     double start, end;
-    std::shared_ptr<Tween> tween;      // or
+    std::shared_ptr<Tween> tween;  // or
     std::function<void()> callback;
   };
 

@@ -17,8 +17,10 @@ TweenHandle MoveAxis(Transform& transform, int axis, float endValue, float durat
       [t, read, axis, local](float value) {
         glm::vec3 position = read();
         position[axis] = value;
-        if (local) t->SetLocalPosition(position);
-        else t->SetPosition(position);
+        if (local)
+          t->SetLocalPosition(position);
+        else
+          t->SetPosition(position);
       },
       endValue, duration);
 }
@@ -28,13 +30,16 @@ TweenHandle Rotate(Transform& transform, glm::vec3 endEulerAngles, float duratio
   ValueTween<glm::vec3>::ChangeFunction change;
   if (mode == RotateMode::Fast)
     change = [](const glm::vec3& start, const glm::vec3& end) {
-      return glm::vec3(math::DeltaAngle(start.x, end.x), math::DeltaAngle(start.y, end.y), math::DeltaAngle(start.z, end.z));
+      return glm::vec3(math::DeltaAngle(start.x, end.x), math::DeltaAngle(start.y, end.y),
+                       math::DeltaAngle(start.z, end.z));
     };
   return Tweens::Play(std::make_shared<ValueTween<glm::vec3>>(
       transform.id(), [t, local] { return local ? t->localEulerAngles() : t->eulerAngles(); },
       [t, local](const glm::vec3& euler) {
-        if (local) t->SetLocalRotation(math::Euler(euler));
-        else t->SetRotation(math::Euler(euler));
+        if (local)
+          t->SetLocalRotation(math::Euler(euler));
+        else
+          t->SetRotation(math::Euler(euler));
       },
       endEulerAngles, duration, std::move(change)));
 }
@@ -64,12 +69,24 @@ TweenHandle DOLocalMove(Transform& transform, glm::vec3 endValue, float duration
       duration);
 }
 
-TweenHandle DOMoveX(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 0, endValue, duration, false); }
-TweenHandle DOMoveY(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 1, endValue, duration, false); }
-TweenHandle DOMoveZ(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 2, endValue, duration, false); }
-TweenHandle DOLocalMoveX(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 0, endValue, duration, true); }
-TweenHandle DOLocalMoveY(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 1, endValue, duration, true); }
-TweenHandle DOLocalMoveZ(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 2, endValue, duration, true); }
+TweenHandle DOMoveX(Transform& transform, float endValue, float duration) {
+  return MoveAxis(transform, 0, endValue, duration, false);
+}
+TweenHandle DOMoveY(Transform& transform, float endValue, float duration) {
+  return MoveAxis(transform, 1, endValue, duration, false);
+}
+TweenHandle DOMoveZ(Transform& transform, float endValue, float duration) {
+  return MoveAxis(transform, 2, endValue, duration, false);
+}
+TweenHandle DOLocalMoveX(Transform& transform, float endValue, float duration) {
+  return MoveAxis(transform, 0, endValue, duration, true);
+}
+TweenHandle DOLocalMoveY(Transform& transform, float endValue, float duration) {
+  return MoveAxis(transform, 1, endValue, duration, true);
+}
+TweenHandle DOLocalMoveZ(Transform& transform, float endValue, float duration) {
+  return MoveAxis(transform, 2, endValue, duration, true);
+}
 
 TweenHandle DORotate(Transform& transform, glm::vec3 endEulerAngles, float duration, RotateMode mode) {
   return Rotate(transform, endEulerAngles, duration, mode, false);

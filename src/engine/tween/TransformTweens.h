@@ -30,7 +30,8 @@ TweenHandle DOLocalMoveY(Transform& transform, float endValue, float duration);
 TweenHandle DOLocalMoveZ(Transform& transform, float endValue, float duration);
 
 // Euler degrees (see engine/core/Math.h), interpolated per axis.
-TweenHandle DORotate(Transform& transform, glm::vec3 endEulerAngles, float duration, RotateMode mode = RotateMode::Fast);
+TweenHandle DORotate(Transform& transform, glm::vec3 endEulerAngles, float duration,
+                     RotateMode mode = RotateMode::Fast);
 TweenHandle DOLocalRotate(Transform& transform, glm::vec3 endEulerAngles, float duration,
                           RotateMode mode = RotateMode::Fast);
 

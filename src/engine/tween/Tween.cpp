@@ -19,7 +19,8 @@ constexpr double kTimeEpsilon = 1e-6;
 
 Tween::Tween(float duration, ObjectId target) : m_duration(duration), m_target(target) {
   if (!(duration >= 0) || std::isinf(duration))
-    throw std::invalid_argument("tween: the duration must be a finite number of seconds >= 0, not " + std::to_string(duration));
+    throw std::invalid_argument("tween: the duration must be a finite number of seconds >= 0, not " +
+                                std::to_string(duration));
 }
 
 void Tween::SetEase(Ease ease, int flashCount, float period) {
@@ -31,14 +32,16 @@ void Tween::SetEase(Ease ease, int flashCount, float period) {
 
 void Tween::SetLoops(int loops, LoopType type) {
   CheckUnlocked("SetLoops");
-  if (loops < -1) throw std::invalid_argument("SetLoops: loops must be a count or -1 for ever, not " + std::to_string(loops));
+  if (loops < -1)
+    throw std::invalid_argument("SetLoops: loops must be a count or -1 for ever, not " + std::to_string(loops));
   m_loops = loops == 0 ? 1 : loops;
   m_loopType = type;
 }
 
 void Tween::SetDelay(float seconds) {
   CheckUnlocked("SetDelay");
-  if (!(seconds >= 0)) throw std::invalid_argument("SetDelay: the delay must be >= 0 seconds, not " + std::to_string(seconds));
+  if (!(seconds >= 0))
+    throw std::invalid_argument("SetDelay: the delay must be >= 0 seconds, not " + std::to_string(seconds));
   m_delay = seconds;
 }
 
@@ -49,8 +52,9 @@ void Tween::SetTarget(ObjectId target) {
 
 void Tween::CheckUnlocked(const char* what) const {
   if (m_locked)
-    throw std::logic_error(std::string(what) +
-                           ": the tween has already started or belongs to a sequence; set it up before its first update");
+    throw std::logic_error(
+        std::string(what) +
+        ": the tween has already started or belongs to a sequence; set it up before its first update");
 }
 
 double Tween::FullDuration() const {

@@ -95,14 +95,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
   ObjectId m_target;
   std::function<void()> m_onComplete, m_onUpdate;
 
-  bool m_locked = false;      // had its first update, or belongs to a sequence
+  bool m_locked = false;  // had its first update, or belongs to a sequence
   bool m_startedUp = false;
   bool m_delayDone = false;
   bool m_completed = false;
   bool m_killed = false;
   double m_delayElapsed = 0;
-  double m_elapsed = 0;       // after the delay
-  int64_t m_loop = 0;         // current loop
+  double m_elapsed = 0;  // after the delay
+  int64_t m_loop = 0;    // current loop
   bool m_nested = false;
   std::weak_ptr<const Tween> m_sequence;  // when nested
 };

@@ -13,7 +13,8 @@ bool TweenHandle::IsActive() const {
 Tween& TweenHandle::Get(const char* what) const {
   auto tween = m_tween.lock();
   if (!tween || !tween->IsActive())
-    throw std::logic_error(std::string(what) + ": the tween behind this handle has ended, was killed or was never made");
+    throw std::logic_error(std::string(what) +
+                           ": the tween behind this handle has ended, was killed or was never made");
   return *tween;  // owned by the tween manager or a sequence, which outlive this call
 }
 

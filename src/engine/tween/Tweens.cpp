@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Tweens::Tweens(Runtime& runtime) : m_runtime(runtime), m_hook(runtime.AddHook(FramePhase::Tweens, [this] { Update(); })) {}
+Tweens::Tweens(Runtime& runtime)
+    : m_runtime(runtime), m_hook(runtime.AddHook(FramePhase::Tweens, [this] { Update(); })) {}
 
 Tweens::~Tweens() { m_runtime.RemoveHook(m_hook); }
 
@@ -44,14 +45,14 @@ TweenHandle Tweens::FillAmount(const Object& target, std::function<float()> getF
 
 TweenHandle Tweens::Counter(int from, int to, float duration, std::function<void(int)> onValue) {
   if (!onValue) throw std::invalid_argument("Tweens::Counter: onValue must be set");
-  return Play(std::make_shared<ValueTween<int>>(ObjectId{}, [from] { return from; },
-                                                [onValue](const int& v) { onValue(v); }, to, duration));
+  return Play(std::make_shared<ValueTween<int>>(
+      ObjectId{}, [from] { return from; }, [onValue](const int& v) { onValue(v); }, to, duration));
 }
 
 TweenHandle Tweens::Counter(float from, float to, float duration, std::function<void(float)> onValue) {
   if (!onValue) throw std::invalid_argument("Tweens::Counter: onValue must be set");
-  return Play(std::make_shared<ValueTween<float>>(ObjectId{}, [from] { return from; },
-                                                  [onValue](const float& v) { onValue(v); }, to, duration));
+  return Play(std::make_shared<ValueTween<float>>(
+      ObjectId{}, [from] { return from; }, [onValue](const float& v) { onValue(v); }, to, duration));
 }
 
 int Tweens::Kill(const Object& target, bool complete) {

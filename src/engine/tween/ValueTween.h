@@ -38,7 +38,9 @@ class ValueTween final : public Tween {
   }
 
   template <class V>
-  static V Interpolate(const V& start, const V& delta, float eased) { return start + delta * eased; }
+  static V Interpolate(const V& start, const V& delta, float eased) {
+    return start + delta * eased;
+  }
   static int Interpolate(int start, int delta, float eased) {
     return static_cast<int>(std::nearbyint(static_cast<float>(start) + static_cast<float>(delta) * eased));
   }

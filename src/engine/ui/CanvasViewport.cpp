@@ -10,8 +10,10 @@ namespace engine {
 CanvasViewport CanvasViewport::Fit(glm::ivec2 windowSize) {
   if (windowSize.x <= 0 || windowSize.y <= 0) return {};
   const glm::vec2 reference = Canvas::kReferenceSize;
-  const float scale = std::min(static_cast<float>(windowSize.x) / reference.x, static_cast<float>(windowSize.y) / reference.y);
-  const glm::ivec2 size{static_cast<int>(std::lround(reference.x * scale)), static_cast<int>(std::lround(reference.y * scale))};
+  const float scale =
+      std::min(static_cast<float>(windowSize.x) / reference.x, static_cast<float>(windowSize.y) / reference.y);
+  const glm::ivec2 size{static_cast<int>(std::lround(reference.x * scale)),
+                        static_cast<int>(std::lround(reference.y * scale))};
   return {(windowSize - size) / 2, size, scale};
 }
 

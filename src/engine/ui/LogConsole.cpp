@@ -14,7 +14,8 @@ LogConsole& LogConsole::Create() {
   RectTransform& root = RectTransform::Create("LogConsole", nullptr, {});
   root.gameObject().AddComponent<Canvas>(kSortOrder);
   DontDestroyOnLoad(root.gameObject());
-  RectTransform& panel = RectTransform::Create("Panel", &root.transform(), {.anchorMin = {0, 0}, .anchorMax = {1, 0.6f}});
+  RectTransform& panel =
+      RectTransform::Create("Panel", &root.transform(), {.anchorMin = {0, 0}, .anchorMax = {1, 0.6f}});
   auto& shade = panel.gameObject().AddComponent<Image>("", glm::vec4(0.05f, 0.05f, 0.08f, 0.82f));
   shade.SetRaycastTarget(false);
   RectTransform& lines = RectTransform::Create("Lines", &panel.transform(), {.sizeDelta = {-40, -40}});
@@ -48,9 +49,15 @@ void LogConsole::Update() {
   for (const LogLine& line : Log::LinesSince(count > kLines ? count - kLines : 0)) {
     if (!text.empty()) text += '\n';
     switch (line.level) {
-      case LogLevel::Info: text += line.text; break;
-      case LogLevel::Warning: text += "<color=yellow>" + line.text + "</color>"; break;
-      case LogLevel::Error: text += "<color=red>" + line.text + "</color>"; break;
+      case LogLevel::Info:
+        text += line.text;
+        break;
+      case LogLevel::Warning:
+        text += "<color=yellow>" + line.text + "</color>";
+        break;
+      case LogLevel::Error:
+        text += "<color=red>" + line.text + "</color>";
+        break;
     }
   }
   m_text->SetText(std::move(text));

@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/physics/Physics.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
-#include "game/roundinterfaces/IGameRoundController.h"
-#include "game/round/RoomController.h"
 #include "game/manager/GameManager.h"
+#include "game/round/RoomController.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 
 namespace game {
 
@@ -49,9 +49,11 @@ void MainCameraController::InitRunnerStartCamera() {
   if (!_gameRoundController) return;  // not a runner-type round: no cut-scene cameras to place
   _room = &_gameRoundController->RoomController().CurrentRoom();
   if (_cameraStart)
-    _cameraStart->transform().SetPositionAndRotation(_room->startCutSceneCamera.position, _room->startCutSceneCamera.rotation);
+    _cameraStart->transform().SetPositionAndRotation(_room->startCutSceneCamera.position,
+                                                     _room->startCutSceneCamera.rotation);
   if (_cameraEnd)
-    _cameraEnd->transform().SetPositionAndRotation(_room->endCutSceneCamera.position, _room->endCutSceneCamera.rotation);
+    _cameraEnd->transform().SetPositionAndRotation(_room->endCutSceneCamera.position,
+                                                   _room->endCutSceneCamera.rotation);
 }
 
 void MainCameraController::TurnOnBlendingCamera() {
@@ -127,7 +129,8 @@ void MainCameraController::TurnOnOverviewColorModeCamera(glm::vec3 overviewCamer
 
 void MainCameraController::LookingDoorColorModeCamera() {
   if (!_lookDoorCamera) return;
-  if (_followMainPlayerCamera) _lookDoorCamera->transform().SetPosition(_followMainPlayerCamera->transform().position());
+  if (_followMainPlayerCamera)
+    _lookDoorCamera->transform().SetPosition(_followMainPlayerCamera->transform().position());
   if (auto* camera = _lookDoorCamera->GetComponent<engine::VirtualCamera>())
     if (engine::GameObject* door = engine::GameObject::FindWithTag("Door")) camera->SetLookAt(&door->transform());
   _lookDoorCamera->SetActive(true);
@@ -136,7 +139,8 @@ void MainCameraController::LookingDoorColorModeCamera() {
 void MainCameraController::TurnOffLookingDoor() { SetActive(_lookDoorCamera, false); }
 
 void MainCameraController::GatherThroughMaterials() {
-  for (auto& material : engine::Runtime::Current().Subsystem<engine::MaterialLibrary>().FindWithPrefix(THROUGH_MATERIAL_PREFIX))
+  for (auto& material :
+       engine::Runtime::Current().Subsystem<engine::MaterialLibrary>().FindWithPrefix(THROUGH_MATERIAL_PREFIX))
     if (std::find(_throughMaterials.begin(), _throughMaterials.end(), material) == _throughMaterials.end())
       _throughMaterials.push_back(std::move(material));
 }

@@ -28,13 +28,9 @@ void RunnerPlayerController::PlayWinAnimation() {
   if (auto* animator = model.GetComponentInChildren<engine::Animator>()) animator->Play(Constants::WIN_ANIMATION);
 }
 
-void RunnerPlayerController::SetActiveArrow(bool isActive) {
-  RunnerArrow(gameObject()).SetActive(isActive);
-}
+void RunnerPlayerController::SetActiveArrow(bool isActive) { RunnerArrow(gameObject()).SetActive(isActive); }
 
-void RunnerPlayerController::SetActiveNameCanvas(bool isActive) {
-  RunnerNameLabel(gameObject()).SetActive(isActive);
-}
+void RunnerPlayerController::SetActiveNameCanvas(bool isActive) { RunnerNameLabel(gameObject()).SetActive(isActive); }
 
 std::string RunnerPlayerController::FoundName() const {
   return std::string(HunterController::RUNNER_PLAYER_FOUND_TEXT);

@@ -52,12 +52,14 @@ struct ColorLayoutSettings {
 // Reads {"colorLayout": {...}} (content/settings/README.md); findRoutes
 // resolves the route table's asset name (and fails the node when there is none).
 template <class FindRoutes>
-ColorLayoutSettings ReadColorLayoutSettings(const engine::ContentNode& node, std::string assetName, FindRoutes findRoutes);
+ColorLayoutSettings ReadColorLayoutSettings(const engine::ContentNode& node, std::string assetName,
+                                            FindRoutes findRoutes);
 
 ColorLayout ReadColorLayoutFields(const engine::ContentNode& layout);
 
 template <class FindRoutes>
-ColorLayoutSettings ReadColorLayoutSettings(const engine::ContentNode& node, std::string assetName, FindRoutes findRoutes) {
+ColorLayoutSettings ReadColorLayoutSettings(const engine::ContentNode& node, std::string assetName,
+                                            FindRoutes findRoutes) {
   node.ExpectFields({"colorLayout"});
   ColorLayoutSettings settings{std::move(assetName), ReadColorLayoutFields(node["colorLayout"])};
   settings.colorLayout.roomRouteQualitySettings = findRoutes(node["colorLayout"]["roomRouteQualitySettings"]);

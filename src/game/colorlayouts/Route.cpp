@@ -32,12 +32,17 @@ void ReadRouteQualityEntry(const engine::ContentNode& entry, const AllPointSetti
   if (route.checkPointsIndex.empty()) entry["route"]["checkPointsIndex"].Fail("at least one checkpoint number");
   for (const auto& [name, value] : entry["colorQuality"].Fields()) {
     const auto color = ColorLayoutFromString(name);
-    if (!color) entry["colorQuality"].Fail("colour names (Red, Orange, Blue, Pink, Purple, Yellow, Green), not \"" + name + "\"");
+    if (!color)
+      entry["colorQuality"].Fail("colour names (Red, Orange, Blue, Pink, Purple, Yellow, Green), not \"" + name + "\"");
     const std::string quality = value.String();
-    if (quality == "Good") out.colorQuality[*color] = RouteQualityEnum::Good;
-    else if (quality == "Normal") out.colorQuality[*color] = RouteQualityEnum::Normal;
-    else if (quality == "Bad") out.colorQuality[*color] = RouteQualityEnum::Bad;
-    else value.Fail("\"Good\", \"Normal\" or \"Bad\"");
+    if (quality == "Good")
+      out.colorQuality[*color] = RouteQualityEnum::Good;
+    else if (quality == "Normal")
+      out.colorQuality[*color] = RouteQualityEnum::Normal;
+    else if (quality == "Bad")
+      out.colorQuality[*color] = RouteQualityEnum::Bad;
+    else
+      value.Fail("\"Good\", \"Normal\" or \"Bad\"");
   }
 }
 

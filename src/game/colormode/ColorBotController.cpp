@@ -22,9 +22,10 @@ void ColorBotController::SetupSkillsColorMode(int botIndex) {
   GameManager& manager = GameManager::Instance();
   ColorRunnerGameRoundController& round = ColorRunnerGameRoundController::Instance();
   game::ColorLayoutController& layouts = round.ColorLayoutController();
-  const ColorLayoutEnum color = manager.IsTutorialRunnerColorDone()
-                                    ? layouts.GetRunnerBotColor(round.NumberOfRunnerBots).at(static_cast<std::size_t>(botIndex))
-                                    : ColorLayoutEnum::Red;
+  const ColorLayoutEnum color =
+      manager.IsTutorialRunnerColorDone()
+          ? layouts.GetRunnerBotColor(round.NumberOfRunnerBots).at(static_cast<std::size_t>(botIndex))
+          : ColorLayoutEnum::Red;
   SetupSkills(color, layouts.GetColorLayoutData());
 }
 
@@ -46,7 +47,8 @@ void ColorBotController::SetupSkills(ColorLayoutEnum color, const ColorLayout& l
 
   // The navigation agent walks the bot: its body only rides along.
   if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
-  ColorBotMoveSkillSlot moveSlot(library, std::make_shared<ColorBotMoveSkillLevel>(BOT_SPEED, botRoute.value_or(Route())));
+  ColorBotMoveSkillSlot moveSlot(library,
+                                 std::make_shared<ColorBotMoveSkillLevel>(BOT_SPEED, botRoute.value_or(Route())));
   moveSlot.LevelUp(gameObject());
   _colorBotMoveSkillBehavior = moveSlot.SkillBehavior();
   _colorBotMoveSkillBehavior->Agent().Warp(transform().position());
@@ -70,22 +72,30 @@ void ColorBotController::Start() {
     if (_animator) _animator->Play(Constants::PLAYER_ANIM_IDLE);
   }
   if (auto* round = ColorRunnerGameRoundController::Peek())
-    round->CurrentState().Subscribe([this](S state) {
-      if (!gameObject().activeInHierarchy()) return;
-      if (state == S::GreenLight) RunWhenGreenLight();
-      else if (state == S::YellowLight) HideWhenYellowLight();
-      else if (state == S::RedLight) StopWhenRedLight();
-    }).AddTo(gameObject());
+    round->CurrentState()
+        .Subscribe([this](S state) {
+          if (!gameObject().activeInHierarchy()) return;
+          if (state == S::GreenLight)
+            RunWhenGreenLight();
+          else if (state == S::YellowLight)
+            HideWhenYellowLight();
+          else if (state == S::RedLight)
+            StopWhenRedLight();
+        })
+        .AddTo(gameObject());
   if (_colorBotMoveSkillBehavior)
-    _colorBotMoveSkillBehavior->isMoving.Subscribe([this](bool moving) {
-      if (_animator) _animator->Play(moving ? Constants::RUN_ANIMATION : Constants::PLAYER_ANIM_IDLE);
-    }).AddTo(gameObject());
+    _colorBotMoveSkillBehavior->isMoving
+        .Subscribe([this](bool moving) {
+          if (_animator) _animator->Play(moving ? Constants::RUN_ANIMATION : Constants::PLAYER_ANIM_IDLE);
+        })
+        .AddTo(gameObject());
 }
 
 void ColorBotController::FixedUpdate() {
   auto* round = ColorRunnerGameRoundController::Peek();
   if (!_animator || !_colorBotMoveSkillBehavior || !round || !round->IsInState(S::Playing)) return;
-  if (_colorBotMoveSkillBehavior->isMoving.Value() && !_animator->GetCurrentStateInfo(0).IsName(Constants::RUN_ANIMATION))
+  if (_colorBotMoveSkillBehavior->isMoving.Value() &&
+      !_animator->GetCurrentStateInfo(0).IsName(Constants::RUN_ANIMATION))
     _animator->Play(Constants::RUN_ANIMATION);
 }
 

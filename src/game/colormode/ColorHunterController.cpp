@@ -43,10 +43,12 @@ void ColorHunterController::Start() {
     hammer.transform().SetLocalPosition(glm::vec3(0));
     hammer.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
   }
-  _hunterMoveSkillBehavior->IsArrival.Subscribe([this](bool arrived) {
-    ColorRunnerGameRoundController* round = Round();
-    if (arrived && round && round->IsInState(ColorRunnerRoundState::Playing)) HandleArrivalPosition();
-  }).AddTo(gameObject());
+  _hunterMoveSkillBehavior->IsArrival
+      .Subscribe([this](bool arrived) {
+        ColorRunnerGameRoundController* round = Round();
+        if (arrived && round && round->IsInState(ColorRunnerRoundState::Playing)) HandleArrivalPosition();
+      })
+      .AddTo(gameObject());
   fieldOfView = GetComponent<engine::FovCone>();
   ShowCone(false);
 }
@@ -57,7 +59,8 @@ void ColorHunterController::SetUpHunterTransform() {
   _startPosition = layout.hunterPosition;
   // It faces the room at first; the opening overview turns it away.
   transform().SetPositionAndRotation(_startPosition, _startRotation * engine::math::Euler({0, 180, 0}));
-  if (auto* agent = GetComponent<engine::NavMeshAgent>(); agent && agent->isActiveAndEnabled()) agent->Warp(_startPosition);
+  if (auto* agent = GetComponent<engine::NavMeshAgent>(); agent && agent->isActiveAndEnabled())
+    agent->Warp(_startPosition);
 }
 
 void ColorHunterController::LoadSkinHunter() {
@@ -175,8 +178,8 @@ void ColorHunterController::HandleAfterHammerAttack() {
   engine::GameObject& target = *_targetRunner;
   target.SetActive(false);
   if (m_models->Find(kHitEffect)) {
-    engine::GameObject& effect = engine::Instantiate(m_models->Get(kHitEffect), target.transform().position() + glm::vec3(0, 1, 0),
-                                                     glm::quat(1, 0, 0, 0));
+    engine::GameObject& effect = engine::Instantiate(
+        m_models->Get(kHitEffect), target.transform().position() + glm::vec3(0, 1, 0), glm::quat(1, 0, 0, 0));
     engine::Destroy(effect, 5);
   }
   ColorRunnerGameRoundController* round = Round();

@@ -22,7 +22,8 @@ void ColorLayoutController::Load() {
   LoadColorRoomItems();
 }
 
-void ColorLayoutController::UseLayout(const ColorLayout& layout, std::vector<ColorLayoutEnum> colors, bool tutorialDone) {
+void ColorLayoutController::UseLayout(const ColorLayout& layout, std::vector<ColorLayoutEnum> colors,
+                                      bool tutorialDone) {
   _colorLayout = &layout;
   colorLayoutEnumList = std::move(colors);
   _tutorialDone = tutorialDone;

@@ -13,15 +13,18 @@ using services::Constants;
 
 void ColorRunnerController::Start() {
   _moveSkillBehavior = GetComponent<MoveSkillBehavior>();
-  if (transform().childCount() > 0)
-    _animator = RunnerModel(gameObject()).GetComponentInChildren<engine::Animator>();
+  if (transform().childCount() > 0) _animator = RunnerModel(gameObject()).GetComponentInChildren<engine::Animator>();
   if (_moveSkillBehavior)
-    _moveSkillBehavior->isMoving.Subscribe([this](bool moving) {
-      if (_animator) _animator->Play(moving ? Constants::RUN_ANIMATION : Constants::PLAYER_ANIM_IDLE);
-    }).AddTo(gameObject());
+    _moveSkillBehavior->isMoving
+        .Subscribe([this](bool moving) {
+          if (_animator) _animator->Play(moving ? Constants::RUN_ANIMATION : Constants::PLAYER_ANIM_IDLE);
+        })
+        .AddTo(gameObject());
 }
 
-void ColorRunnerController::LoadSkinPlayer() { LoadSkinPlayer(*GameManager::Instance().RunnerSkinInventory().ActivatingItem()); }
+void ColorRunnerController::LoadSkinPlayer() {
+  LoadSkinPlayer(*GameManager::Instance().RunnerSkinInventory().ActivatingItem());
+}
 
 void ColorRunnerController::LoadSkinPlayer(const Skin& skin) {
   engine::GameObject& instance =

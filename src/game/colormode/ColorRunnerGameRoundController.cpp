@@ -36,7 +36,9 @@ int ColorRunnerGameRoundController::RoundIndex() const {
   return static_cast<int>(GameManager::Instance().Wallet().ColorRunnerRoundIndexAccount().Amount.Value());
 }
 
-bool ColorRunnerGameRoundController::TutorialDone() const { return GameManager::Instance().IsTutorialRunnerColorDone(); }
+bool ColorRunnerGameRoundController::TutorialDone() const {
+  return GameManager::Instance().IsTutorialRunnerColorDone();
+}
 
 void ColorRunnerGameRoundController::Start() {
   StartRewards(RewardMode::ColorRunner, GameManager::Instance().Wallet().ColorWinPointAccount(), *_roomController);
@@ -112,8 +114,9 @@ void ColorRunnerGameRoundController::LoadBots() {
   };
   if (!TutorialDone()) {
     const engine::ModelPrefab& model = skinModel(0);
-    engine::GameObject& bot = engine::Instantiate(model, _botTutorialPosition ? _botTutorialPosition->position() : glm::vec3(0),
-                                                  engine::math::Euler(model.root().rotation));
+    engine::GameObject& bot =
+        engine::Instantiate(model, _botTutorialPosition ? _botTutorialPosition->position() : glm::vec3(0),
+                            engine::math::Euler(model.root().rotation));
     SetUpBot(bot, 0);
     _colorBotRunnerControllers.back()->botRoute.reset();
     return;
@@ -135,8 +138,7 @@ void ColorRunnerGameRoundController::SetUpBot(engine::GameObject& bot, int index
   sdk::DebugPro::RedBold(": Bot " + std::to_string(index) + " -------- " +
                          std::to_string(static_cast<int>(controller.SmartLevel)));
   controller.SetupSkillsColorMode(index);
-  if (!_listNames.empty())
-    controller.SetName(_listNames[static_cast<std::size_t>(index) % _listNames.size()]);
+  if (!_listNames.empty()) controller.SetName(_listNames[static_cast<std::size_t>(index) % _listNames.size()]);
   _colorBotRunnerControllers.emplace_back(controller);
   ColorTransformBehaviors.emplace_back(*controller.ColorTransform());
 }
@@ -149,7 +151,8 @@ void ColorRunnerGameRoundController::LoadHunter() {
 }
 
 void ColorRunnerGameRoundController::OnOverview() {
-  _mainCameraController->TurnOnOverviewColorModeCamera(_colorLayoutController->GetColorLayoutData().overviewCameraPosition);
+  _mainCameraController->TurnOnOverviewColorModeCamera(
+      _colorLayoutController->GetColorLayoutData().overviewCameraPosition);
   StartRoutine(OverviewRoutine());
 }
 

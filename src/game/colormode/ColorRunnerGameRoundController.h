@@ -23,10 +23,10 @@
 #include "game/colormode/ColorRunnerRound.h"
 #include "game/colormode/ColorTransformBehavior.h"
 #include "game/inventory/Skin.h"
-#include "game/roundinterfaces/IGameRoundController.h"
 #include "game/round/RoomController.h"
 #include "game/round/RoundMachine.h"
 #include "game/round/WinpointRound.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 #include "game/roundsettings/DataRoundConfig.h"
 #include "game/runner/LineRendererController.h"
 #include "services/singleton/Singleton.h"
@@ -77,7 +77,9 @@ class ColorRunnerGameRoundController : public services::SceneSingleton<ColorRunn
   game::ColorLayoutController& ColorLayoutController() const { return *_colorLayoutController; }
   ColorRunnerController* RunnerPlayerController() const { return _runnerPlayerController.get(); }
   ColorHunterController* HunterController() const { return _hunterController.get(); }
-  const std::vector<engine::Ref<ColorBotController>>& ColorBotRunnerControllers() const { return _colorBotRunnerControllers; }
+  const std::vector<engine::Ref<ColorBotController>>& ColorBotRunnerControllers() const {
+    return _colorBotRunnerControllers;
+  }
   engine::GameObject& Player() const { return *_player; }
   int RoundIndex() const;
 

@@ -23,10 +23,14 @@ void ColorRunnerGameRoundPanel::Start() {
     return;
   }
   if (auto* round = ColorRunnerGameRoundController::Peek())
-    round->CurrentState().Subscribe([this](S state) {
-      if (state == S::OverviewMap) DisplayColorRunnerPlayer();
-      else if (state == S::Playing) StartGameRound();
-    }).AddTo(gameObject());
+    round->CurrentState()
+        .Subscribe([this](S state) {
+          if (state == S::OverviewMap)
+            DisplayColorRunnerPlayer();
+          else if (state == S::Playing)
+            StartGameRound();
+        })
+        .AddTo(gameObject());
 }
 
 ColorLayoutEnum ColorRunnerGameRoundPanel::PlayerColor() const {

@@ -8,9 +8,26 @@
 
 namespace game {
 
-enum class ColorRunnerRoundState { InitRound = 0, OverviewMap, WaitingStart, Playing, GreenLight, YellowLight, RedLight, End };
+enum class ColorRunnerRoundState {
+  InitRound = 0,
+  OverviewMap,
+  WaitingStart,
+  Playing,
+  GreenLight,
+  YellowLight,
+  RedLight,
+  End
+};
 enum class ColorRunnerRoundTrigger {
-  InitRound = 0, WatchOverviewMap, WaitStart, StartRun, TurnOnGreenLight, TurnOnYellowLight, TurnOnRedLight, End };
+  InitRound = 0,
+  WatchOverviewMap,
+  WaitStart,
+  StartRun,
+  TurnOnGreenLight,
+  TurnOnYellowLight,
+  TurnOnRedLight,
+  End
+};
 
 std::string_view ToString(ColorRunnerRoundState state);
 std::string_view ToString(ColorRunnerRoundTrigger trigger);

@@ -41,14 +41,16 @@ ColorRunnerGameRoundPanel& BuildGamePanel(engine::Transform& root) {
   auto& hud = rect.gameObject().AddComponent<ColorRunnerGameRoundPanel>();
 
   // The traffic light: three dim lamps, the lit one on top of its own.
-  engine::Image& housing = Decor("TrafficLight", panel, At({150, 240}, {190, 420}, kTopLeft), "RoundedPanel", colors::kInk);
+  engine::Image& housing =
+      Decor("TrafficLight", panel, At({150, 240}, {190, 420}, kTopLeft), "RoundedPanel", colors::kInk);
   const glm::vec4 lit[3] = {colors::kGreen, colors::kYellow, colors::kRed};
   const char* names[3] = {"GreenLight", "YellowLight", "RedLight"};
   for (int i = 0; i < 3; ++i)
-    Decor(std::string("Dim") + names[i], &housing.transform(), At({0, 130.f - 130.f * static_cast<float>(i)}, {130, 130}), "Circle",
-          glm::vec4(glm::vec3(lit[i]) * 0.3f, 1));
+    Decor(std::string("Dim") + names[i], &housing.transform(),
+          At({0, 130.f - 130.f * static_cast<float>(i)}, {130, 130}), "Circle", glm::vec4(glm::vec3(lit[i]) * 0.3f, 1));
   engine::RectTransform& lights = engine::RectTransform::Create("Lights", &housing.transform(), Fill());
-  for (int i = 0; i < 3; ++i) Decor(names[i], &lights.transform(), At({0, 130.f - 130.f * static_cast<float>(i)}, {130, 130}), "Circle", lit[i]);
+  for (int i = 0; i < 3; ++i)
+    Decor(names[i], &lights.transform(), At({0, 130.f - 130.f * static_cast<float>(i)}, {130, 130}), "Circle", lit[i]);
   hud._lights = lights.transform();
 
   engine::Image& track = Decor("TimeBar", panel, At({40, 90}, {520, 56}, kTop), "RoundedPanel", colors::kShade);
@@ -56,24 +58,28 @@ ColorRunnerGameRoundPanel& BuildGamePanel(engine::Transform& root) {
   hud._yellowTimeBar = Bar("YellowTimeBar", &track.transform(), colors::kYellow);
   hud._redTimeBar = Bar("RedTimeBar", &track.transform(), colors::kRed);
 
-  engine::Image& time = Decor("ColorTime", panel, At({-170, 120}, {280, 150}, kTopRight), "RoundedPanel", colors::kPanel);
+  engine::Image& time =
+      Decor("ColorTime", panel, At({-170, 120}, {280, 150}, kTopRight), "RoundedPanel", colors::kPanel);
   Label("Title", &time.transform(), At({0, -42}, {260, 44}), "HIDE TIME", 32, colors::kInk);
   hud._colorTimeText = Label("ColorTimeText", &time.transform(), At({0, 22}, {260, 76}), "40 sec", 60);
 
-  engine::Image& hideNear = Decor("HideNearColorText", panel, At({-170, 300}, {280, 170}, kTopRight), "RoundedPanel",
-                                  colors::kPanel);
+  engine::Image& hideNear =
+      Decor("HideNearColorText", panel, At({-170, 300}, {280, 170}, kTopRight), "RoundedPanel", colors::kPanel);
   Label("Title", &hideNear.transform(), At({0, -52}, {260, 44}), "YOUR COLOUR", 30, colors::kInk);
-  hud._colorOfRunnerPlayerImage = Decor("ColorOfRunnerPlayerImage", &hideNear.transform(), At({0, 22}, {96, 96}), "Circle");
+  hud._colorOfRunnerPlayerImage =
+      Decor("ColorOfRunnerPlayerImage", &hideNear.transform(), At({0, 22}, {96, 96}), "Circle");
   hud._colorSymbolText = Label("ColorSymbol", &hideNear.transform(), At({0, 22}, {96, 96}), "", 56, colors::kInk);
   hud._hideNearColorText = Hidden(hideNear);
 
-  engine::Image& hint = Decor("YouShouldHideNear", panel, At({0, 520}, {820, 170}, kTop), "RoundedPanel", colors::kShade);
+  engine::Image& hint =
+      Decor("YouShouldHideNear", panel, At({0, 520}, {820, 170}, kTop), "RoundedPanel", colors::kShade);
   Label("Text", &hint.transform(), At({-70, 0}, {620, 90}), "HIDE ON YOUR COLOUR!", 56, colors::kWhite);
   hud._youShouldHideColor = Decor("YouShouldHideColor", &hint.transform(), At({320, 0}, {110, 110}), "Circle");
   hud._hideNearSymbolText = Label("HideNearSymbol", &hint.transform(), At({320, 0}, {110, 110}), "", 64, colors::kInk);
   hud._youShouldHideNear = Hidden(hint);
 
-  engine::Button& look = Button("LookHunterButton", panel, At({-190, -330}, {260, 260}, {1, 1}), "", colors::kRed, "Circle");
+  engine::Button& look =
+      Button("LookHunterButton", panel, At({-190, -330}, {260, 260}, {1, 1}), "", colors::kRed, "Circle");
   look.SetRole(engine::ButtonRole::Primary);
   Label("Text", &look.transform(), At({0, 0}, {220, 120}), "HOLD\nTO LOOK", 44, colors::kWhite);
   auto& hold = look.gameObject().AddComponent<HoldButtonHandler>();
@@ -104,30 +110,36 @@ ColorRunnerTutorialPanel& BuildTutorialPanel(engine::Transform& root) {
   Label("TapToContinue", &door.transform(), At({0, 70}, {760, 50}), "Tap to continue", 36, colors::kInk, false);
   tutorial._doorTutorial = Hidden(door);
 
-  engine::RectTransform& hand = engine::RectTransform::Create("HandTutorial", panel, At({0, -300}, {600, 300}, {0.5f, 1}));
+  engine::RectTransform& hand =
+      engine::RectTransform::Create("HandTutorial", panel, At({0, -300}, {600, 300}, {0.5f, 1}));
   Decor("Hand", &hand.transform(), At({0, -20}, {170, 170}), "Hand");
   Label("Hint", &hand.transform(), At({0, 110}, {600, 70}), "DRAG TO MOVE", 48, colors::kWhite);
   tutorial._handTutorial = Hidden(hand);
 
-  tutorial._hideNearColorText =
-      Hidden(Banner("HideNearColorText", panel, At({0, 760}, {820, 120}, kTop), "FOLLOW THE LINE TO YOUR COLOUR", colors::kRed, 44));
-  tutorial._youShouldHideColorTutorial = Hidden(
-      Banner("YouShouldHideColorTutorial", panel, At({0, 520}, {820, 150}, kTop), "HIDE ON THE RED FIELDS!", colors::kRed, 56));
+  tutorial._hideNearColorText = Hidden(Banner("HideNearColorText", panel, At({0, 760}, {820, 120}, kTop),
+                                              "FOLLOW THE LINE TO YOUR COLOUR", colors::kRed, 44));
+  tutorial._youShouldHideColorTutorial =
+      Hidden(Banner("YouShouldHideColorTutorial", panel, At({0, 520}, {820, 150}, kTop), "HIDE ON THE RED FIELDS!",
+                    colors::kRed, 56));
 
   // The text card: a tap on it moves the tutorial on.
-  engine::Button& card = Button("TextTutorialPanel", panel, At({0, 640}, {880, 300}, kTop), "", colors::kPanel, "RoundedPanel");
+  engine::Button& card =
+      Button("TextTutorialPanel", panel, At({0, 640}, {880, 300}, kTop), "", colors::kPanel, "RoundedPanel");
   card.SetRole(engine::ButtonRole::Primary);
   tutorial._textTutorialPanel = card;
   tutorial._greenLightTutorial = TutorialText("GreenLightTutorial", &card.transform(), "GREEN LIGHT: RUN!");
-  tutorial._yellowLightTutorial = TutorialText("YellowLightTutorial", &card.transform(), "YELLOW LIGHT: GET ON YOUR COLOUR!");
-  tutorial._redLightTutorial = TutorialText("RedLightTutorial", &card.transform(), "RED LIGHT: FREEZE! THE HUNTER SEES\nWHO IS NOT ON THEIR COLOUR");
-  tutorial._tapToContinueText = Hidden(Label("TapToContinue", &card.transform(), At({0, 100}, {760, 50}), "Tap to continue", 36,
-                                             colors::kInk, false));
+  tutorial._yellowLightTutorial =
+      TutorialText("YellowLightTutorial", &card.transform(), "YELLOW LIGHT: GET ON YOUR COLOUR!");
+  tutorial._redLightTutorial = TutorialText("RedLightTutorial", &card.transform(),
+                                            "RED LIGHT: FREEZE! THE HUNTER SEES\nWHO IS NOT ON THEIR COLOUR");
+  tutorial._tapToContinueText = Hidden(
+      Label("TapToContinue", &card.transform(), At({0, 100}, {760, 50}), "Tap to continue", 36, colors::kInk, false));
   Hidden(card);
-  tutorial._hideNearColorTextTutorial = Hidden(
-      Banner("HideNearColorTextTutorial", panel, At({0, 820}, {820, 120}, kTop), "TIME'S UP: YOU CAN'T HIDE NOW", colors::kRed, 44));
-  tutorial._cantHideWhenTimeOut = Hidden(
-      Banner("CantHideWhenTimeOut", panel, At({0, 960}, {820, 120}, kTop), "KEEP AN EYE ON THE HIDE TIME", colors::kOrange, 44));
+  tutorial._hideNearColorTextTutorial =
+      Hidden(Banner("HideNearColorTextTutorial", panel, At({0, 820}, {820, 120}, kTop), "TIME'S UP: YOU CAN'T HIDE NOW",
+                    colors::kRed, 44));
+  tutorial._cantHideWhenTimeOut = Hidden(Banner("CantHideWhenTimeOut", panel, At({0, 960}, {820, 120}, kTop),
+                                                "KEEP AN EYE ON THE HIDE TIME", colors::kOrange, 44));
   return tutorial;
 }
 
@@ -139,7 +151,8 @@ ColorRunnerRoundUI BuildColorRunnerRoundUI(const GameContent& content) {
   ColorRunnerGameRoundPanel& gamePanel = BuildGamePanel(root.transform());
   ColorRunnerTutorialPanel& tutorial = BuildTutorialPanel(root.transform());
   tutorial._colorRunnerGameRoundPanel = gamePanel;
-  engine::Image& go = Banner("GoRunnerImage", &root.transform(), At({0, 330}, {600, 260}, kTop), "GO!", colors::kGreen, 160);
+  engine::Image& go =
+      Banner("GoRunnerImage", &root.transform(), At({0, 330}, {600, 260}, kTop), "GO!", colors::kGreen, 160);
   countdown._goRunnerImage = Hidden(go);
   return {root, countdown, gamePanel, tutorial};
 }

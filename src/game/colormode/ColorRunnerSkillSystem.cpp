@@ -28,7 +28,8 @@ void ColorRunnerSkillSystem::Awake() {
 }
 
 void ColorRunnerSkillSystem::SetUpColorTransformSkill() {
-  const ColorLayoutEnum color = ColorRunnerGameRoundController::Instance().ColorLayoutController().GetRunnerPlayerColor();
+  const ColorLayoutEnum color =
+      ColorRunnerGameRoundController::Instance().ColorLayoutController().GetRunnerPlayerColor();
   _colorTransformSkillSlot = AttachSkillSlot(std::make_shared<ColorTransformSkillLevel>(color), nullptr);
 }
 

@@ -30,29 +30,35 @@ void ColorRunnerTutorialPanel::Start() {
     return;
   }
   if (_colorRunnerTutorial)
-    _colorRunnerTutorial->IsArrival.Subscribe([this](bool arrived) {
-      if (arrived) OnArrival();
-    }).AddTo(gameObject());
+    _colorRunnerTutorial->IsArrival
+        .Subscribe([this](bool arrived) {
+          if (arrived) OnArrival();
+        })
+        .AddTo(gameObject());
   if (_colorHunterController)
-    _colorHunterController->IsArrivalStartPosition.Subscribe([this](bool back) {
-      if (back && !_isTutorialDone) EndTutorial();
-    }).AddTo(gameObject());
+    _colorHunterController->IsArrivalStartPosition
+        .Subscribe([this](bool back) {
+          if (back && !_isTutorialDone) EndTutorial();
+        })
+        .AddTo(gameObject());
   if (ColorRunnerGameRoundController* round = Round())
-    round->CurrentState().Subscribe([this](S state) {
-      if (state == S::WaitingStart) {
-        SetActive(_handTutorial, true);
-        SetActive(_hideNearColorText, true);
-        if (_textTutorialPanelBlackBackground) {
-          _textTutorialPanelBlackBackground->gameObject().SetActive(true);
-          _textTutorialPanelBlackBackground->onClick.Clear();
-          _textTutorialPanelBlackBackground->onClick += [this] { DoorStep(); };
-        }
-        SetActive(_doorTutorial, true);
-      } else if (state == S::GreenLight && !_isTutorialDone) {
-        SetActive(_handTutorial, false);
-        if (_textTutorialPanelBlackBackground) _textTutorialPanelBlackBackground->gameObject().SetActive(false);
-      }
-    }).AddTo(gameObject());
+    round->CurrentState()
+        .Subscribe([this](S state) {
+          if (state == S::WaitingStart) {
+            SetActive(_handTutorial, true);
+            SetActive(_hideNearColorText, true);
+            if (_textTutorialPanelBlackBackground) {
+              _textTutorialPanelBlackBackground->gameObject().SetActive(true);
+              _textTutorialPanelBlackBackground->onClick.Clear();
+              _textTutorialPanelBlackBackground->onClick += [this] { DoorStep(); };
+            }
+            SetActive(_doorTutorial, true);
+          } else if (state == S::GreenLight && !_isTutorialDone) {
+            SetActive(_handTutorial, false);
+            if (_textTutorialPanelBlackBackground) _textTutorialPanelBlackBackground->gameObject().SetActive(false);
+          }
+        })
+        .AddTo(gameObject());
   if (_textTutorialPanelBlackBackground) _textTutorialPanelBlackBackground->onClick += [this] { DoorStep(); };
 }
 
@@ -136,7 +142,10 @@ void ColorRunnerTutorialPanel::ShowFor2Seconds(engine::Ref<engine::GameObject> o
   if (!object) return;
   engine::GameObject& shown = *object;
   shown.SetActive(true);
-  engine::Tweens::NewSequence().AppendInterval(2).AppendCallback([object] { SetActive(object, false); }).SetTarget(shown);
+  engine::Tweens::NewSequence()
+      .AppendInterval(2)
+      .AppendCallback([object] { SetActive(object, false); })
+      .SetTarget(shown);
 }
 
 }  // namespace game

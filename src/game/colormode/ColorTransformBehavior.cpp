@@ -59,7 +59,8 @@ void ColorTransformBehavior::Camouflage(glm::vec4 color) {
   colorMat->SetRenderQueue(engine::Material::kTransparentQueue);
   if (_camouflaged || transform().childCount() == 0) return;
   baseMats.clear();
-  for (engine::MeshRenderer* renderer : transform().GetChild(0).gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+  for (engine::MeshRenderer* renderer :
+       transform().GetChild(0).gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
     baseMats.emplace_back(*renderer, renderer->sharedMaterials());
     renderer->SetSharedMaterial(colorMat);
   }

@@ -4,14 +4,17 @@ namespace game {
 
 RouteQualityEnum ThinkToEscapeSkillBehavior::GetRouteQualityBasedOnSmartLevel() const {
   switch (_smartLevel) {
-    case SmartLevel::Middle: return RouteQualityEnum::Normal;
-    case SmartLevel::Pro: return RouteQualityEnum::Good;
-    default: return RouteQualityEnum::Bad;
+    case SmartLevel::Middle:
+      return RouteQualityEnum::Normal;
+    case SmartLevel::Pro:
+      return RouteQualityEnum::Good;
+    default:
+      return RouteQualityEnum::Bad;
   }
 }
 
 std::optional<Route> ThinkToEscapeSkillBehavior::GetRouteToRun(ColorLayoutEnum color,
-                                                              const RoomRouteQuality& roomRouteQuality) const {
+                                                               const RoomRouteQuality& roomRouteQuality) const {
   const RouteQualityEnum wanted = GetRouteQualityBasedOnSmartLevel();
   for (const RouteQuality& quality : roomRouteQuality.routesQuality) {
     const auto it = quality.colorQuality.find(color);

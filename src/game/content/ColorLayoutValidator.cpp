@@ -35,9 +35,13 @@ void CollectTriangles(const engine::ModelNode& node, const glm::mat4& parent, st
   for (const engine::ModelComponent& c : node.components) {
     if (!c.enabled || c.source.BoolOr("isTrigger", false) || !c.type.ends_with("Collider")) continue;
     glm::vec3 size(1);
-    if (c.type == "BoxCollider") size = Vec3Or(c.source, "size", glm::vec3(1));
-    else if (c.type == "SphereCollider") size = glm::vec3(2 * c.source.FloatOr("radius", 0.5f));
-    else size = glm::vec3(2 * c.source.FloatOr("radius", 0.5f), c.source.FloatOr("height", 2), 2 * c.source.FloatOr("radius", 0.5f));
+    if (c.type == "BoxCollider")
+      size = Vec3Or(c.source, "size", glm::vec3(1));
+    else if (c.type == "SphereCollider")
+      size = glm::vec3(2 * c.source.FloatOr("radius", 0.5f));
+    else
+      size = glm::vec3(2 * c.source.FloatOr("radius", 0.5f), c.source.FloatOr("height", 2),
+                       2 * c.source.FloatOr("radius", 0.5f));
     const glm::vec3 center = Vec3Or(c.source, "center", glm::vec3(0));
     const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 8; ++i) {
@@ -45,8 +49,8 @@ void CollectTriangles(const engine::ModelNode& node, const glm::mat4& parent, st
       vertices.push_back(glm::vec3(world * glm::vec4(center + corner * size, 1)));
     }
     // Each face as two triangles, counter-clockwise seen from outside.
-    static constexpr std::array<std::array<int, 4>, 6> kFaces = {{{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
-                                                                   {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}}};
+    static constexpr std::array<std::array<int, 4>, 6> kFaces = {
+        {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}}};
     for (const auto& f : kFaces)
       for (int t : {f[0], f[1], f[2], f[0], f[2], f[3]}) triangles.push_back(base + t);
   }
@@ -67,8 +71,9 @@ class LayoutCheck {
         const glm::vec3 p = m_layout.startPosition;
         const float a = glm::radians(-90.f * static_cast<float>(k + 1));
         const glm::vec3 bot{p.x + 2.5f * std::sin(a), p.y, p.z - 2 + 2.5f * std::cos(a)};
-        if (!Nearest(bot)) m_node["startPosition"].Fail("a start whose bots' places around it lie on the navigation mesh; bot " +
-                                                        std::to_string(k) + " at " + Format(bot) + " does not");
+        if (!Nearest(bot))
+          m_node["startPosition"].Fail("a start whose bots' places around it lie on the navigation mesh; bot " +
+                                       std::to_string(k) + " at " + Format(bot) + " does not");
       });
     const auto elements = m_node["layoutElements"].Elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
@@ -96,7 +101,8 @@ class LayoutCheck {
  private:
   std::optional<engine::NavMeshLocation> Nearest(glm::vec3 p) const {
     auto found = m_mesh.FindNearest(p, glm::vec3(kOnMesh, 1.0f, kOnMesh));
-    if (found && glm::length(glm::vec2(found->position.x - p.x, found->position.z - p.z)) > kOnMesh) return std::nullopt;
+    if (found && glm::length(glm::vec2(found->position.x - p.x, found->position.z - p.z)) > kOnMesh)
+      return std::nullopt;
     return found;
   }
 
@@ -111,9 +117,9 @@ class LayoutCheck {
     if (!start) ref.Fail("a point reachable " + leg + ", which is off the navigation mesh");
     std::array<dtPolyRef, kMaxPath> path{};
     int count = 0;
-    const bool found = dtStatusSucceed(m_mesh.query().findPath(start->polygon, end->polygon, &start->position.x,
-                                                                &end->position.x, &m_mesh.filter(), path.data(),
-                                                                &count, kMaxPath));
+    const bool found =
+        dtStatusSucceed(m_mesh.query().findPath(start->polygon, end->polygon, &start->position.x, &end->position.x,
+                                                &m_mesh.filter(), path.data(), &count, kMaxPath));
     if (!found || count == 0 || path[static_cast<std::size_t>(count - 1)] != end->polygon)
       ref.Fail("a point reachable " + leg + " on the room's navigation mesh; no path leads to " + Format(to));
   }
@@ -168,10 +174,11 @@ std::shared_ptr<engine::NavMeshData> ColorLayoutValidator::Bake(const engine::Co
   return mesh;
 }
 
-void ColorLayoutValidator::Check(const Room& room, const engine::ContentNode& roomNode, const ColorLayoutSettings& layout,
-                                 const engine::ContentNode& layoutNode, const engine::ContentNode& routesNode,
-                                 std::vector<std::string>* faults) const {
-  const engine::ContentNode modelRef = roomNode.Find("roomModelColorMode") ? roomNode["roomModelColorMode"] : roomNode["roomModel"];
+void ColorLayoutValidator::Check(const Room& room, const engine::ContentNode& roomNode,
+                                 const ColorLayoutSettings& layout, const engine::ContentNode& layoutNode,
+                                 const engine::ContentNode& routesNode, std::vector<std::string>* faults) const {
+  const engine::ContentNode modelRef =
+      roomNode.Find("roomModelColorMode") ? roomNode["roomModelColorMode"] : roomNode["roomModel"];
   const std::shared_ptr<engine::NavMeshData> mesh = Bake(modelRef, room.RoomModelColorMode());
   LayoutCheck(*mesh, layout.colorLayout, layoutNode["colorLayout"]).Run(routesNode, faults);
 }

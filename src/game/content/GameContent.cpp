@@ -66,7 +66,7 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     return;
   }
   m_models = faults ? engine::ModelLibrary::Load(contentDir, GameModelComponents(), *faults)
-                   : engine::ModelLibrary::Load(contentDir, GameModelComponents());
+                    : engine::ModelLibrary::Load(contentDir, GameModelComponents());
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(settingsDir))
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
@@ -87,7 +87,9 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     attempt([&, &file = file, &name = name] { LoadColorLayout(contentDir, file, name); });
   attempt([&] { ResolveRoomColorLayouts(); });
   if (manifest.empty()) {
-    attempt([&] { throw engine::ContentError("content/settings/GameResources.json: missing (it lists the game's assets)"); });
+    attempt([&] {
+      throw engine::ContentError("content/settings/GameResources.json: missing (it lists the game's assets)");
+    });
     return;
   }
   attempt([&] { ReadManifest(engine::ContentNode::LoadFile(manifest, DisplayName(contentDir, manifest))); });
@@ -127,24 +129,24 @@ static void CheckLayers(const engine::ModelNode& node) {
 
 void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
   const ResourceFields& r = resources;
-  if (!r.RunnerRoundSetting || !r.HunterRoundSetting || !r.ColorRunnerRoundSetting) return;  // the manifest's fault is listed
+  if (!r.RunnerRoundSetting || !r.HunterRoundSetting || !r.ColorRunnerRoundSetting)
+    return;                                                                // the manifest's fault is listed
   const int botSkins = static_cast<int>(r.RunnerSkinSettings.size()) - 1;  // besides the player's
   const std::pair<const GameRoundSettings*, int> tables[] = {
       {r.RunnerRoundSetting, 1}, {r.HunterRoundSetting, 0}, {r.ColorRunnerRoundSetting, 0}};
   for (const auto& [table, extra] : tables) {
-    const auto named = std::find_if(m_rounds.begin(), m_rounds.end(), [table = table](const auto& entry) {
-      return entry.second.get() == table;
-    });
+    const auto named = std::find_if(m_rounds.begin(), m_rounds.end(),
+                                    [table = table](const auto& entry) { return entry.second.get() == table; });
     if (named == m_rounds.end()) continue;
     const engine::ContentNode rows = m_roundNodes.at(named->first)["TableListWithIndexLabels"];
     for (std::size_t i = 0; i < table->TableListWithIndexLabels.size(); ++i) {
       const int bots = table->TableListWithIndexLabels[i].pattern->AmountOfRunners;
       if (bots + extra <= botSkins) continue;
       engine::CollectContentFault(faults, [&, extra = extra] {
-        rows.Elements()[i]["pattern"].Fail(
-            "a pattern of at most " + std::to_string(botSkins - extra) + " bot runners (it has " + std::to_string(bots) +
-            "): the " + std::to_string(botSkins + 1) + " runner skins dress the bots" +
-            (extra ? " and the hunter's caught runner" : "") + " besides the player");
+        rows.Elements()[i]["pattern"].Fail("a pattern of at most " + std::to_string(botSkins - extra) +
+                                           " bot runners (it has " + std::to_string(bots) + "): the " +
+                                           std::to_string(botSkins + 1) + " runner skins dress the bots" +
+                                           (extra ? " and the hunter's caught runner" : "") + " besides the player");
       });
     }
   }
@@ -162,8 +164,8 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
       if (!model) ref.Fail("the name of a model prefab in content/models");
       const engine::ModelNode& root = model->root();
       // The round tells the hunter and the runners apart by their layers.
-      const std::string_view layer = skinSettings->skin.type == SkinType::Hunter ? Constants::HUNTER_LAYER
-                                                                                 : Constants::RUNNER_BOT_LAYER;
+      const std::string_view layer =
+          skinSettings->skin.type == SkinType::Hunter ? Constants::HUNTER_LAYER : Constants::RUNNER_BOT_LAYER;
       if (root.layer != layer) ref.Fail("a model whose root is on the layer \"" + std::string(layer) + "\"");
       if (skinSettings->skin.type == SkinType::Hunter) {
         if (root.children.empty() || !root.children[0].FindNode("ItemHolder"))
@@ -185,7 +187,8 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
   for (const char* controller : {"BeginCountdown"})
     attempt([&] {
       if (!m_models->FindController(controller))
-        throw engine::ContentError("content/animators/" + std::string(controller) + ".json: missing (the round's countdown plays it)");
+        throw engine::ContentError("content/animators/" + std::string(controller) +
+                                   ".json: missing (the round's countdown plays it)");
     });
   if (runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
   const RoomValidator validator(*m_models, runner);
@@ -221,8 +224,8 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
 void GameContent::LoadColorLayout(const std::filesystem::path& contentDir, const std::filesystem::path& file,
                                   const std::string& name) {
   const engine::ContentNode node = engine::ContentNode::LoadFile(file, DisplayName(contentDir, file));
-  m_colorLayouts[name] = std::make_unique<ColorLayoutSettings>(
-      ReadColorLayoutSettings(node, name, [&](const engine::ContentNode& ref) {
+  m_colorLayouts[name] =
+      std::make_unique<ColorLayoutSettings>(ReadColorLayoutSettings(node, name, [&](const engine::ContentNode& ref) {
         RoomRouteQualitySettings* routes = Find(m_routes, ref.String());
         if (!routes) ref.Fail("the name of a route table such as \"routes/HomeOffice1\"");
         return routes;
@@ -306,8 +309,8 @@ void GameContent::LoadReferringAsset(const std::filesystem::path& contentDir, co
 void GameContent::ReadManifest(const engine::ContentNode& m) {
   m.ExpectFields({"RunnerSkinSettings", "HunterSkinSettings", "DefaultRunnerSkinSettings", "DefaultHunterSkinSettings",
                   "RunnerRoundSetting", "HunterRoundSetting", "ColorRunnerRoundSetting", "skillLibrarySettings",
-                  "AllRoomSettings", "DefaultRoomSettings", "ListOfNames", "roomRewarsSettings", "sortedListRoomsSettings",
-                  "ListImageBuyButton", "colorLayoutSettings", "colorItems"});
+                  "AllRoomSettings", "DefaultRoomSettings", "ListOfNames", "roomRewarsSettings",
+                  "sortedListRoomsSettings", "ListImageBuyButton", "colorLayoutSettings", "colorItems"});
   auto skin = [&](const engine::ContentNode& ref) {
     SkinSettings* found = FindSkin(ref.String());
     if (!found) ref.Fail("the name of a skin settings asset such as \"skins/runner/Classic\"");

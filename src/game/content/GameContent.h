@@ -56,7 +56,7 @@ struct ResourceFields {
   RoomRewardsSettings* roomRewarsSettings = nullptr;
   KeyedList<RoomSettings> sortedListRoomsSettings;  // sorted by key: the rooms' play order
   ListImage* ListImageBuyButton = nullptr;
-  SkillLibrarySettings* skillLibrarySettings = nullptr;  // the game manager's
+  SkillLibrarySettings* skillLibrarySettings = nullptr;   // the game manager's
   std::vector<ColorLayoutSettings*> colorLayoutSettings;  // the first is the colour tutorial's
   std::vector<std::string> colorItems;                    // model prefabs of the colour items
 };
@@ -82,7 +82,8 @@ class GameContent {
   void LoadAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file, const std::string& name);
   void LoadReferringAsset(const std::filesystem::path& contentDir, const std::filesystem::path& file,
                           const std::string& name);
-  void LoadColorLayout(const std::filesystem::path& contentDir, const std::filesystem::path& file, const std::string& name);
+  void LoadColorLayout(const std::filesystem::path& contentDir, const std::filesystem::path& file,
+                       const std::string& name);
   // Points each room at the colour layouts it names.
   void ResolveRoomColorLayouts();
   void ReadManifest(const engine::ContentNode& manifest);

@@ -1,10 +1,10 @@
 #include "game/content/GameModelComponents.h"
 
 #include "engine/core/GameObject.h"
-#include "game/springs/SpringProperties.h"
 #include "game/effects/ArrowAnimation.h"
 #include "game/effects/UILookatCamera.h"
 #include "game/springs/SpringAnimation.h"
+#include "game/springs/SpringProperties.h"
 
 namespace game {
 namespace {

@@ -20,7 +20,8 @@ ListImage ReadListImage(const engine::ContentNode& node, std::string assetName) 
   node.ExpectFields({"listImage"});
   ListImage list{std::move(assetName), {}};
   for (const auto& entry : node["listImage"].Elements()) list.listImage.push_back(entry.String());
-  if (list.listImage.size() != 5) node["listImage"].Fail("5 pictures: buy, equip, equipped, ads, buy without enough coins");
+  if (list.listImage.size() != 5)
+    node["listImage"].Fail("5 pictures: buy, equip, equipped, ads, buy without enough coins");
   return list;
 }
 

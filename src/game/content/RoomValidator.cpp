@@ -62,13 +62,13 @@ glm::vec3 Vec3Or(const engine::ContentNode& node, std::string_view key, glm::vec
 struct Obstacle {
   enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
   std::string node;
-  glm::vec3 center{0};          // box and sphere
+  glm::vec3 center{0};             // box and sphere
   glm::quat rotation{1, 0, 0, 0};  // box
-  glm::vec3 halfExtents{0};     // box
-  glm::vec3 a{0}, b{0};         // capsule segment
-  float radius = 0;             // sphere and capsule
+  glm::vec3 halfExtents{0};        // box
+  glm::vec3 a{0}, b{0};            // capsule segment
+  float radius = 0;                // sphere and capsule
   float top = 0;
-  engine::Bounds bounds;        // world box around the collider
+  engine::Bounds bounds;  // world box around the collider
 
   float Distance(glm::vec3 p) const {
     switch (kind) {
@@ -216,12 +216,14 @@ class RoomCheck {
   void CheckItem(const RoomItem& item, const engine::ContentNode& node) {
     const engine::ModelPrefab& model = Model(node["model"], item.model);
     const auto& children = model.root().children;
-    const bool hasCollider = !children.empty() && std::any_of(children[0].components.begin(), children[0].components.end(),
-                                                              [](const auto& c) { return c.type.ends_with("Collider"); });
+    const bool hasCollider =
+        !children.empty() && std::any_of(children[0].components.begin(), children[0].components.end(),
+                                         [](const auto& c) { return c.type.ends_with("Collider"); });
     if (!hasCollider) node["model"].Fail("an item model whose child 0 carries the item's collider");
     // The hunter tells an item from a runner by its layer.
     if (model.root().layer != Constants::ROOM_ITEM_LAYER)
-      node["model"].Fail("an item model whose root is on the layer \"" + std::string(Constants::ROOM_ITEM_LAYER) + "\"");
+      node["model"].Fail("an item model whose root is on the layer \"" + std::string(Constants::ROOM_ITEM_LAYER) +
+                         "\"");
     if (item.isSpecial) return;
     std::string missing;
     for (int value : {100, 70, 50, 30}) {
@@ -231,7 +233,8 @@ class RoomCheck {
       if (!found) missing += (missing.empty() ? "" : ", ") + std::to_string(value);
     }
     if (!missing.empty())
-      node["name"].Fail("an item with areas at match values 100, 70, 50 and 30 in the match table (none at " + missing + ")");
+      node["name"].Fail("an item with areas at match values 100, 70, 50 and 30 in the match table (none at " + missing +
+                        ")");
   }
 
   // The places runners start from: the player's start and the bots' circle.
@@ -268,8 +271,9 @@ class RoomCheck {
     m_areaVolumes.insert(m_areaVolumes.end(), volumes.begin(), volumes.end());
     const bool inside =
         std::any_of(volumes.begin(), volumes.end(), [&](const engine::Bounds& b) { return b.Contains(road.back()); });
-    if (!inside) points.back().Fail("a hiding spot inside the area's volume (\"" + area.sensorArea + "\" at " +
-                                    Format(area.position) + ")");
+    if (!inside)
+      points.back().Fail("a hiding spot inside the area's volume (\"" + area.sensorArea + "\" at " +
+                         Format(area.position) + ")");
   }
 
   // Wherever the hide hint stops the player (its collider within the hint's
@@ -307,8 +311,8 @@ class RoomCheck {
     const Leg legs[] = {
         {"startCutSceneCamera", "the intro blend to the end camera", m_room.startCutSceneCamera.position,
          m_room.endCutSceneCamera.position},
-        {"endCutSceneCamera", "the blend to the follow camera over the player's start", m_room.endCutSceneCamera.position,
-         followStart},
+        {"endCutSceneCamera", "the blend to the follow camera over the player's start",
+         m_room.endCutSceneCamera.position, followStart},
         {"lookHunterCamera", "the look at the hunter as it follows the hunter out", lookHunter, lookHunterOut},
         {"runnerPlayerWinPosition", "the blend from the hunter's way out to the win zoom", lookHunterOut, winZoom},
     };
@@ -320,8 +324,8 @@ class RoomCheck {
         for (const Obstacle& obstacle : m_obstacles)
           if (obstacle.Distance(at) < kCameraClearance)
             m_node[leg.field].Fail(std::string("camera poses clear of walls and furniture, but ") + leg.what + " (" +
-                                   Format(leg.from) + " to " + Format(leg.to) + ") passes through \"" +
-                                   obstacle.node + "\" at " + Format(at));
+                                   Format(leg.from) + " to " + Format(leg.to) + ") passes through \"" + obstacle.node +
+                                   "\" at " + Format(at));
       }
     }
   }
@@ -333,8 +337,8 @@ class RoomCheck {
     for (int i = 0; i <= steps; ++i) {
       const glm::vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
       if (const Obstacle* hit = Blocking(at, near))
-        point.Fail("a road a runner of radius " + std::to_string(m_runner.radius).substr(0, 4) +
-                   " can walk, but " + leg + " to this point it runs into \"" + hit->node + "\" at " + Format(at));
+        point.Fail("a road a runner of radius " + std::to_string(m_runner.radius).substr(0, 4) + " can walk, but " +
+                   leg + " to this point it runs into \"" + hit->node + "\" at " + Format(at));
     }
   }
 
@@ -386,10 +390,12 @@ class RoomCheck {
     for (const engine::ModelNode& child : root.children)
       for (const engine::ModelNode& pad : child.children)
         if (!launch && pad.tag == "Spring" &&
-            std::any_of(pad.components.begin(), pad.components.end(), [](const auto& c) { return c.type.ends_with("Collider"); }))
+            std::any_of(pad.components.begin(), pad.components.end(),
+                        [](const auto& c) { return c.type.ends_with("Collider"); }))
           launch = pose.Child(child).Child(pad).position;
     if (root.children.empty() || !launch)
-      node["model"].Fail("a spring model with its landing point as child 0 and a collider tagged \"Spring\" on a grandchild");
+      node["model"].Fail(
+          "a spring model with its landing point as child 0 and a collider tagged \"Spring\" on a grandchild");
     const glm::vec3 landing = pose.Child(root.children[0]).position;
     try {
       Parabola().Plot(*launch, landing, speed, glm::vec3(0, -gravity, 0), false);
@@ -413,7 +419,8 @@ class RoomCheck {
 
 }  // namespace
 
-void RoomValidator::Check(const Room& room, const engine::ContentNode& roomNode, std::vector<std::string>* faults) const {
+void RoomValidator::Check(const Room& room, const engine::ContentNode& roomNode,
+                          std::vector<std::string>* faults) const {
   RoomCheck(room, roomNode, m_models, m_runner).Run(faults);
 }
 

@@ -15,7 +15,8 @@ float MeshHeight(const engine::GameObject& model) {
   const glm::mat4 toModel = model.transform().worldToLocalMatrix();
   std::optional<engine::Bounds> box;
   for (const engine::MeshBasedRenderer* renderer : model.GetComponentsInChildren<engine::MeshBasedRenderer>(true)) {
-    const engine::Bounds part = renderer->localBounds().Transformed(toModel * renderer->transform().localToWorldMatrix());
+    const engine::Bounds part =
+        renderer->localBounds().Transformed(toModel * renderer->transform().localToWorldMatrix());
     box = box ? engine::Bounds::FromMinMax(glm::min(box->min(), part.min()), glm::max(box->max(), part.max())) : part;
   }
   return box ? box->size().y : 0;
@@ -44,7 +45,8 @@ float ArrowAnimation::MarkedHeight() const {
       const engine::Transform& model = runner->GetChild(0);
       return MeshHeight(model.gameObject()) * model.localScale().y + 1;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

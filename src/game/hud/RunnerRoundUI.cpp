@@ -35,8 +35,8 @@ BeginCountdownPanel& BuildBeginCountdownPanel(engine::Transform& root, const Gam
   engine::RectTransform& rect = engine::RectTransform::Create("BeginCountdownPanel", &root, Fill());
   Banner("ReadyBanner", &rect.transform(), At({0, 330}, {820, 150}, {0.5f, 0}), "GET READY TO HIDE!", colors::kBlue,
          64);
-  engine::Button& playHunter = AdOffer("PlayHunterButton", &rect.transform(), At({-140, 560}, {210, 210}, {1, 0}),
-                                       "PLAY HUNTER", "HunterMode");
+  engine::Button& playHunter =
+      AdOffer("PlayHunterButton", &rect.transform(), At({-140, 560}, {210, 210}, {1, 0}), "PLAY HUNTER", "HunterMode");
   Hidden(playHunter);
 
   rect.gameObject().AddComponent<engine::Animator>(controller);
@@ -57,11 +57,10 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
   engine::Image& clock = Decor("Clock", panel, At({0, 120}, {320, 120}, {0.5f, 0}), "RoundedPanel", colors::kPanel);
   hud._clock = clock.gameObject();
   hud._clockText = Label("ClockText", &clock.transform(), Fill(), "00:30", 72);
-  hud._pausedClock =
-      Hidden(Decor("PausedClock", &clock.transform(), At({200, 0}, {90, 90}), "PausedClock"));
+  hud._pausedClock = Hidden(Decor("PausedClock", &clock.transform(), At({200, 0}, {90, 90}), "PausedClock"));
   // With the clock: gone when the countdown is.
-  hud._stopCountdownButton = AdOffer("StopCountdownButton", &clock.transform(), At({-400, 440}, {210, 210}),
-                                     "STOP TIMER", "StopCountdown");
+  hud._stopCountdownButton =
+      AdOffer("StopCountdownButton", &clock.transform(), At({-400, 440}, {210, 210}), "STOP TIMER", "StopCountdown");
 
   hud._beSpecialItem =
       AdOffer("BeSpecialItem", panel, At({-140, 560}, {210, 210}, {1, 0}), "BE SPECIAL", "SpecialItem");
@@ -81,8 +80,8 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
   Banner("FoundLabel", &found.transform(), At({190, 0}, {160, 70}), "FOUND!", colors::kRed, 36);
   hud._runnerFoundInfo = Hidden(found);
 
-  engine::RectTransform& messages =
-      engine::RectTransform::Create("AfterHideMessage", panel, At({0, 330}, {880, 180}, {0.5f, 0}));  // above the player
+  engine::RectTransform& messages = engine::RectTransform::Create(
+      "AfterHideMessage", panel, At({0, 330}, {880, 180}, {0.5f, 0}));  // above the player
   hud._afterHideMessage = messages.gameObject();
   const auto group = [&](std::string name, glm::vec4 color, const char*(&texts)[3]) {
     engine::RectTransform& holder = engine::RectTransform::Create(std::move(name), &messages.transform(), Fill());
@@ -95,7 +94,8 @@ GameRoundPanel& BuildGamePanel(engine::Transform& root) {
   group("RunnerLose", colors::kRed, lost);
 
   // Last: above the dark background. The caption sits under the picture's eye.
-  engine::Button& hide = Button("HideButton", panel, At({-190, -330}, {260, 260}, {1, 1}), "", colors::kWhite, "HideButton");
+  engine::Button& hide =
+      Button("HideButton", panel, At({-190, -330}, {260, 260}, {1, 1}), "", colors::kWhite, "HideButton");
   hide.SetRole(engine::ButtonRole::Primary);
   Label("Text", &hide.transform(), At({0, 58}, {220, 80}), "HIDE", 64, colors::kWhite);
   hud._handTutorialForHideButton =

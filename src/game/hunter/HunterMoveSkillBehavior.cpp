@@ -23,7 +23,8 @@ void HunterMoveSkillBehavior::Awake() {
   if (!_navmesh) throw std::logic_error("HunterMoveSkillBehavior: '" + gameObject().name() + "' has no NavMeshAgent");
   if (transform().childCount() > 0) _animator = transform().GetChild(0).gameObject().GetComponent<engine::Animator>();
   if (!_animator)
-    throw std::logic_error("HunterMoveSkillBehavior: child 0 of '" + gameObject().name() + "' (the model) has no Animator");
+    throw std::logic_error("HunterMoveSkillBehavior: child 0 of '" + gameObject().name() +
+                           "' (the model) has no Animator");
 }
 
 void HunterMoveSkillBehavior::MoveToPosition(glm::vec3 position) {

@@ -31,9 +31,15 @@ void ThinkToSeekSkillBehavior::SetUpSmartLevelConfig() {
     _higherMatchValue = higher;
   };
   switch (_smartLevel) {
-    case SmartLevel::Noob: configure(1, 30); break;
-    case SmartLevel::Middle: configure(50, 50); break;
-    case SmartLevel::Pro: configure(100, 100); break;
+    case SmartLevel::Noob:
+      configure(1, 30);
+      break;
+    case SmartLevel::Middle:
+      configure(50, 50);
+      break;
+    case SmartLevel::Pro:
+      configure(100, 100);
+      break;
   }
 }
 

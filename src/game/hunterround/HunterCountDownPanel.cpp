@@ -15,9 +15,11 @@ void HunterCountDownPanel::Start() {
   HunterGameRoundController* round = HunterGameRoundController::Peek();
   if (!round) throw std::logic_error("HunterCountDownPanel: the scene has no hunter round");
   // Whichever starts first, the round or the panel, the countdown plays once.
-  round->StateMachine().Configure(HunterRoundState::CountingDown).OnEntry([panel = engine::Ref<HunterCountDownPanel>(*this)] {
-    if (panel) panel->StartRoutine(panel->BeginCountdownAnimation());
-  });
+  round->StateMachine()
+      .Configure(HunterRoundState::CountingDown)
+      .OnEntry([panel = engine::Ref<HunterCountDownPanel>(*this)] {
+        if (panel) panel->StartRoutine(panel->BeginCountdownAnimation());
+      });
   if (round->IsInState(HunterRoundState::CountingDown)) StartRoutine(BeginCountdownAnimation());
 }
 

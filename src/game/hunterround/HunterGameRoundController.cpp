@@ -36,7 +36,9 @@ int HunterGameRoundController::RoundIndex() const {
   return static_cast<int>(GameManager::Instance().Wallet().HunterRoundIndexAccount().Amount.Value());
 }
 
-sdk::Account& HunterGameRoundController::WinPointAccount() { return GameManager::Instance().Wallet().WinpointAccount(); }
+sdk::Account& HunterGameRoundController::WinPointAccount() {
+  return GameManager::Instance().Wallet().WinpointAccount();
+}
 
 void HunterGameRoundController::OnAwake() {
   // Built at creation, so that a panel starting before the round's first
@@ -81,7 +83,8 @@ void HunterGameRoundController::InitRound() {
 
 void HunterGameRoundController::LoadHunterPlayer() {
   _hunterPlayerController = _hunterPlayer->GetComponent<HunterPlayerController>();
-  if (!_hunterPlayerController) throw std::logic_error("HunterGameRoundController: the hunter player has no HunterPlayerController");
+  if (!_hunterPlayerController)
+    throw std::logic_error("HunterGameRoundController: the hunter player has no HunterPlayerController");
   _hunterPlayerController->LoadSkin();
   _hunterPlayerController->LoadAnimator();
   sdk::DebugPro::Green("LoadHunterPlayer");
@@ -95,8 +98,8 @@ void HunterGameRoundController::LoadBotRunners() {
     const auto i = static_cast<std::size_t>(k);
     engine::GameObject& itemObject = *_roomController->RoomItemObjects.at(i);
     const engine::ModelPrefab& skinModel = models.Get(_runnerSkins.at(i)->model);
-    engine::GameObject& bot = engine::Instantiate(skinModel, glm::vec3(0), engine::math::Euler(skinModel.root().rotation),
-                                                  itemObject.transform().parent());
+    engine::GameObject& bot = engine::Instantiate(
+        skinModel, glm::vec3(0), engine::math::Euler(skinModel.root().rotation), itemObject.transform().parent());
     bot.transform().SetAsFirstSibling();
     SetRunnerDisguise(bot, itemObject);
     auto& controller = bot.AddComponent<BotController>();
@@ -115,7 +118,8 @@ void HunterGameRoundController::LoadBotRunners() {
 void HunterGameRoundController::LoadItemRunners() {
   const int itemCount = static_cast<int>(_roomController->RoomItemObjects.size());
   for (int k = 0; k < NumberOfRunnerItems; ++k) {
-    engine::GameObject& itemObject = *_roomController->RoomItemObjects.at(static_cast<std::size_t>(k + NumberOfRunnerBots));
+    engine::GameObject& itemObject =
+        *_roomController->RoomItemObjects.at(static_cast<std::size_t>(k + NumberOfRunnerBots));
     itemObject.AddComponent<engine::Rigidbody>();
     auto& controller = itemObject.AddComponent<BotController>();
     _botRunnerControllers.emplace_back(controller);
@@ -126,7 +130,8 @@ void HunterGameRoundController::LoadItemRunners() {
   }
 }
 
-SmartLevel HunterGameRoundController::ItemRunnerSmartLevel(const DataRoundConfig& config, int k, int instantiatedItems) {
+SmartLevel HunterGameRoundController::ItemRunnerSmartLevel(const DataRoundConfig& config, int k,
+                                                           int instantiatedItems) {
   return k + 1 == instantiatedItems ? ToSmartLevel(config.difficultyType) : config.ItemRunnerSmartLevel(k);
 }
 
@@ -149,7 +154,8 @@ void HunterGameRoundController::HandleEndGame() {
   if (auto* audio = services::AudioManager::Peek()) audio->PlaySound(Constants::ROUND_WIN_SOUND);
   if (auto* scene = manager.GameRoundHunterUIScene()) scene->HideGamePanel();
   AddWinpoint();
-  AdvanceRoundIndex(manager.Wallet().HunterRoundIndexAccount(), *manager.Resources().HunterRoundSetting, RoundMode::Hunter);
+  AdvanceRoundIndex(manager.Wallet().HunterRoundIndexAccount(), *manager.Resources().HunterRoundSetting,
+                    RoundMode::Hunter);
   manager.StateMachine().Fire(sdk::GameTrigger::Win);
   ShowRoundInterstitial(sdk::AnalyticParamKey::HUNTER_WIN_PLACEMENT);
   sdk::AnalyticsService::LogEventLevelWin(manager.currentRoomIndex());

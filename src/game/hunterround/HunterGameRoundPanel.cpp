@@ -14,7 +14,8 @@ namespace {
 // The tween ends with the graphic, so it may hold it plainly.
 void FadeOut(engine::Graphic& graphic, float duration) {
   engine::Graphic* g = &graphic;
-  engine::Tweens::Fade(*g, [g] { return g->color(); }, [g](const glm::vec4& c) { g->SetColor(c); }, 0, duration);
+  engine::Tweens::Fade(
+      *g, [g] { return g->color(); }, [g](const glm::vec4& c) { g->SetColor(c); }, 0, duration);
 }
 
 }  // namespace

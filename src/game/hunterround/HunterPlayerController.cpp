@@ -198,7 +198,8 @@ void HunterPlayerController::CatchItem() {
   engine::GameObject& item = *_handleItem;
   if (auto* bot = item.GetComponent<BotController>()) bot->ChangeOutlineColor(CLEAR_OUTLINE);
   auto* rig = transform().GetChild(HANDS_INDEX).gameObject().GetComponent<HunterRig>();
-  if (!rig || !rig->ItemHolder) throw std::logic_error("HunterPlayerController: the hands have no HunterRig with an ItemHolder");
+  if (!rig || !rig->ItemHolder)
+    throw std::logic_error("HunterPlayerController: the hands have no HunterRig with an ItemHolder");
   item.transform().SetParent(&rig->ItemHolder->transform(), false);
   item.transform().SetLocalPosition(glm::vec3(0));
   item.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
@@ -206,7 +207,8 @@ void HunterPlayerController::CatchItem() {
   Round().HandleFindOneRunner();
   if (auto* transformation = item.GetComponent<TransformItemController>()) transformation->TransformToModel();
   if (auto* body = item.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
-  if (auto* animator = item.transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject().GetComponent<engine::Animator>())
+  if (auto* animator =
+          item.transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject().GetComponent<engine::Animator>())
     animator->Play(Constants::RUNNER_ARREST_ANIMATION);
 }
 

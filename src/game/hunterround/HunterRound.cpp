@@ -5,7 +5,8 @@
 namespace game {
 
 std::string_view ToString(HunterRoundState state) {
-  static constexpr std::array<std::string_view, 5> kNames{"InitRound", "CountingDown", "ReadyToStart", "Seeking", "End"};
+  static constexpr std::array<std::string_view, 5> kNames{"InitRound", "CountingDown", "ReadyToStart", "Seeking",
+                                                          "End"};
   return kNames.at(static_cast<std::size_t>(state));
 }
 

@@ -41,12 +41,13 @@ HunterGameRoundPanel& BuildGamePanel(engine::Transform& root, int targetIcons, e
 
   // One icon per runner, side by side: a runner's head, crossed out once caught.
   constexpr float kIcon = 96;
-  engine::Image& bar = Decor("TargetBar", panel, At({0, 110}, {kIcon * static_cast<float>(targetIcons) + 40, kIcon + 24}, kTop),
-                             "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
+  engine::Image& bar =
+      Decor("TargetBar", panel, At({0, 110}, {kIcon * static_cast<float>(targetIcons) + 40, kIcon + 24}, kTop),
+            "RoundedPanel", glm::vec4(0, 0, 0, 0.45f));
   for (int i = 0; i < targetIcons; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(targetIcons - 1) / 2) * kIcon;
-    engine::RectTransform& icon =
-        engine::RectTransform::Create("Target" + std::to_string(i + 1), &bar.transform(), At({x, 0}, {kIcon - 12, kIcon - 12}));
+    engine::RectTransform& icon = engine::RectTransform::Create("Target" + std::to_string(i + 1), &bar.transform(),
+                                                                At({x, 0}, {kIcon - 12, kIcon - 12}));
     Decor("Alive", &icon.transform(), Fill(), "Circle", colors::kOrange);
     Hidden(Decor("Caught", &icon.transform(), Fill(), "Cross", colors::kRed));
   }
@@ -58,12 +59,13 @@ HunterGameRoundPanel& BuildGamePanel(engine::Transform& root, int targetIcons, e
   hud._substractCoinsPanel = Hidden(coins);
   hud._coinSubtractPosition = {0, -200, 0};  // above the cross-hair
 
-  hud._findOneText = Hidden(Banner("FindOneText", panel, At({0, 470}, {760, 130}, kTop), "RUNNER CAUGHT!", colors::kGreen, 64));
+  hud._findOneText =
+      Hidden(Banner("FindOneText", panel, At({0, 470}, {760, 130}, kTop), "RUNNER CAUGHT!", colors::kGreen, 64));
   hud._roundOverText =
       Hidden(Banner("RoundOverText", panel, At({0, -420}, {900, 170}), "ALL RUNNERS CAUGHT!", colors::kGreen, 72));
 
-  engine::Button& unmask =
-      Button("UnmaskButton", panel, At({-190, -(kBannerHeight + 200)}, {260, 260}, {1, 1}), "", colors::kWhite, "UnmaskButton");
+  engine::Button& unmask = Button("UnmaskButton", panel, At({-190, -(kBannerHeight + 200)}, {260, 260}, {1, 1}), "",
+                                  colors::kWhite, "UnmaskButton");
   unmask.SetRole(engine::ButtonRole::Primary);
   Label("Text", &unmask.transform(), At({0, 84}, {250, 60}), "UNMASK", 48, colors::kWhite);
   hud._unmaskButton = unmask;
@@ -75,14 +77,14 @@ HunterTutorialPanel& BuildTutorialPanel(engine::Transform& root) {
   engine::RectTransform& rect = engine::RectTransform::Create("TutorialPanel", &root, Fill());
   rect.gameObject().SetActive(false);
   auto& tutorial = rect.gameObject().AddComponent<HunterTutorialPanel>();
-  engine::RectTransform& hand =
-      engine::RectTransform::Create("HandTutorial", &rect.transform(), At({0, -(kBannerHeight + 420)}, {700, 300}, {0.5f, 1}));
+  engine::RectTransform& hand = engine::RectTransform::Create("HandTutorial", &rect.transform(),
+                                                              At({0, -(kBannerHeight + 420)}, {700, 300}, {0.5f, 1}));
   Decor("Hand", &hand.transform(), At({0, -20}, {170, 170}), "Hand");
   Label("Hint", &hand.transform(), At({0, 110}, {700, 70}), "SWIPE TO LOOK AROUND", 48, colors::kWhite);
   tutorial._handTutorial = hand.gameObject();
-  tutorial._findRunnerText =
-      Banner("FindRunnerText", &rect.transform(), At({0, 300}, {860, 130}, kTop), "FIND THE HIDDEN RUNNERS!", colors::kBlue, 56)
-          .gameObject();
+  tutorial._findRunnerText = Banner("FindRunnerText", &rect.transform(), At({0, 300}, {860, 130}, kTop),
+                                    "FIND THE HIDDEN RUNNERS!", colors::kBlue, 56)
+                                 .gameObject();
   return tutorial;
 }
 

@@ -18,9 +18,7 @@ int32_t Area::Id() const { return sdk::ItemHash("Area" + name); }
 int32_t Spring::Id() const { return sdk::ItemHash("Spring" + name); }
 int32_t Room::Id() const { return sdk::ItemHash("Room" + name); }
 
-glm::vec4 TextureMaterial::EffectiveColor() const {
-  return glm::dot(color, color) < 1e-10f ? glm::vec4(1) : color;
-}
+glm::vec4 TextureMaterial::EffectiveColor() const { return glm::dot(color, color) < 1e-10f ? glm::vec4(1) : color; }
 
 void TextureMaterial::SetTextureForMaterial() const {
   engine::Material& shared = *engine::Runtime::Current().Subsystem<engine::MaterialLibrary>().Get(material);
@@ -82,7 +80,8 @@ template <class T>
 void CheckUniqueNames(const std::vector<T>& items, const std::vector<engine::ContentNode>& nodes, const char* what) {
   std::set<std::string> seen;
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (!seen.insert(items[i].name).second) nodes[i]["name"].Fail(std::string("a ") + what + " name not used before in this room");
+    if (!seen.insert(items[i].name).second)
+      nodes[i]["name"].Fail(std::string("a ") + what + " name not used before in this room");
 }
 
 }  // namespace
@@ -90,11 +89,28 @@ void CheckUniqueNames(const std::vector<T>& items, const std::vector<engine::Con
 RoomSettings ReadRoomSettings(const engine::ContentNode& node, std::string assetName) {
   node.ExpectFields({"room"});
   const engine::ContentNode data = node["room"];
-  data.ExpectFields({"name", "contrastFloorColor", "roomModel", "roomModelColorMode", "avatar", "rewardProcessSprite",
-                     "specialItemSprite", "hunterStartPosition", "hunterStartRotation", "hunterGoOutRoomPosition",
-                     "runnerPlayerStartPosition", "runnerPlayerWinPosition", "hunterPlayerStartPosition",
-                     "texturesMaterials", "lookHunterCamera", "startCutSceneCamera", "endCutSceneCamera", "roomItems",
-                     "areas", "springs", "matchValues", "colorLayoutSettings"});
+  data.ExpectFields({"name",
+                     "contrastFloorColor",
+                     "roomModel",
+                     "roomModelColorMode",
+                     "avatar",
+                     "rewardProcessSprite",
+                     "specialItemSprite",
+                     "hunterStartPosition",
+                     "hunterStartRotation",
+                     "hunterGoOutRoomPosition",
+                     "runnerPlayerStartPosition",
+                     "runnerPlayerWinPosition",
+                     "hunterPlayerStartPosition",
+                     "texturesMaterials",
+                     "lookHunterCamera",
+                     "startCutSceneCamera",
+                     "endCutSceneCamera",
+                     "roomItems",
+                     "areas",
+                     "springs",
+                     "matchValues",
+                     "colorLayoutSettings"});
   RoomSettings settings;
   settings.assetName = std::move(assetName);
   Room& room = settings.room;
@@ -114,8 +130,8 @@ RoomSettings ReadRoomSettings(const engine::ContentNode& node, std::string asset
   if (auto list = data.Find("texturesMaterials"))
     for (const auto& entry : list->Elements()) {
       entry.ExpectFields({"material", "texture", "color"});
-      room.texturesMaterials.push_back(
-          {entry["material"].String(), entry.StringOr("texture", ""), entry.Has("color") ? entry["color"].Color() : glm::vec4(0)});
+      room.texturesMaterials.push_back({entry["material"].String(), entry.StringOr("texture", ""),
+                                        entry.Has("color") ? entry["color"].Color() : glm::vec4(0)});
     }
   room.lookHunterCamera = ReadCamera(data["lookHunterCamera"]);
   room.startCutSceneCamera = ReadCamera(data["startCutSceneCamera"]);
@@ -139,7 +155,8 @@ RoomSettings ReadRoomSettings(const engine::ContentNode& node, std::string asset
     Area area;
     area.name = entry["name"].String();
     for (const auto& point : entry["road"].Elements()) area.road->push_back(point.Vec3());
-    if (area.road->size() < 2) entry["road"].Fail("a road of at least 2 points (the tutorial destination and the hiding spot)");
+    if (area.road->size() < 2)
+      entry["road"].Fail("a road of at least 2 points (the tutorial destination and the hiding spot)");
     area.sensorArea = entry.StringOr("sensorArea", "AreaSensor");
     area.position = entry["position"].Vec3();
     if (auto s = entry.Find("scale")) area.scale = s->Vec3();

@@ -106,7 +106,7 @@ class Room : public sdk::AbstractItem {
   std::vector<Area> areas;
   std::vector<Spring> springs;
   std::vector<MatchValue> matchValues;
-  std::vector<std::string> colorLayoutSettings;  // colour layout asset names
+  std::vector<std::string> colorLayoutSettings;          // colour layout asset names
   std::vector<const ColorLayoutSettings*> colorLayouts;  // the same, resolved by the content
 
   int32_t Id() const override;

@@ -21,7 +21,9 @@ void RoomReward::SetNotCollected() {
   engine::Prefs::DeleteKey(isCollectedKey());
 }
 
-void RoomReward::Save(std::string_view keyPrefix) { engine::Prefs::SetInt(std::string(keyPrefix) + std::to_string(Id()), 1); }
+void RoomReward::Save(std::string_view keyPrefix) {
+  engine::Prefs::SetInt(std::string(keyPrefix) + std::to_string(Id()), 1);
+}
 
 void RoomReward::Save(std::string_view key, int value) { engine::Prefs::SetInt(key, value); }
 

@@ -14,7 +14,8 @@ class RoomReward : public sdk::IEntity {
  public:
   static constexpr const char* PREFIX = "Collected";
 
-  explicit RoomReward(std::string name, SkinSettings* reward = nullptr) : rewardSettings(reward), m_name(std::move(name)) {}
+  explicit RoomReward(std::string name, SkinSettings* reward = nullptr)
+      : rewardSettings(reward), m_name(std::move(name)) {}
 
   bool isCollected = false;
   SkinSettings* rewardSettings;  // nullptr: the list ends here

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void ApplicationStart::OnStartBeforeSceneLoad() { engine::Runtime::Current().lowMemory += [] { OnLowMemory(); }; }
+void ApplicationStart::OnStartBeforeSceneLoad() {
+  engine::Runtime::Current().lowMemory += [] { OnLowMemory(); };
+}
 
 void ApplicationStart::OnLowMemory() { engine::Runtime::Current().UnloadUnusedAssets(); }
 

@@ -119,7 +119,8 @@ void LobbyHomePanel::ActiveBackLightTutorial(bool active) {
 }
 
 void LobbyHomePanel::PlayZoomInRunnerButton() {
-  if (_playRunnerModeButton) Pulse(_playRunnerModeButton->transform(), 1.1f, TIME_TO_SCALE_LOOP, engine::Ease::InOutFlash);
+  if (_playRunnerModeButton)
+    Pulse(_playRunnerModeButton->transform(), 1.1f, TIME_TO_SCALE_LOOP, engine::Ease::InOutFlash);
 }
 
 }  // namespace game

@@ -93,13 +93,13 @@ LobbyHomePanel& BuildHomePanel(engine::Transform& root, const GameContent& conte
   home._playRunnerModeButton =
       Button("PlayRunnerModeButton", panel, At({0, kModesY}, {560, 170}, {0.5f, 1}), "PLAY", colors::kGreen);
   home._playRunnerModeButton->SetRole(engine::ButtonRole::Primary);
-  home._playHunterModeButton =
-      Button("PlayHunterModeButton", panel, At({-410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kWhite, "HunterMode");
+  home._playHunterModeButton = Button("PlayHunterModeButton", panel, At({-410, kModesY}, {170, 170}, {0.5f, 1}), "",
+                                      colors::kWhite, "HunterMode");
   Label("Caption", &home._playHunterModeButton->transform(), At({0, 110}, {240, 50}), "HUNTER", 34, colors::kInk);
   home._adsColorButton = "ColorModeAds";
   home._nonAdsColorButton = "ColorMode";
-  home._playColorRunnerModeButton =
-      Button("PlayColorRunnerModeButton", panel, At({410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kWhite, "ColorMode");
+  home._playColorRunnerModeButton = Button("PlayColorRunnerModeButton", panel,
+                                           At({410, kModesY}, {170, 170}, {0.5f, 1}), "", colors::kWhite, "ColorMode");
   Label("Caption", &home._playColorRunnerModeButton->transform(), At({0, 110}, {240, 50}), "COLOURS", 34, colors::kInk);
   home.handTutorial = Hidden(Decor("HandTutorial", panel, At({150, kModesY + 80}, {150, 150}, {0.5f, 1}), "Hand"));
   return home;
@@ -118,11 +118,13 @@ RoomRewardPanel& BuildRoomRewardPanel(engine::Transform& root, RoomRewardProcess
   engine::Button& changeMap =
       Button("ChangeMapButton", &card.transform(), At({0, 350}, {560, 150}), "PLAY IT NOW", colors::kGreen);
   changeMap.SetRole(engine::ButtonRole::Primary);
-  changeMap.onClick += [process = engine::Ref<RoomRewardProcess>(process), panel = engine::Ref<engine::GameObject>(object)] {
-    if (process) process->OnChangeMapButtonClick();
-    if (panel) panel->SetActive(false);
-  };
-  engine::Button& close = IconButton("CloseButton", &card.transform(), At({370, -410}, {110, 110}), "Cross", colors::kRed);
+  changeMap.onClick +=
+      [process = engine::Ref<RoomRewardProcess>(process), panel = engine::Ref<engine::GameObject>(object)] {
+        if (process) process->OnChangeMapButtonClick();
+        if (panel) panel->SetActive(false);
+      };
+  engine::Button& close =
+      IconButton("CloseButton", &card.transform(), At({370, -410}, {110, 110}), "Cross", colors::kRed);
   close.SetRole(engine::ButtonRole::Back);
   close.onClick += [panel = engine::Ref<engine::GameObject>(object)] {
     if (panel) panel->SetActive(false);
@@ -169,7 +171,8 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& root) {
   engine::Ref<engine::GameObject> symbolsOff;
   settings._colorSymbolsButton = MuteToggle("ColorSymbolsButton", &card.transform(), At({250, 300}, {200, 100}),
                                             "ColorSymbols", settings._colorSymbolsOnImage, symbolsOff);
-  settings._exitButton = IconButton("ExitButton", &card.transform(), At({370, -340}, {110, 110}), "Cross", colors::kRed);
+  settings._exitButton =
+      IconButton("ExitButton", &card.transform(), At({370, -340}, {110, 110}), "Cross", colors::kRed);
   settings._exitButton->SetRole(engine::ButtonRole::Back);
   settings._exitButton->onClick += [] {
     if (auto* scene = GameManager::Instance().LobbyHomeUIScene()) scene->HideSettingsPanel();

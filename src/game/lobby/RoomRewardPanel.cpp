@@ -8,7 +8,8 @@ namespace game {
 void RoomRewardPanel::OnEnable() {
   const Room& next = GameManager::Instance().GetNextRoom();
   if (nextRoomImage) nextRoomImage->SetSprite(next.avatar);
-  if (nextRoomName) nextRoomName->SetText(TextHelper::AddSpacesToSentence(next.name, false));  // as the win card names it
+  if (nextRoomName)
+    nextRoomName->SetText(TextHelper::AddSpacesToSentence(next.name, false));  // as the win card names it
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 // RoomRewardProcess: the lobby's progress toward the next room, the win-point
 // balance on a bar of 4 beside the active room's progress picture, and the
 // change-map button's action (play the next room of the order now).
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/core/Behaviour.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/roundinterfaces/IGameRoundController.h"
-#include "sdk/analytics/AnalyticsService.h"
 #include "sdk/ads/AdManager.h"
+#include "sdk/analytics/AnalyticsService.h"
 #include "sdk/logger/DebugPro.h"
 #include "services/audio/AudioManager.h"
 #include "services/constants/Constants.h"
@@ -107,9 +107,12 @@ engine::Routine GameManager::LoadGameRound(std::string gameRound) {
   sdk::DebugPro::Log("SCENE: ==== " + gameRound, sdk::TextColor::silver, sdk::TextStyle::none, 12);
   // Queued: the machine is still handling LoadGameRound, so the state changes
   // once this step has reached its wait below.
-  if (gameRound == Constants::RUNNER_GAME_ROUND) StateMachine().Fire(GameTrigger::PlayRunner);
-  else if (gameRound == Constants::HUNTER_GAME_ROUND) StateMachine().Fire(GameTrigger::PlayHunter);
-  else StateMachine().Fire(GameTrigger::PlayColorRunner);
+  if (gameRound == Constants::RUNNER_GAME_ROUND)
+    StateMachine().Fire(GameTrigger::PlayRunner);
+  else if (gameRound == Constants::HUNTER_GAME_ROUND)
+    StateMachine().Fire(GameTrigger::PlayHunter);
+  else
+    StateMachine().Fire(GameTrigger::PlayColorRunner);
   const auto load = engine::SceneManager::LoadSceneAsync(gameRound);
   isGameRoundLoading = true;
   // `load` keeps the operation alive; the wait holds a plain pointer because
@@ -180,13 +183,15 @@ game::ColorRoomInventory& GameManager::ColorRoomInventory() {
 }
 
 game::IRoomInventory& GameManager::RoomInventory() {
-  const bool colour = PreviousState.Value() == GameState::PlayingColorRunner || CurrentState.Value() == GameState::PlayingColorRunner;
+  const bool colour =
+      PreviousState.Value() == GameState::PlayingColorRunner || CurrentState.Value() == GameState::PlayingColorRunner;
   if (colour) return ColorRoomInventory();
   return NormalRoomInventory();
 }
 
 bool GameManager::IsRoundPlayable(std::string_view gameRound) {
-  return gameRound == Constants::RUNNER_GAME_ROUND || (OFFER_HUNTER_MODE && gameRound == Constants::HUNTER_GAME_ROUND) ||
+  return gameRound == Constants::RUNNER_GAME_ROUND ||
+         (OFFER_HUNTER_MODE && gameRound == Constants::HUNTER_GAME_ROUND) ||
          (OFFER_COLOR_MODE && gameRound == Constants::COLOR_RUNNER_GAME_ROUND);
 }
 
@@ -203,8 +208,10 @@ IRoomRound* GameManager::LoadedRound(GameState playingState) {
 
 IGameRoundController* GameManager::GameRoundController() {
   if (CurrentState.Value() == GameState::PlayingHunter) return nullptr;
-  const bool colour = PreviousState.Value() == GameState::PlayingColorRunner || CurrentState.Value() == GameState::PlayingColorRunner;
-  return dynamic_cast<IGameRoundController*>(LoadedRound(colour ? GameState::PlayingColorRunner : GameState::PlayingRunner));
+  const bool colour =
+      PreviousState.Value() == GameState::PlayingColorRunner || CurrentState.Value() == GameState::PlayingColorRunner;
+  return dynamic_cast<IGameRoundController*>(
+      LoadedRound(colour ? GameState::PlayingColorRunner : GameState::PlayingRunner));
 }
 
 IRoomRound* GameManager::RoomRound() {
@@ -222,14 +229,17 @@ bool GameManager::HasPreference(bool& cache, const char* key) {
 }
 
 bool GameManager::IsTutorialDone() { return HasPreference(_isTutorialDone, IsTutorialDonePrefix); }
-bool GameManager::IsTutorialRunnerColorDone() { return HasPreference(_isTutorialRunnerColorDone, IsTutorialRunnerColorPrefix); }
+bool GameManager::IsTutorialRunnerColorDone() {
+  return HasPreference(_isTutorialRunnerColorDone, IsTutorialRunnerColorPrefix);
+}
 bool GameManager::IsColorModeUnlocked() { return HasPreference(_isUnclockColorMode, IsUnlockColorModePrefix); }
 void GameManager::CompleteTransformRunnerTutorial() { engine::Prefs::SetInt(IsTutorialDonePrefix, 1); }
 void GameManager::CompleteColorRunnerTutorial() { engine::Prefs::SetInt(IsTutorialRunnerColorPrefix, 1); }
 void GameManager::UnlockColorMode() { engine::Prefs::SetInt(IsUnlockColorModePrefix, 1); }
 
 bool GameManager::IsOverInterBackupTime() {
-  if (!_isOverInterBackupTime) _isOverInterBackupTime = engine::Prefs::GetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, 0) > 1;
+  if (!_isOverInterBackupTime)
+    _isOverInterBackupTime = engine::Prefs::GetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, 0) > 1;
   return _isOverInterBackupTime;
 }
 
@@ -240,7 +250,8 @@ bool GameManager::IsBackUpInterShow() {
 }
 
 void GameManager::IncreaseInterBackupShowTime() {
-  engine::Prefs::SetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, engine::Prefs::GetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, 0) + 1);
+  engine::Prefs::SetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY,
+                        engine::Prefs::GetInt(Constants::INTER_BACKUP_SHOW_TIME_KEY, 0) + 1);
 }
 
 int GameManager::currentRoomIndex() { return RoomIndexOf(NormalRoomInventory()); }

@@ -59,8 +59,12 @@ class GameManager : public sdk::AbstractGameManager {
   game::HunterSkinInventory& HunterSkinInventory();
   game::RoomInventory& NormalRoomInventory();
   game::ColorRoomInventory& ColorRoomInventory();
-  void SetRunnerSkinInventory(std::unique_ptr<game::RunnerSkinInventory> inventory) { _runnerSkinInventory = std::move(inventory); }
-  void SetHunterSkinInventory(std::unique_ptr<game::HunterSkinInventory> inventory) { _hunterSkinInventory = std::move(inventory); }
+  void SetRunnerSkinInventory(std::unique_ptr<game::RunnerSkinInventory> inventory) {
+    _runnerSkinInventory = std::move(inventory);
+  }
+  void SetHunterSkinInventory(std::unique_ptr<game::HunterSkinInventory> inventory) {
+    _hunterSkinInventory = std::move(inventory);
+  }
   // The colour inventory while a colour round is current or was the last state.
   game::IRoomInventory& RoomInventory();
   // Inventories that exist already (nullptr before first use), for observers.

@@ -236,7 +236,8 @@ void AbstractWinPanel::PopupClaimRewardPanel(sdk::AbstractItem& item) {
 }
 
 void AbstractWinPanel::ShowCardBackground(int index) {
-  for (int i = 0; i < cardBackgrounds->childCount(); ++i) cardBackgrounds->GetChild(i).gameObject().SetActive(i == index);
+  for (int i = 0; i < cardBackgrounds->childCount(); ++i)
+    cardBackgrounds->GetChild(i).gameObject().SetActive(i == index);
 }
 
 engine::Routine AbstractWinPanel::NoThanksRoutine() {
@@ -246,8 +247,8 @@ engine::Routine AbstractWinPanel::NoThanksRoutine() {
   co_await engine::WaitForSeconds(2);
   engine::Text* text = noThanksText.get();
   _noThanksFade = engine::Tweens::Fade(
-                      *text, [text] { return text->color(); }, [text](const glm::vec4& color) { text->SetColor(color); },
-                      m_mode.noThanksAlpha, 3)
+                      *text, [text] { return text->color(); },
+                      [text](const glm::vec4& color) { text->SetColor(color); }, m_mode.noThanksAlpha, 3)
                       .SetEase(engine::Ease::Linear);
 }
 

@@ -9,9 +9,7 @@
 
 namespace game {
 
-std::string CoinText::Format(float amount) {
-  return engine::ShortestFixedText(amount);
-}
+std::string CoinText::Format(float amount) { return engine::ShortestFixedText(amount); }
 
 void CoinText::Start() {
   auto* text = gameObject().GetComponent<engine::Text>();
@@ -19,7 +17,8 @@ void CoinText::Start() {
   GameManager::Instance()
       .Wallet()
       .DefaultAccount()
-      .Amount.Subscribe([text = engine::Ref<engine::Text>(text)](float amount) {
+      .Amount
+      .Subscribe([text = engine::Ref<engine::Text>(text)](float amount) {
         if (text) text->SetText(Format(amount));
       })
       .AddTo(engine::Ref<engine::GameObject>(gameObject()));

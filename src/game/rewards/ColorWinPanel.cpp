@@ -16,7 +16,8 @@ ColorWinPanel::ColorWinPanel()
 
 void ColorWinPanel::Start() {
   gameRoundController = GameManager::Instance().GameRoundController();
-  if (gameRoundController) sdk::DebugPro::Log(std::string(dynamic_cast<engine::Component&>(*gameRoundController).TypeName()));
+  if (gameRoundController)
+    sdk::DebugPro::Log(std::string(dynamic_cast<engine::Component&>(*gameRoundController).TypeName()));
   AbstractWinPanel::Start();
 }
 

@@ -23,7 +23,8 @@ void SetResultRow(engine::Transform& row, bool found, std::string name) {
   icons.GetChild(NOT_FOUND_ICON_INDEX).gameObject().SetActive(!found);
   engine::GameObject& label = row.GetChild(NAME_INDEX).gameObject();
   auto* text = label.GetComponent<engine::Text>();
-  if (!text) throw std::logic_error("result row \"" + row.gameObject().name() + "\": \"" + label.name() + "\" has no Text");
+  if (!text)
+    throw std::logic_error("result row \"" + row.gameObject().name() + "\": \"" + label.name() + "\" has no Text");
   text->SetText(std::move(name));
 }
 

@@ -70,9 +70,9 @@ engine::Transform& RunnerResults(engine::Transform& panel, int botRows, bool pla
   for (int r = first; r <= botRows; ++r) {
     const bool player = r == 0;
     const float y = kRowSpacing * (static_cast<float>(r - first) + 0.5f);
-    engine::Image& row = Decor(player ? "Player" : "Bot" + std::to_string(r), &results,
-                               At({0, y}, {820, kRowSpacing - 10}, kTop), "RoundedPanel",
-                               player ? glm::vec4(1, 0.93f, 0.7f, 1) : colors::kPanel);
+    engine::Image& row =
+        Decor(player ? "Player" : "Bot" + std::to_string(r), &results, At({0, y}, {820, kRowSpacing - 10}, kTop),
+              "RoundedPanel", player ? glm::vec4(1, 0.93f, 0.7f, 1) : colors::kPanel);
     engine::Transform& icons = Group("Icons", &row.transform(), At({-126, 0}, {220, 52}, {1, 0.5f}));
     if (kind == ResultsOf::HunterCatch) {
       ResultBadge("CaughtIcon", &icons, "Check", "CAUGHT", colors::kGreen);
@@ -141,9 +141,10 @@ engine::Transform& RewardNeedle(engine::Transform& card, glm::vec2 center, float
     Label("Label" + std::to_string(i), &dial, At(at, {110, 60}), labels[i], i == 2 ? 40 : 48, colors::kWhite);
     from += widths[i];
   }
-  engine::Image& needle = Decor("Needle", &dial, {.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f},
-                                                  .pivot = {0.5f, 1}, .sizeDelta = {26, radius + 10}},
-                                "Needle", colors::kInk);
+  engine::Image& needle =
+      Decor("Needle", &dial,
+            {.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .pivot = {0.5f, 1}, .sizeDelta = {26, radius + 10}},
+            "Needle", colors::kInk);
   needle.transform().SetLocalEulerAngles({0, 0, 90});
   needle.gameObject().AddComponent<NeedleAnimation>();
   Decor("Hub", &dial, At({0, 0}, {84, 84}), "Circle", colors::kInk);
@@ -171,8 +172,13 @@ std::shared_ptr<const engine::Prefab> WinParticleTemplate() {
     for (int i = 0; i < 3; ++i) {
       auto& burst = engine::GameObject::Create("Burst" + std::to_string(i), &root.transform())
                         .AddComponent<engine::ParticleSystem>();
-      burst.main = {.duration = 1.5f, .loop = false, .startLifetime = 1.2f, .startSpeed = 3 + static_cast<float>(i),
-                    .startSize = 0.14f, .startColor = colours[i], .maxParticles = 120,
+      burst.main = {.duration = 1.5f,
+                    .loop = false,
+                    .startLifetime = 1.2f,
+                    .startSpeed = 3 + static_cast<float>(i),
+                    .startSize = 0.14f,
+                    .startColor = colours[i],
+                    .maxParticles = 120,
                     .randomSeed = static_cast<std::uint32_t>(17 + i)};
       burst.shape = {.shape = engine::ParticleShape::Sphere, .radius = 0.3f};
       burst.emission = {.rateOverTime = 0, .bursts = {{0, 30}, {0.35f, 20}}};
@@ -183,13 +189,15 @@ std::shared_ptr<const engine::Prefab> WinParticleTemplate() {
 
 // The card that pops when the win points offer a skin or unlock a room.
 void BuildClaimRewardPanel(AbstractWinPanel& win, engine::Transform& panel) {
-  engine::Image& overlay = Image("ClaimRewardPanel", &panel, Fill(), "", glm::vec4(0, 0, 0, 0.7f));  // takes the touches
+  engine::Image& overlay =
+      Image("ClaimRewardPanel", &panel, Fill(), "", glm::vec4(0, 0, 0, 0.7f));  // takes the touches
   win.claimRewardPanel = Hidden(overlay);
   engine::Image& shine =
       Decor("Shine", &overlay.transform(), At({0, -120}, {1500, 1500}), "Rays", glm::vec4(1, 0.9f, 0.5f, 0.9f));
   shine.gameObject().AddComponent<ClaimRewardEffect>();
 
-  engine::Image& card = Image("CardPanel", &overlay.transform(), At({0, 0}, {820, 1180}), "RoundedPanel", colors::kPanel);
+  engine::Image& card =
+      Image("CardPanel", &overlay.transform(), At({0, 0}, {820, 1180}), "RoundedPanel", colors::kPanel);
   engine::Transform& backgrounds = Group("CardBackgrounds", &card.transform(), At({0, -180}, {740, 740}));
   win.cardBackgrounds = backgrounds;
   // In the order of the panel's background indices: runner skin, hunter skin, room.
@@ -205,8 +213,8 @@ void BuildClaimRewardPanel(AbstractWinPanel& win, engine::Transform& panel) {
   win.roomNameText = Label("RoomNameText", &card.transform(), At({0, 250}, {740, 90}), "", 64);
 
   const auto claim = [&](std::string name) -> engine::Button& {
-    engine::Button& button = Button(std::move(name), &card.transform(), At({0, 390}, {520, 160}), "CLAIM",
-                                    colors::kGreen, "RoundedButton");
+    engine::Button& button =
+        Button(std::move(name), &card.transform(), At({0, 390}, {520, 160}), "CLAIM", colors::kGreen, "RoundedButton");
     AdMark(button.transform(), {-200, -50});
     button.SetRole(engine::ButtonRole::Primary);
     Hidden(button);
@@ -218,8 +226,8 @@ void BuildClaimRewardPanel(AbstractWinPanel& win, engine::Transform& panel) {
     if (panel) panel->OnClaimButtonClickWithAds();
   };
 
-  engine::Text& noThanks = Label("NoThanksText", &card.transform(), At({0, 530}, {420, 70}), "No, thanks", 44,
-                                 colors::kInk, false);
+  engine::Text& noThanks =
+      Label("NoThanksText", &card.transform(), At({0, 530}, {420, 70}), "No, thanks", 44, colors::kInk, false);
   noThanks.SetRaycastTarget(true);  // a tap on the words closes the card
   engine::Button& closeCard = noThanks.gameObject().AddComponent<engine::Button>();
   closeCard.SetRole(engine::ButtonRole::Back);
@@ -250,8 +258,8 @@ Panel& BuildWinPanelOf(engine::Transform& root, int botRows, ResultsOf results) 
   Title(panel, "YOU WIN!", colors::kOrange);
   engine::Transform& coinIcon = CoinCounter(panel, win.coinText);
   win.runnerResults = RunnerResults(panel, botRows, false, results);
-  engine::Image& rewards =
-      Decor("RewardCard", &panel, At({0, -(kBannerHeight + 400)}, {1000, 780}, kBottom), "RoundedPanel", colors::kPanel);
+  engine::Image& rewards = Decor("RewardCard", &panel, At({0, -(kBannerHeight + 400)}, {1000, 780}, kBottom),
+                                 "RoundedPanel", colors::kPanel);
   engine::Transform& card = rewards.transform();
   WinPointProgress(card, -300, win.winPointSlider, win.rewardProcessImage);
   win.needle = RewardNeedle(card, {0, 40}, 240);
@@ -282,8 +290,8 @@ Panel& BuildLosePanelOf(engine::Transform& root, int botRows) {
   CoinCounter(panel, lose.coinText);
   lose.runnerResults = RunnerResults(panel, botRows, true);
 
-  engine::Image& result =
-      Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom), "RoundedPanel", colors::kPanel);
+  engine::Image& result = Decor("ResultCard", &panel, At({0, -(kBannerHeight + 290)}, {1000, 520}, kBottom),
+                                "RoundedPanel", colors::kPanel);
   engine::Transform& card = result.transform();
   WinPointProgress(card, -130, lose.winPointSlider, lose.rewardProcessImage);
   // A runner round's lose panel offers the next round at once beside HOME.
@@ -292,10 +300,12 @@ Panel& BuildLosePanelOf(engine::Transform& root, int botRows) {
                                 "HOME", colors::kOrange, "RoundedButton");
   home.SetRole(engine::ButtonRole::Primary);
   if (tryAgain) {
-    home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({60, 0}, {250, 90}));
+    home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(
+        At({60, 0}, {250, 90}));
     Decor("HouseIcon", &home.transform(), At({-145, -4}, {100, 100}), "House");
   } else {
-    home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(At({50, 0}, {300, 90}));
+    home.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->SetLayout(
+        At({50, 0}, {300, 90}));
     Decor("HouseIcon", &home.transform(), At({-170, -4}, {110, 110}), "House");
   }
   home.onClick += [panel = engine::Ref<Panel>(lose)] {

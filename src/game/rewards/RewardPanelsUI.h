@@ -30,8 +30,8 @@
 #include "game/content/GameContent.h"
 #include "game/rewards/ColorLosePanel.h"
 #include "game/rewards/ColorWinPanel.h"
-#include "game/rewards/LosePanel.h"
 #include "game/rewards/HunterWinPanel.h"
+#include "game/rewards/LosePanel.h"
 #include "game/rewards/WinPanel.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "game/roundinterfaces/IGameRoundController.h"
 #include "game/round/RunnerRound.h"
+#include "game/roundinterfaces/IGameRoundController.h"
 
 namespace game {
 

@@ -94,7 +94,8 @@ void RoomController::LoadSprings() {
 
 void RoomController::BuildNavmesh() {
   auto* surface = RoomObject ? RoomObject->GetComponentInChildren<engine::NavMeshSurface>(true) : nullptr;
-  if (!surface) throw std::logic_error("the room model \"" + _currentRoom->name + "\" has no navigation surface to bake");
+  if (!surface)
+    throw std::logic_error("the room model \"" + _currentRoom->name + "\" has no navigation surface to bake");
   surface->BuildNavMesh();
 }
 

@@ -10,7 +10,8 @@ std::string_view ToString(RunnerRoundState state) {
 }
 
 std::string_view ToString(RunnerRoundTrigger trigger) {
-  static constexpr std::array<std::string_view, 5> kNames{"InitRound", "WaitStart", "StartRun", "StartHideAndSeek", "End"};
+  static constexpr std::array<std::string_view, 5> kNames{"InitRound", "WaitStart", "StartRun", "StartHideAndSeek",
+                                                          "End"};
   return kNames.at(static_cast<std::size_t>(trigger));
 }
 

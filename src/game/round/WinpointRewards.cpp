@@ -72,8 +72,10 @@ void WinpointRewards::OwnSkinReward(Skin& skin) {
 
 void WinpointRewards::Own(Skin& skin) {
   GameManager& manager = GameManager::Instance();
-  if (skin.type == SkinType::Hunter) manager.HunterSkinInventory().Own(skin.Id());
-  else manager.RunnerSkinInventory().Own(skin.Id());
+  if (skin.type == SkinType::Hunter)
+    manager.HunterSkinInventory().Own(skin.Id());
+  else
+    manager.RunnerSkinInventory().Own(skin.Id());
 }
 
 }  // namespace game

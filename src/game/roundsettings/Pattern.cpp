@@ -59,7 +59,8 @@ Pattern ReadPattern(const engine::ContentNode& node, std::string assetName) {
   if (pattern.AmountOfRunners > pattern.AmountOfItems)
     node["AmountOfRunners"].Fail("at most AmountOfItems (" + std::to_string(pattern.AmountOfItems) + ") bot runners");
 
-  pattern.DifficultyForRoundList = ReadByDifficulty<DifficultyConfig>(node["DifficultyForRoundList"], "numberRunnerByIq");
+  pattern.DifficultyForRoundList =
+      ReadByDifficulty<DifficultyConfig>(node["DifficultyForRoundList"], "numberRunnerByIq");
   pattern.ActualRunnerList =
       ReadByDifficulty<ActualRunnerFromDifficultyConfig>(node["ActualRunnerList"], "numberActualRunnerByIq");
   for (const auto& [type, actual] : pattern.ActualRunnerList) {
@@ -75,7 +76,8 @@ Pattern ReadPattern(const engine::ContentNode& node, std::string assetName) {
 
   for (const engine::ContentNode& element : node["DifficultByRounds"].Elements()) {
     element.ExpectFields({"fromRoundToRound", "difficultyType"});
-    const DifficultByRound byRound{ReadRange(element["fromRoundToRound"]), ReadDifficultyType(element["difficultyType"])};
+    const DifficultByRound byRound{ReadRange(element["fromRoundToRound"]),
+                                   ReadDifficultyType(element["difficultyType"])};
     if (!pattern.DifficultyForRoundList.contains(byRound.difficultyType) ||
         !pattern.ActualRunnerList.contains(byRound.difficultyType))
       element["difficultyType"].Fail("a difficulty configured in both DifficultyForRoundList and ActualRunnerList");

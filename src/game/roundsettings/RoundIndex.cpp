@@ -6,8 +6,8 @@
 namespace game {
 
 int32_t RoundIndexLimit(const GameRoundSettings& settings, RoundMode mode) {
-  const auto limit = static_cast<int32_t>(settings.TableListWithIndexLabels.size()) *
-                     services::Constants::NUMBER_ROUND_OF_PATTERN;
+  const auto limit =
+      static_cast<int32_t>(settings.TableListWithIndexLabels.size()) * services::Constants::NUMBER_ROUND_OF_PATTERN;
   return mode == RoundMode::ColorRunner ? limit - 10 : limit;
 }
 

@@ -15,7 +15,8 @@ enum class DifficultyType : int32_t { Easy = 0, Medium = 1, Hard = 2 };
 enum class SmartLevel : int32_t { Noob = 70, Middle = 90, Pro = 110 };
 
 inline constexpr IqType kIqTypes[] = {IqType::Noob, IqType::Middle, IqType::Pro};
-inline constexpr DifficultyType kDifficultyTypes[] = {DifficultyType::Easy, DifficultyType::Medium, DifficultyType::Hard};
+inline constexpr DifficultyType kDifficultyTypes[] = {DifficultyType::Easy, DifficultyType::Medium,
+                                                      DifficultyType::Hard};
 
 std::string_view ToString(IqType type);
 std::string_view ToString(DifficultyType type);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/Math.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/characters/RunnerChildren.h"
 #include "game/characters/TransformToRoomItem.h"
@@ -195,7 +195,8 @@ void RunnerGameRoundController::OnEndRound() {
     StartRoutine(LoseSequence());
   }
   _roomController->TurnOnOutlineRoomItemObjects(false);
-  AdvanceRoundIndex(manager.Wallet().RunnerRoundIndexAccount(), *manager.Resources().RunnerRoundSetting, RoundMode::Runner);
+  AdvanceRoundIndex(manager.Wallet().RunnerRoundIndexAccount(), *manager.Resources().RunnerRoundSetting,
+                    RoundMode::Runner);
   manager.CompleteTransformRunnerTutorial();
 }
 

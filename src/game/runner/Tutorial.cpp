@@ -14,9 +14,11 @@ void Tutorial::Start() {
   }
   // The spots are markers of the room model, which the round has loaded by now.
   if (!jumpTutorialDetect)
-    if (engine::GameObject* spot = engine::GameObject::Find("JumpTutorialDetect")) jumpTutorialDetect = spot->transform();
+    if (engine::GameObject* spot = engine::GameObject::Find("JumpTutorialDetect"))
+      jumpTutorialDetect = spot->transform();
   if (!hideTutorialDetect)
-    if (engine::GameObject* spot = engine::GameObject::Find("HideTutorialDetect")) hideTutorialDetect = spot->transform();
+    if (engine::GameObject* spot = engine::GameObject::Find("HideTutorialDetect"))
+      hideTutorialDetect = spot->transform();
 }
 
 bool Tutorial::PlayerNear(const engine::Transform& spot, float radius) {

@@ -35,7 +35,8 @@ constexpr glm::vec3 kRoomCentre{0, 0, -1.5f};
 // and the door camera as the holder's children 5 and 6.
 MainCameraController& BuildColorCameraRig(engine::GameObject& player, engine::GameObject& hunter) {
   // From the room's far side, steep: the way to the door fills the screen.
-  MainCameraController& controller = BuildCameraRig(player, hunter, {0, 11, 5}, {}, {"OverviewCamera", "LookDoorCamera"});
+  MainCameraController& controller =
+      BuildCameraRig(player, hunter, {0, 11, 5}, {}, {"OverviewCamera", "LookDoorCamera"});
   engine::Transform& holder = *controller.transform().parent();
   auto& centre = engine::GameObject::Create("OverviewTarget");
   centre.transform().SetPosition(kRoomCentre);
@@ -73,7 +74,8 @@ void BuildColorRunnerRoundScene(GameContent& content) {
   guide.AddComponent<engine::LineRenderer>();
   auto& line = guide.AddComponent<LineRendererController>();
   line._player = player.transform();
-  auto& arrival = engine::GameObject::Create("ColorRunnerTutorial", &tutorialMode.transform()).AddComponent<ColorRunnerTutorial>();
+  auto& arrival =
+      engine::GameObject::Create("ColorRunnerTutorial", &tutorialMode.transform()).AddComponent<ColorRunnerTutorial>();
   arrival._lineRendererController = line;
   auto& botTutorialPosition = engine::GameObject::Create("BotTutorialPosition");
   botTutorialPosition.transform().SetPosition(kBotTutorialPosition);

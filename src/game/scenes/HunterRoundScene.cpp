@@ -26,7 +26,8 @@ constexpr float kStartPitch = 14;  // degrees down
 
 // The player's hunter: child 0 the hands (the round puts the skin's in),
 // child 1 the aiming object with the main camera looking along it.
-engine::GameObject& BuildHunterPlayer(const GameContent& content, engine::Joystick& joystick, MainCameraController*& camera) {
+engine::GameObject& BuildHunterPlayer(const GameContent& content, engine::Joystick& joystick,
+                                      MainCameraController*& camera) {
   auto& player = engine::GameObject::Create("HunterPlayer");
   player.transform().SetEulerAngles({kStartPitch, 0, 0});  // the room's floor, where things hide, in view
   player.SetTag(std::string(Constants::MAIN_PLAYER_TAG));

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/utils/TextHelper.h"
 #include "game/loading/LoadingManager.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/ui/UIBuilder.h"
+#include "game/utils/TextHelper.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/IronSourceManager.h"
 #include "sdk/adsui/HouseAdOverlay.h"

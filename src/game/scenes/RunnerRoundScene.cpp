@@ -30,7 +30,8 @@ void BuildRunnerRoundScene(GameContent& content) {
   hunter.AddComponent<engine::NavMeshAgent>();
   hunter.AddComponent<HunterController>(content.models());
   // From the room's far side: pushing the stick up runs toward the door, up the screen.
-  MainCameraController& camera = BuildCameraRig(player, hunter, {0, 9, 7}, &MainCameraController::PullInFrontOfObstacles);
+  MainCameraController& camera =
+      BuildCameraRig(player, hunter, {0, 9, 7}, &MainCameraController::PullInFrontOfObstacles);
 
   auto& guide = engine::GameObject::Create("GuideLine");
   guide.AddComponent<engine::LineRenderer>();
@@ -38,9 +39,10 @@ void BuildRunnerRoundScene(GameContent& content) {
   line._player = player.transform();
 
   RunnerRoundUI ui = BuildRunnerRoundUI(content);
-  ui.gamePanel._playerMatchValue = [runner = engine::Ref<RunnerPlayerController>(player.GetComponent<RunnerPlayerController>())] {
-    return runner ? runner->MatchValue : 0;
-  };
+  ui.gamePanel._playerMatchValue =
+      [runner = engine::Ref<RunnerPlayerController>(player.GetComponent<RunnerPlayerController>())] {
+        return runner ? runner->MatchValue : 0;
+      };
   BuildWinPanel(ui.root.transform(), content);
   BuildLosePanel(ui.root.transform(), content);
 

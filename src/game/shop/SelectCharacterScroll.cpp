@@ -46,7 +46,8 @@ void SelectCharacterScroll::OnChangeSelectItem(int page) {
   // neighbour is the card itself. The page left is faded too, as a jump over
   // several pages leaves it out of the neighbours.
   const int left = _scrollBar->previousPage();
-  for (int faded : {left, ClampIndex(page - 1), ClampIndex(page + 1)}) CardPicture(faded).SetColor(_decreaseOpacityColor);
+  for (int faded : {left, ClampIndex(page - 1), ClampIndex(page + 1)})
+    CardPicture(faded).SetColor(_decreaseOpacityColor);
   CardPicture(page).SetColor(_nomalColor);
   ShowBorder(left, false);
   ShowBorder(page, true);

@@ -138,7 +138,8 @@ PreviewStage BuildPreviewStage() {
 ShopUI BuildShopUI(engine::Transform& panel, const GameContent& content, PlayerPreview& preview) {
   const ListImage& pictures = *content.resources.ListImageBuyButton;
 
-  engine::RectTransform& area = engine::RectTransform::Create("RotatePreviewArea", &panel, At({0, 640}, {900, 760}, kTop));
+  engine::RectTransform& area =
+      engine::RectTransform::Create("RotatePreviewArea", &panel, At({0, 640}, {900, 760}, kTop));
   area.gameObject().AddComponent<engine::Image>("", kClear);
   auto& rotate = area.gameObject().AddComponent<RotatePreviewPlayer>();
   rotate._player = preview.transform();
@@ -153,9 +154,11 @@ ShopUI BuildShopUI(engine::Transform& panel, const GameContent& content, PlayerP
   engine::RectTransform& backgrounds =
       engine::RectTransform::Create("CarouselBackground", &panel, At({0, kCarouselY}, kCarouselSize + 40.0f, kTop));
   engine::RectTransform& hunterBackground =
-      *Decor("BackgroundViewHunter", &backgrounds.transform(), Fill(), "RoundedPanel", kHunterBackground).rectTransform();
+      *Decor("BackgroundViewHunter", &backgrounds.transform(), Fill(), "RoundedPanel", kHunterBackground)
+           .rectTransform();
   engine::RectTransform& runnerBackground =
-      *Decor("BackgroundViewRunner", &backgrounds.transform(), Fill(), "RoundedPanel", kRunnerBackground).rectTransform();
+      *Decor("BackgroundViewRunner", &backgrounds.transform(), Fill(), "RoundedPanel", kRunnerBackground)
+           .rectTransform();
 
   SkinCarousel runner = BuildCarousel(panel, runnerBackground, SkinType::Runner, content, preview, buy, name);
   SkinCarousel hunter = BuildCarousel(panel, hunterBackground, SkinType::Hunter, content, preview, buy, name);

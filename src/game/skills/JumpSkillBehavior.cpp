@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "game/springs/SpringProperties.h"
 #include "game/skills/MoveSkillBehavior.h"
+#include "game/springs/SpringProperties.h"
 #include "services/audio/AudioManager.h"
 #include "services/constants/Constants.h"
 
@@ -55,7 +55,8 @@ engine::Routine JumpSkillBehavior::Jump(Parabola parabola, float flightTime) {
   if (move) move->canMove = false;
   float timer = 0;
   if (transform().childCount() > Constants::MODEL_CHARACTER_INDEX)
-    _animator = transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject().GetComponentInChildren<engine::Animator>();
+    _animator =
+        transform().GetChild(Constants::MODEL_CHARACTER_INDEX).gameObject().GetComponentInChildren<engine::Animator>();
   _rigidbody->SetVelocity(parabola.GetStartVelocity());
   while (timer < flightTime) {
     _rigidbody->MovePosition(parabola.GetPosition(timer));

@@ -26,8 +26,10 @@ void MoveSkillBehavior::OnEnable() {
                    .Subscribe([](bool moving) {
                      services::AudioManager* audio = services::AudioManager::Peek();
                      if (!audio) return;
-                     if (moving) audio->PlaySound(Constants::FOOTSTEP_SOUND);
-                     else audio->StopSound(Constants::FOOTSTEP_SOUND);
+                     if (moving)
+                       audio->PlaySound(Constants::FOOTSTEP_SOUND);
+                     else
+                       audio->StopSound(Constants::FOOTSTEP_SOUND);
                    });
 }
 
@@ -112,7 +114,8 @@ void MoveSkillBehavior::RunTo(const Area& area) {
   };
   auto walk = std::make_shared<Walk>(Walk{area.road});
   // Each time the runner stands (at once, if it stands now), on to the next point.
-  isMoving.Subscribe([this, walk](bool moving) {
+  isMoving
+      .Subscribe([this, walk](bool moving) {
         if (moving) return;
         if (walk->reached == walk->road->size()) {
           isMoving.Dispose();
@@ -130,8 +133,7 @@ void MoveSkillBehavior::TeleportTo(const Area& area) {
 }
 
 engine::Rigidbody& MoveSkillBehavior::Body() const {
-  if (!_rigidbody)
-    throw std::logic_error("MoveSkillBehavior: '" + gameObject().name() + "' has no Rigidbody to move");
+  if (!_rigidbody) throw std::logic_error("MoveSkillBehavior: '" + gameObject().name() + "' has no Rigidbody to move");
   return *_rigidbody;
 }
 

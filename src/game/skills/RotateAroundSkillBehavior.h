@@ -17,7 +17,8 @@
 
 namespace game {
 
-class RotateAroundSkillBehavior final : public sdk::AbstractSkillBehavior<RotateAroundSkillLevel>, public sdk::IHasInput {
+class RotateAroundSkillBehavior final : public sdk::AbstractSkillBehavior<RotateAroundSkillLevel>,
+                                        public sdk::IHasInput {
   ENGINE_COMPONENT(game::RotateAroundSkillBehavior)
 
   static constexpr float MIN_Y_ROTATION = -45;

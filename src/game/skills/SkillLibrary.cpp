@@ -71,8 +71,8 @@ const sdk::ISkillLevel* SkillLibrary::GetSkillLevel(int32_t skillId, int32_t lev
   if (entry == _skillLevels.end()) return nullptr;
   for (const auto& level : entry->second)
     if (level->Index() == levelIndex) return level.get();
-  throw std::out_of_range("the skill library holds no level " + std::to_string(levelIndex) +
-                          " of the skill with id " + std::to_string(skillId));
+  throw std::out_of_range("the skill library holds no level " + std::to_string(levelIndex) + " of the skill with id " +
+                          std::to_string(skillId));
 }
 
 SkillLibrarySettings ReadSkillLibrarySettings(const engine::ContentNode& node, std::string assetName) {

@@ -14,7 +14,7 @@ class SpringProperties final : public engine::Behaviour {
   SpringProperties(float jumpG, float jumpS) : jumpGravity(jumpG), jumpSpeed(jumpS) {}
 
   float jumpGravity = kDefaultJump;  // downward acceleration of the flight, m/s²
-  float jumpSpeed = kDefaultJump;  // launch speed, m/s
+  float jumpSpeed = kDefaultJump;    // launch speed, m/s
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 namespace game::ui {
 
 engine::RectLayout At(glm::vec2 center, glm::vec2 size, glm::vec2 anchor) {
-  return {.anchorMin = anchor, .anchorMax = anchor, .pivot = {0.5f, 0.5f}, .sizeDelta = size, .anchoredPosition = center};
+  return {
+      .anchorMin = anchor, .anchorMax = anchor, .pivot = {0.5f, 0.5f}, .sizeDelta = size, .anchoredPosition = center};
 }
 
 engine::RectLayout Fill(float margin) { return {.sizeDelta = {-2 * margin, -2 * margin}}; }
@@ -44,8 +45,9 @@ engine::Image& Banner(std::string name, engine::Transform* parent, const engine:
 
 engine::Text& Label(std::string name, engine::Transform* parent, const engine::RectLayout& layout, std::string text,
                     float fontSize, glm::vec4 color, bool bold) {
-  engine::Text& label =
-      engine::RectTransform::Create(std::move(name), parent, layout).gameObject().AddComponent<engine::Text>(std::move(text), fontSize, color);
+  engine::Text& label = engine::RectTransform::Create(std::move(name), parent, layout)
+                            .gameObject()
+                            .AddComponent<engine::Text>(std::move(text), fontSize, color);
   label.SetBold(bold);
   label.SetRaycastTarget(false);
   return label;
@@ -56,7 +58,8 @@ engine::Button& Button(std::string name, engine::Transform* parent, const engine
   engine::RectTransform& rect = engine::RectTransform::Create(std::move(name), parent, layout);
   rect.gameObject().AddComponent<engine::Image>(std::move(sprite), color);
   engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
-  if (!label.empty()) Label("Text", &rect.transform(), Fill(8), std::move(label), layout.sizeDelta.y * 0.42f, colors::kWhite);
+  if (!label.empty())
+    Label("Text", &rect.transform(), Fill(8), std::move(label), layout.sizeDelta.y * 0.42f, colors::kWhite);
   return button;
 }
 
@@ -67,8 +70,9 @@ engine::Slider& Slider(std::string name, engine::Transform* parent, const engine
   engine::Slider& slider = rect.gameObject().AddComponent<engine::Slider>(minValue, maxValue, value);
   engine::Image& fill = Image("Fill", &rect.transform(), Fill(), "SliderFill", colors::kGreen);
   fill.SetRaycastTarget(false);
-  engine::Image& handle = Image("Handle", &rect.transform(), At({0, 0}, {layout.sizeDelta.y * 1.4f, layout.sizeDelta.y * 1.4f}, {0, 0.5f}),
-                                "SliderHandle", colors::kWhite);
+  engine::Image& handle =
+      Image("Handle", &rect.transform(), At({0, 0}, {layout.sizeDelta.y * 1.4f, layout.sizeDelta.y * 1.4f}, {0, 0.5f}),
+            "SliderHandle", colors::kWhite);
   handle.SetRaycastTarget(false);
   slider.SetFillRect(fill.rectTransform());
   slider.SetHandleRect(handle.rectTransform());

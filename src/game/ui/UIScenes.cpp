@@ -6,7 +6,8 @@
 
 namespace game {
 
-GameRoundUIScene::GameRoundUIScene(std::string sceneUIName, bool hasLosePanel) : AbstractUIScene(std::move(sceneUIName)) {
+GameRoundUIScene::GameRoundUIScene(std::string sceneUIName, bool hasLosePanel)
+    : AbstractUIScene(std::move(sceneUIName)) {
   using sdk::GameState;
   sdk::AbstractGameManager& manager = sdk::AbstractGameManager::Instance();
   engine::Ref<engine::GameObject> root(gameObject());
@@ -14,8 +15,10 @@ GameRoundUIScene::GameRoundUIScene(std::string sceneUIName, bool hasLosePanel) :
     if (auto alive = bindings.lock()) alive->Dispose();
   }).AddTo(root);
   auto bind = [&](engine::ReactiveProperty<GameState>& property, GameState state, auto action) {
-    m_bindings->Add(property.Where([state](const GameState& s) { return s == state; })
-                        .Subscribe([this, action](const GameState&) { action(*this); }));
+    m_bindings->Add(
+        property.Where([state](const GameState& s) { return s == state; }).Subscribe([this, action](const GameState&) {
+          action(*this);
+        }));
   };
   bind(manager.CurrentState, GameState::Playing, [](GameRoundUIScene& s) { s.ShowPanel("BeginCountdownPanel"); });
   GetOrAddPanel("GamePanel");

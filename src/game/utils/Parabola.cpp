@@ -27,7 +27,8 @@ float Parabola::Plot(glm::vec3 startPos, glm::vec3 endPos, float speed, glm::vec
 
   // The solution divides by g and by x: without either there is no arc.
   if (g <= kEpsilon || x <= kEpsilon)
-    throw std::runtime_error("No valid solution for parabola (no gravity, or the end is straight above or below the start)");
+    throw std::runtime_error(
+        "No valid solution for parabola (no gravity, or the end is straight above or below the start)");
   const float speed2 = speed * speed;
   const float k = speed2 * (speed2 - 2 * g * y) / (g * g * x * x) - 1;
   if (k < 0) throw std::runtime_error("No valid solution for parabola");

@@ -69,10 +69,16 @@ bool AdManager::ShowRewardedAd(std::function<void(int)> OnRewarded, int levelInd
 
 bool AdManager::ShowAd(std::string_view placement, AdsType type) {
   switch (type) {
-    case AdsType::NO_AD: return true;
-    case AdsType::BANNER: return false;
-    case AdsType::INTERSTITIAL: Mediation().ShowInterstitialAd(placement); return true;
-    case AdsType::VIDEO_REWARD: Mediation().ShowRewardedAd(placement); return true;
+    case AdsType::NO_AD:
+      return true;
+    case AdsType::BANNER:
+      return false;
+    case AdsType::INTERSTITIAL:
+      Mediation().ShowInterstitialAd(placement);
+      return true;
+    case AdsType::VIDEO_REWARD:
+      Mediation().ShowRewardedAd(placement);
+      return true;
   }
   return false;
 }
@@ -109,9 +115,8 @@ bool AdManager::HideBanner(std::string_view) {
 }
 
 void AdManager::SetShowInterBackupFromFirebase() {
-  _mustShowInterBackup = services::FirebaseService::Instance()
-                             .GetRemoteConfigByKey(AdsConfig::InterBackupRemoteConfigKey)
-                             .BooleanValue();
+  _mustShowInterBackup =
+      services::FirebaseService::Instance().GetRemoteConfigByKey(AdsConfig::InterBackupRemoteConfigKey).BooleanValue();
 }
 
 }  // namespace sdk

@@ -44,8 +44,8 @@ class AdManager : public engine::Behaviour, public services::IRemoteConfigListen
   bool ShowRewardedAd(std::function<void(int)> OnRewarded, int levelIndex, std::string_view placement);
   // NO_AD: true; BANNER: false, nothing shown; INTERSTITIAL, VIDEO_REWARD: shown, true.
   bool ShowAd(std::string_view placement, AdsType type);
-  bool ShowAd(std::string_view placement, AdsType type, std::function<void()> opened,
-              std::function<void()> closed, std::function<void()> clicked, std::function<void(int)> rewarded);
+  bool ShowAd(std::string_view placement, AdsType type, std::function<void()> opened, std::function<void()> closed,
+              std::function<void()> clicked, std::function<void(int)> rewarded);
   void RegisterInterstitialListener(std::function<void()> opened, std::function<void()> closed,
                                     std::function<void()> clicked, std::function<void(int)> rewarded);
 

@@ -1,6 +1,5 @@
 #include "sdk/ads/AppOpenAdManager.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "sdk/ads/AdsConfig.h"
@@ -8,10 +7,7 @@
 #include "sdk/analytics/AnalyticsService.h"
 
 namespace sdk {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::string AppOpenAdManager::UnitId() const {
   if (isEnableTest) return std::string(HouseAdNetwork::APP_OPEN_TEST_UNIT);
@@ -58,7 +54,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
   };
   ad->ImpressionRecorded += [] { engine::Log::Info("Recorded ad impression"); };
   ad->Paid += [](const AdValue& value) {
-    engine::Log::Info("Received paid event. (currency: " + value.currencyCode + ", value: " + engine::ShortestText(value.value));
+    engine::Log::Info("Received paid event. (currency: " + value.currencyCode +
+                      ", value: " + engine::ShortestText(value.value));
   };
   isFirstShow = true;
   ad->Show();

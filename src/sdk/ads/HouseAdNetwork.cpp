@@ -21,10 +21,14 @@ struct RevenueRange {
 
 RevenueRange RevenueOf(AdFormat format) {
   switch (format) {
-    case AdFormat::Interstitial: return {0.002f, 0.012f};
-    case AdFormat::RewardedVideo: return {0.008f, 0.030f};
-    case AdFormat::Banner: return {0.0002f, 0.0010f};
-    case AdFormat::AppOpen: return {0.003f, 0.015f};
+    case AdFormat::Interstitial:
+      return {0.002f, 0.012f};
+    case AdFormat::RewardedVideo:
+      return {0.008f, 0.030f};
+    case AdFormat::Banner:
+      return {0.0002f, 0.0010f};
+    case AdFormat::AppOpen:
+      return {0.003f, 0.015f};
   }
   return {0, 0};
 }
@@ -46,34 +50,56 @@ std::string EcpmToken(double revenue) {
 
 std::string_view ToString(AdFormat format) {
   switch (format) {
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::RewardedVideo: return "rewarded_video";
-    case AdFormat::Banner: return "banner";
-    case AdFormat::AppOpen: return "app_open";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::RewardedVideo:
+      return "rewarded_video";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::AppOpen:
+      return "app_open";
   }
   return "unknown";
 }
 
 std::string_view ToString(MediationEvent event) {
   switch (event) {
-    case MediationEvent::InitializationCompleted: return "InitializationCompleted";
-    case MediationEvent::BannerLoaded: return "BannerLoaded";
-    case MediationEvent::BannerLoadFailed: return "BannerLoadFailed";
-    case MediationEvent::InterstitialReady: return "InterstitialReady";
-    case MediationEvent::InterstitialLoadFailed: return "InterstitialLoadFailed";
-    case MediationEvent::InterstitialOpened: return "InterstitialOpened";
-    case MediationEvent::InterstitialShowSucceeded: return "InterstitialShowSucceeded";
-    case MediationEvent::InterstitialShowFailed: return "InterstitialShowFailed";
-    case MediationEvent::InterstitialClosed: return "InterstitialClosed";
-    case MediationEvent::RewardedVideoAvailabilityChanged: return "RewardedVideoAvailabilityChanged";
-    case MediationEvent::RewardedVideoOpened: return "RewardedVideoOpened";
-    case MediationEvent::RewardedVideoStarted: return "RewardedVideoStarted";
-    case MediationEvent::RewardedVideoEnded: return "RewardedVideoEnded";
-    case MediationEvent::RewardedVideoRewarded: return "RewardedVideoRewarded";
-    case MediationEvent::RewardedVideoShowFailed: return "RewardedVideoShowFailed";
-    case MediationEvent::RewardedVideoLoadFailed: return "RewardedVideoLoadFailed";
-    case MediationEvent::RewardedVideoClosed: return "RewardedVideoClosed";
-    case MediationEvent::ImpressionDataReady: return "ImpressionDataReady";
+    case MediationEvent::InitializationCompleted:
+      return "InitializationCompleted";
+    case MediationEvent::BannerLoaded:
+      return "BannerLoaded";
+    case MediationEvent::BannerLoadFailed:
+      return "BannerLoadFailed";
+    case MediationEvent::InterstitialReady:
+      return "InterstitialReady";
+    case MediationEvent::InterstitialLoadFailed:
+      return "InterstitialLoadFailed";
+    case MediationEvent::InterstitialOpened:
+      return "InterstitialOpened";
+    case MediationEvent::InterstitialShowSucceeded:
+      return "InterstitialShowSucceeded";
+    case MediationEvent::InterstitialShowFailed:
+      return "InterstitialShowFailed";
+    case MediationEvent::InterstitialClosed:
+      return "InterstitialClosed";
+    case MediationEvent::RewardedVideoAvailabilityChanged:
+      return "RewardedVideoAvailabilityChanged";
+    case MediationEvent::RewardedVideoOpened:
+      return "RewardedVideoOpened";
+    case MediationEvent::RewardedVideoStarted:
+      return "RewardedVideoStarted";
+    case MediationEvent::RewardedVideoEnded:
+      return "RewardedVideoEnded";
+    case MediationEvent::RewardedVideoRewarded:
+      return "RewardedVideoRewarded";
+    case MediationEvent::RewardedVideoShowFailed:
+      return "RewardedVideoShowFailed";
+    case MediationEvent::RewardedVideoLoadFailed:
+      return "RewardedVideoLoadFailed";
+    case MediationEvent::RewardedVideoClosed:
+      return "RewardedVideoClosed";
+    case MediationEvent::ImpressionDataReady:
+      return "ImpressionDataReady";
   }
   return "unknown";
 }
@@ -101,7 +127,10 @@ void HouseAdNetwork::ValidateIntegration() const {
   std::string units;
   for (AdFormat format : _units) units += (units.empty() ? "" : ", ") + std::string(ToString(format));
   engine::Log::Info("House ad network: app key \"" + _appKey + "\", ad units: " + (units.empty() ? "none" : units) +
-                    ", consent: " + (!_consent ? "not handed over" : *_consent ? "given" : "refused"));
+                    ", consent: " +
+                    (!_consent   ? "not handed over"
+                     : *_consent ? "given"
+                                 : "refused"));
   if (!_starting) engine::Log::Warning("House ad network: validated before Init");
   if (_starting && _appKey.empty()) engine::Log::Warning("House ad network: started without an app key");
   if (!_consent) engine::Log::Warning("House ad network: no consent was handed over");
@@ -114,20 +143,23 @@ void HouseAdNetwork::SetApplicationPaused(bool paused) {
 }
 
 void HouseAdNetwork::LoadInterstitial() {
-  Load(_interstitial, AdFormat::Interstitial, _settings.interstitial,
-       [this] { Raise({.event = MediationEvent::InterstitialReady}); }, MediationEvent::InterstitialLoadFailed);
+  Load(
+      _interstitial, AdFormat::Interstitial, _settings.interstitial,
+      [this] { Raise({.event = MediationEvent::InterstitialReady}); }, MediationEvent::InterstitialLoadFailed);
 }
 
 void HouseAdNetwork::LoadRewardedVideo() {
-  Load(_rewardedVideo, AdFormat::RewardedVideo, _settings.rewardedVideo,
-       [this] { Raise({.event = MediationEvent::RewardedVideoAvailabilityChanged, .available = true}); },
-       MediationEvent::RewardedVideoLoadFailed);
+  Load(
+      _rewardedVideo, AdFormat::RewardedVideo, _settings.rewardedVideo,
+      [this] { Raise({.event = MediationEvent::RewardedVideoAvailabilityChanged, .available = true}); },
+      MediationEvent::RewardedVideoLoadFailed);
 }
 
 void HouseAdNetwork::LoadBanner(BannerPosition position) {
   _bannerPosition = position;
-  Load(_banner, AdFormat::Banner, _settings.banner, [this] { Raise({.event = MediationEvent::BannerLoaded}); },
-       MediationEvent::BannerLoadFailed);
+  Load(
+      _banner, AdFormat::Banner, _settings.banner, [this] { Raise({.event = MediationEvent::BannerLoaded}); },
+      MediationEvent::BannerLoadFailed);
 }
 
 void HouseAdNetwork::Load(Unit& unit, AdFormat format, const HouseAdSettings::Unit& settings,
@@ -200,8 +232,7 @@ void HouseAdNetwork::InitAppOpen(std::function<void()> onInitialised) {
 
 void HouseAdNetwork::LoadAppOpenAd(std::string adUnit, AppOpenLoadCallback onLoaded) {
   Post(_settings.appOpen.loadDelay, [this, adUnit = std::move(adUnit), onLoaded = std::move(onLoaded)] {
-    if (!_appOpenInitialised)
-      return onLoaded(nullptr, {AdError::NOT_INITIALISED, "the app-open ads were not started"});
+    if (!_appOpenInitialised) return onLoaded(nullptr, {AdError::NOT_INITIALISED, "the app-open ads were not started"});
     if (!Draws(adUnit == APP_OPEN_TEST_UNIT ? 1.0 : _settings.appOpen.fillRate))
       return onLoaded(nullptr, {AdError::NO_FILL, "no ad for this request"});
     auto ad = std::make_shared<AppOpenAd>(adUnit);
@@ -254,13 +285,18 @@ void HouseAdNetwork::EndShownAd(bool pay) {
   const OnScreenAd ad = *std::exchange(_shown, std::nullopt);
   const std::shared_ptr<AppOpenAd> appOpen = std::exchange(_shownAppOpen, nullptr);
   switch (ad.format) {
-    case AdFormat::Interstitial: Raise({.event = MediationEvent::InterstitialClosed, .placement = ad.placement}); break;
+    case AdFormat::Interstitial:
+      Raise({.event = MediationEvent::InterstitialClosed, .placement = ad.placement});
+      break;
     case AdFormat::RewardedVideo:
       if (pay && ad.watchedToEnd) Raise({.event = MediationEvent::RewardedVideoRewarded, .placement = ad.placement});
       Raise({.event = MediationEvent::RewardedVideoClosed, .placement = ad.placement});
       break;
-    case AdFormat::AppOpen: appOpen->Dismissed.Invoke(); break;
-    case AdFormat::Banner: break;
+    case AdFormat::AppOpen:
+      appOpen->Dismissed.Invoke();
+      break;
+    case AdFormat::Banner:
+      break;
   }
 }
 

@@ -27,13 +27,15 @@ void IronSourceManager::OnEnable() {
 }
 
 void IronSourceManager::OnDisable() {
-  if (auto* network = engine::Runtime::Current().FindSubsystem<HouseAdNetwork>()) network->Notices().Unsubscribe(_notices);
+  if (auto* network = engine::Runtime::Current().FindSubsystem<HouseAdNetwork>())
+    network->Notices().Unsubscribe(_notices);
   _notices = 0;
 }
 
 void IronSourceManager::Init() {
   HouseAdNetwork& network = HouseAdNetwork::Get();
-  network.SetConsent(engine::Prefs::GetInt(AdsConfig::CONSENT_KEY, AdsConfig::CONSENT_AGREED) == AdsConfig::CONSENT_AGREED);
+  network.SetConsent(engine::Prefs::GetInt(AdsConfig::CONSENT_KEY, AdsConfig::CONSENT_AGREED) ==
+                     AdsConfig::CONSENT_AGREED);
   network.Init(appKey, {AdFormat::RewardedVideo, AdFormat::Interstitial, AdFormat::Banner});
 }
 
@@ -51,11 +53,17 @@ void IronSourceManager::OnNotice(const MediationNotice& notice) {
       StopRoutine(_bannerRetry);
       ShowBanner();
       break;
-    case MediationEvent::BannerLoadFailed: RetryBanner(); break;
-    case MediationEvent::InterstitialReady: engine::Log::Info("LOAD INTER DONE!"); break;
+    case MediationEvent::BannerLoadFailed:
+      RetryBanner();
+      break;
+    case MediationEvent::InterstitialReady:
+      engine::Log::Info("LOAD INTER DONE!");
+      break;
     case MediationEvent::InterstitialLoadFailed:
     case MediationEvent::InterstitialShowFailed:
-    case MediationEvent::InterstitialClosed: LoadInterstitialAd(); break;
+    case MediationEvent::InterstitialClosed:
+      LoadInterstitialAd();
+      break;
     case MediationEvent::RewardedVideoAvailabilityChanged:
       engine::Log::Info(notice.available ? "LOAD REWARD DONE!" : "reward Loading...");
       break;
@@ -67,14 +75,17 @@ void IronSourceManager::OnNotice(const MediationNotice& notice) {
       if (!IsLoadRewardedAd()) LoadRewardedAd();
       break;
     case MediationEvent::RewardedVideoLoadFailed:
-    case MediationEvent::RewardedVideoClosed: LoadRewardedAd(); break;
+    case MediationEvent::RewardedVideoClosed:
+      LoadRewardedAd();
+      break;
     case MediationEvent::ImpressionDataReady:
       if (!notice.impression->adNetwork.empty()) {
         AnalyticsRevenueAds::SendEventRealtime(*notice.impression);
         AnalyticsRevenueAds::SendEventAF(*notice.impression);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -96,7 +107,9 @@ engine::Routine IronSourceManager::LoadBannerLater() {
 
 bool IronSourceManager::IsLoadInterstitialAd() { return HouseAdNetwork::Get().IsInterstitialReady(); }
 void IronSourceManager::LoadInterstitialAd() { HouseAdNetwork::Get().LoadInterstitial(); }
-void IronSourceManager::ShowInterstitialAd(std::string_view placement) { HouseAdNetwork::Get().ShowInterstitial(placement); }
+void IronSourceManager::ShowInterstitialAd(std::string_view placement) {
+  HouseAdNetwork::Get().ShowInterstitial(placement);
+}
 
 bool IronSourceManager::IsLoadRewardedAd() { return HouseAdNetwork::Get().IsRewardedVideoAvailable(); }
 
@@ -105,7 +118,9 @@ void IronSourceManager::LoadRewardedAd() {
   HouseAdNetwork::Get().LoadRewardedVideo();
 }
 
-void IronSourceManager::ShowRewardedAd(std::string_view placement) { HouseAdNetwork::Get().ShowRewardedVideo(placement); }
+void IronSourceManager::ShowRewardedAd(std::string_view placement) {
+  HouseAdNetwork::Get().ShowRewardedVideo(placement);
+}
 
 void IronSourceManager::HideBanner() { HouseAdNetwork::Get().HideBanner(); }
 

@@ -15,11 +15,11 @@ std::string_view ToString(AdFormat format);
 
 struct AdError {
   // The network's error codes.
-  static constexpr int NO_FILL = 1;           // no ad for this request
-  static constexpr int NOT_INITIALISED = 2;   // the network was not started with this ad unit
-  static constexpr int NOT_LOADED = 3;        // show without a loaded ad
-  static constexpr int AD_ON_SCREEN = 4;      // another ad is on screen
-  static constexpr int EXPIRED = 5;           // the ad was dropped or has been shown already
+  static constexpr int NO_FILL = 1;          // no ad for this request
+  static constexpr int NOT_INITIALISED = 2;  // the network was not started with this ad unit
+  static constexpr int NOT_LOADED = 3;       // show without a loaded ad
+  static constexpr int AD_ON_SCREEN = 4;     // another ad is on screen
+  static constexpr int EXPIRED = 5;          // the ad was dropped or has been shown already
 
   int code = 0;
   std::string description;

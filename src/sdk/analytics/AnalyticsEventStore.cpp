@@ -77,9 +77,8 @@ bool AnalyticsEventStore::Open(const std::filesystem::path& dataDirectory) {
   if (sqlite3_errcode(database->db) != SQLITE_OK ||
       sqlite3_exec(database->db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_exec(database->db, "INSERT INTO runs DEFAULT VALUES", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v3(database->db,
-                         "INSERT INTO events (run, time, sink, name, params) VALUES (?1, ?2, ?3, ?4, ?5)", -1,
-                         SQLITE_PREPARE_PERSISTENT, &insert, nullptr) != SQLITE_OK) {
+      sqlite3_prepare_v3(database->db, "INSERT INTO events (run, time, sink, name, params) VALUES (?1, ?2, ?3, ?4, ?5)",
+                         -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr) != SQLITE_OK) {
     Drop(database->Error());
     return false;
   }
@@ -93,7 +92,8 @@ bool AnalyticsEventStore::Open(const std::filesystem::path& dataDirectory) {
   return _database != nullptr;
 }
 
-void AnalyticsEventStore::Record(EventSink sink, std::string_view name, std::span<const AnalyticsParameter> parameters) {
+void AnalyticsEventStore::Record(EventSink sink, std::string_view name,
+                                 std::span<const AnalyticsParameter> parameters) {
   if (_dropping) return;
   StoredEvent event{_run, _runtime.time(), sink, std::string(name), ToJson(parameters)};
   if (_database)

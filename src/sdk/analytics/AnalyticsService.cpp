@@ -12,8 +12,9 @@ namespace sdk {
 namespace {
 
 void LogAdShow(std::string_view event, int levelIndex, std::string_view placement) {
-  const std::array<AnalyticsParameter, 2> attribution{{{std::string(AnalyticParamKey::LEVEL), std::to_string(levelIndex)},
-                                                      {std::string(AnalyticParamKey::PLACEMENT), std::string(placement)}}};
+  const std::array<AnalyticsParameter, 2> attribution{
+      {{std::string(AnalyticParamKey::LEVEL), std::to_string(levelIndex)},
+       {std::string(AnalyticParamKey::PLACEMENT), std::string(placement)}}};
   AnalyticsEventStore::Get().Record(EventSink::Attribution, event, attribution);
   const std::array<LogParameter, 2> parameters{LogParameter(AnalyticParamKey::LEVEL, std::int64_t{levelIndex}),
                                                LogParameter(AnalyticParamKey::PLACEMENT, placement)};

@@ -30,10 +30,12 @@ void FirebaseLogServer::LogEvent(std::string_view name, std::span<const LogParam
 }
 
 void FirebaseLogServer::LogEvent(std::string_view name, std::string_view parameterName, std::int32_t parameterValue) {
-  if (IsConnected()) Send(name, std::vector<AnalyticsParameter>{{std::string(parameterName), std::int64_t{parameterValue}}});
+  if (IsConnected())
+    Send(name, std::vector<AnalyticsParameter>{{std::string(parameterName), std::int64_t{parameterValue}}});
 }
 
-void FirebaseLogServer::LogEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) {
+void FirebaseLogServer::LogEvent(std::string_view name, std::string_view parameterName,
+                                 std::string_view parameterValue) {
   if (IsConnected())
     Send(name, std::vector<AnalyticsParameter>{{std::string(parameterName), std::string(parameterValue)}});
 }

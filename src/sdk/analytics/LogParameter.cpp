@@ -15,18 +15,24 @@ LogParameter::LogParameter(std::string_view name, double value)
 
 AnalyticsParameter LogParameter::GetFirebaseParameter() const {
   switch (_type) {
-    case LogType::Long: return {_parameterName, _longValue};
-    case LogType::String: return {_parameterName, _stringValue};
-    case LogType::Double: return {_parameterName, _doubleValue};
+    case LogType::Long:
+      return {_parameterName, _longValue};
+    case LogType::String:
+      return {_parameterName, _stringValue};
+    case LogType::Double:
+      return {_parameterName, _doubleValue};
   }
   throw std::logic_error("LogParameter '" + _parameterName + "' has an unknown type");
 }
 
 std::string LogParameter::ToString() const {
   switch (_type) {
-    case LogType::Long: return _parameterName + " Long " + std::to_string(_longValue);
-    case LogType::String: return _parameterName + " String " + _stringValue;
-    case LogType::Double: return _parameterName + " Double " + engine::ShortestText(_doubleValue);
+    case LogType::Long:
+      return _parameterName + " Long " + std::to_string(_longValue);
+    case LogType::String:
+      return _parameterName + " String " + _stringValue;
+    case LogType::Double:
+      return _parameterName + " Double " + engine::ShortestText(_doubleValue);
   }
   throw std::logic_error("LogParameter '" + _parameterName + "' has an unknown type");
 }

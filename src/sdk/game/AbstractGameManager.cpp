@@ -22,7 +22,8 @@ void AbstractGameManager::OnAwake() {
   using S = GameState;
   using T = GameTrigger;
   machine.Configure(S::Init).OnActivate([this] { OnGameInit(); }).Permit(T::InitToLobby, S::Lobby);
-  for (S screen : {S::LobbyHome, S::Shopping, S::SelectingMap, S::LobbySettings}) machine.Configure(screen).SubstateOf(S::Lobby);
+  for (S screen : {S::LobbyHome, S::Shopping, S::SelectingMap, S::LobbySettings})
+    machine.Configure(screen).SubstateOf(S::Lobby);
   machine.Configure(S::Lobby).InitialTransition(S::LobbyHome);
   machine.Configure(S::LobbyHome)
       .Permit(T::GoSettings, S::LobbySettings)

@@ -5,10 +5,15 @@
 namespace sdk {
 namespace {
 
-constexpr std::array<std::string_view, 17> kStates{
-    "Init",         "Lobby",  "LobbyHome",      "LobbySettings", "Shopping",  "SelectingMap",
-    "Playing",      "PlayingHunter", "PlayingRunner", "PlayingColorRunner", "Pausing", "InGameSettings",
-    "Equipping",    "Rewarding", "End",         "Won",           "Lost"};
+constexpr std::array<std::string_view, 17> kStates{"Init",          "Lobby",
+                                                   "LobbyHome",     "LobbySettings",
+                                                   "Shopping",      "SelectingMap",
+                                                   "Playing",       "PlayingHunter",
+                                                   "PlayingRunner", "PlayingColorRunner",
+                                                   "Pausing",       "InGameSettings",
+                                                   "Equipping",     "Rewarding",
+                                                   "End",           "Won",
+                                                   "Lost"};
 constexpr std::array<std::string_view, 15> kTriggers{
     "InitToLobby", "BackToLobbyHome", "Play", "PlayRunner", "PlayHunter", "PlayColorRunner", "GoShopping", "SelectMap",
     "Pause",       "UnPause",         "Win",  "Lose",       "Restart",    "LoadGameRound",   "GoSettings"};

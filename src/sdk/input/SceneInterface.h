@@ -14,8 +14,8 @@ class SceneInterface {
   // The first active implementer, or nullptr.
   I* Get() {
     if (m_owner) return m_interface;
-    const auto found = engine::FindComponents(
-        [](const engine::Component& c) { return dynamic_cast<const I*>(&c) != nullptr; }, true);
+    const auto found =
+        engine::FindComponents([](const engine::Component& c) { return dynamic_cast<const I*>(&c) != nullptr; }, true);
     m_owner = found.empty() ? nullptr : found.front();
     m_interface = found.empty() ? nullptr : dynamic_cast<I*>(found.front());
     return m_interface;

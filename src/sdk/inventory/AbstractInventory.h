@@ -68,7 +68,8 @@ class AbstractInventory {
   // as they are (callers Deactivate first).
   virtual void Activate(int32_t itemId) {
     T* item = Find(itemId);
-    if (!item) throw std::logic_error("inventory " + ActivatedItemKey() + " has no item with id " + std::to_string(itemId));
+    if (!item)
+      throw std::logic_error("inventory " + ActivatedItemKey() + " has no item with id " + std::to_string(itemId));
     AbstractItem::Save(ActivatedItemKey(), item->Id());
     item->isActivated = true;
   }

@@ -11,7 +11,9 @@ void AbstractItem::Owned() {
 
 void AbstractItem::LoadPlayerPrefs(std::string_view) { isOwned = engine::Prefs::HasKey(ownedItemKey()); }
 
-void AbstractItem::Save(std::string_view keyPrefix) { engine::Prefs::SetInt(std::string(keyPrefix) + std::to_string(Id()), 1); }
+void AbstractItem::Save(std::string_view keyPrefix) {
+  engine::Prefs::SetInt(std::string(keyPrefix) + std::to_string(Id()), 1);
+}
 
 void AbstractItem::Save(std::string_view key, int32_t id) { engine::Prefs::SetInt(key, id); }
 

@@ -9,7 +9,8 @@
 
 namespace sdk {
 
-Account::Account(sdk::Currency currency, float value) : Currency(currency), m_name("Account" + std::string(ToString(currency))) {
+Account::Account(sdk::Currency currency, float value)
+    : Currency(currency), m_name("Account" + std::string(ToString(currency))) {
   Amount.SetValue(value);
 }
 
@@ -27,7 +28,9 @@ bool Account::Credit(float reducingValue) {
   return true;
 }
 
-void Account::Save(std::string_view keyPrefix) { engine::Prefs::SetFloat(std::string(keyPrefix) + m_name, Amount.Value()); }
+void Account::Save(std::string_view keyPrefix) {
+  engine::Prefs::SetFloat(std::string(keyPrefix) + m_name, Amount.Value());
+}
 
 void Account::LoadPlayerPrefs(std::string_view keyPrefix) {
   const std::string key = std::string(keyPrefix) + m_name;

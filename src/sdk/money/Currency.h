@@ -5,7 +5,16 @@
 
 namespace sdk {
 
-enum class Currency { Coin = 0, Diamond = 1, Ads = 2, Winpoint = 3, RunnerRoundIndex = 4, HunterRoundIndex = 5, ColorWinPoint = 6, ColorRunnerRoundIndex = 7 };
+enum class Currency {
+  Coin = 0,
+  Diamond = 1,
+  Ads = 2,
+  Winpoint = 3,
+  RunnerRoundIndex = 4,
+  HunterRoundIndex = 5,
+  ColorWinPoint = 6,
+  ColorRunnerRoundIndex = 7
+};
 
 std::string_view ToString(Currency currency);
 std::optional<Currency> CurrencyFromString(std::string_view name);

@@ -6,8 +6,8 @@
 namespace sdk {
 
 Wallet::Wallet() {
-  for (sdk::Currency currency : {Currency::Coin, Currency::Winpoint, Currency::RunnerRoundIndex, Currency::HunterRoundIndex,
-                                 Currency::ColorRunnerRoundIndex, Currency::ColorWinPoint})
+  for (sdk::Currency currency : {Currency::Coin, Currency::Winpoint, Currency::RunnerRoundIndex,
+                                 Currency::HunterRoundIndex, Currency::ColorRunnerRoundIndex, Currency::ColorWinPoint})
     Accounts.push_back(std::make_unique<Account>(currency));
   Load();
 }

@@ -106,9 +106,7 @@ void AudioManager::PlaySound(std::string_view soundName) {
   if (engine::AudioSource* source = FindSource(soundName)) source->Play();
 }
 
-void PlaySound(std::string_view soundName) {
-  AudioManager::Instance().PlaySound(soundName);
-}
+void PlaySound(std::string_view soundName) { AudioManager::Instance().PlaySound(soundName); }
 
 void AudioManager::StopSound(std::string_view soundName) {
   if (engine::AudioSource* source = FindSource(soundName)) source->Stop();

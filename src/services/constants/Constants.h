@@ -52,9 +52,9 @@ struct Constants {
   static constexpr std::string_view DOOR_SOUND = "DoorFX";
   // Every sound name above, in the order the audio manager creates its sources.
   static constexpr std::string_view SOUND_NAMES[] = {
-      BUY_SOUND,       SELECT_SOUND,     ROUND_WIN_SOUND, ROUND_LOSE_SOUND, COIN_COLLECT_SOUND, RUNNER_WIN_SOUND,
-      HUNTER_WIN_SOUND, FOOTSTEP_SOUND,  TRANSFORM_SOUND, GET_CAUGHT_SOUND, JUMP_SOUND,         BITE_SOUND,
-      SCAN_SOUND,      THROWING_SOUND,   HUNTER_HAMMER_ATTACK, DOOR_SOUND};
+      BUY_SOUND,        SELECT_SOUND,   ROUND_WIN_SOUND,      ROUND_LOSE_SOUND, COIN_COLLECT_SOUND, RUNNER_WIN_SOUND,
+      HUNTER_WIN_SOUND, FOOTSTEP_SOUND, TRANSFORM_SOUND,      GET_CAUGHT_SOUND, JUMP_SOUND,         BITE_SOUND,
+      SCAN_SOUND,       THROWING_SOUND, HUNTER_HAMMER_ATTACK, DOOR_SOUND};
 
   static constexpr std::string_view FREE_PRICE_TEXT = "FREE";
 

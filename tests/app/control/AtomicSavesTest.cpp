@@ -30,17 +30,21 @@ struct AtomicSaves : testing::Test {
 
   void ToTheLobby(const char* prefsLine) {
     Play({R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
-          R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})", R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})",
+          R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+          R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})",
           R"({"cmd":"tap","path":"LobbyHomeUIScene/HowToPlayPanel/Card/GotItButton"})", R"({"cmd":"frames","count":1})",
-          R"({"cmd":"prefs","op":"set","key":"IsTutorialDone","type":"int","value":1})", prefsLine, R"({"cmd":"restart"})",
-          R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"});
+          R"({"cmd":"prefs","op":"set","key":"IsTutorialDone","type":"int","value":1})", prefsLine,
+          R"({"cmd":"restart"})", R"({"cmd":"ads","fill":false})",
+          R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"});
   }
 
   void WinARound() {
     Play({R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Game"})",
-          R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":9})", R"({"cmd":"fire","machine":"round","trigger":"StartRun"})",
+          R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":9})",
+          R"({"cmd":"fire","machine":"round","trigger":"StartRun"})",
           R"({"cmd":"fire","machine":"round","trigger":"StartHideAndSeek"})",
-          R"({"cmd":"wait","for":{"log":"Hunter move skill!"},"timeout":5})", R"({"cmd":"fire","machine":"round","trigger":"End"})",
+          R"({"cmd":"wait","for":{"log":"Hunter move skill!"},"timeout":5})",
+          R"({"cmd":"fire","machine":"round","trigger":"End"})",
           R"({"cmd":"wait","for":{"game":"Won"},"timeout":10})"});
   }
 
@@ -75,15 +79,17 @@ struct AtomicSaves : testing::Test {
 
 TEST_F(AtomicSaves, APurchaseIsPaidAndOwnedInOneWrite) {
   ToTheLobby(R"({"cmd":"prefs","op":"set","key":"AccountCoin","type":"float","value":600})");
-  Play({R"({"cmd":"frames","count":2})", R"({"cmd":"pointer","action":"down","x":800,"y":1180})", R"({"cmd":"frames","count":1})",
-        R"({"cmd":"pointer","action":"move","x":600,"y":1180})", R"({"cmd":"frames","count":1})",
-        R"({"cmd":"pointer","action":"move","x":400,"y":1180})", R"({"cmd":"frames","count":1})",
-        R"({"cmd":"pointer","action":"up","x":400,"y":1180})", R"({"cmd":"advance","seconds":1})"});
-  ASSERT_EQ(server.HandleLine(R"({"cmd":"find","path":"LobbyHomeUIScene/LobbyHomePanel/NamePlate/NameOfCharacterCard"})")["text"],
+  Play({R"({"cmd":"frames","count":2})", R"({"cmd":"pointer","action":"down","x":800,"y":1180})",
+        R"({"cmd":"frames","count":1})", R"({"cmd":"pointer","action":"move","x":600,"y":1180})",
+        R"({"cmd":"frames","count":1})", R"({"cmd":"pointer","action":"move","x":400,"y":1180})",
+        R"({"cmd":"frames","count":1})", R"({"cmd":"pointer","action":"up","x":400,"y":1180})",
+        R"({"cmd":"advance","seconds":1})"});
+  ASSERT_EQ(server.HandleLine(
+                R"({"cmd":"find","path":"LobbyHomeUIScene/LobbyHomePanel/NamePlate/NameOfCharacterCard"})")["text"],
             "Ninja");
   const auto [owned, collected] = NinjaKeys();
-  KilledAfterWriting("AccountCoin",
-                     {R"({"cmd":"tap","path":"LobbyHomeUIScene/LobbyHomePanel/BuyButton"})", R"({"cmd":"frames","count":1})"});
+  KilledAfterWriting("AccountCoin", {R"({"cmd":"tap","path":"LobbyHomeUIScene/LobbyHomePanel/BuyButton"})",
+                                     R"({"cmd":"frames","count":1})"});
   EXPECT_EQ(engine::Prefs::GetFloat("AccountCoin"), 600) << "not paid";
   EXPECT_FALSE(engine::Prefs::HasKey(owned)) << "and not owned";
 }
@@ -93,8 +99,9 @@ TEST_F(AtomicSaves, ARoomUnlockSpendsThePointsAndActivatesTheRoomInOneWrite) {
   WinARound();
   ASSERT_EQ(engine::Prefs::GetFloat("AccountWinpoint"), 4);
   const int room = engine::Prefs::GetInt("ActivatedRoom", -1);
-  KilledAfterWriting("AccountWinpoint",
-                     {R"({"cmd":"wait","for":{"active":"GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel"},"timeout":2})"});
+  KilledAfterWriting(
+      "AccountWinpoint",
+      {R"({"cmd":"wait","for":{"active":"GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel"},"timeout":2})"});
   EXPECT_EQ(engine::Prefs::GetFloat("AccountWinpoint"), 4) << "the points are not spent";
   EXPECT_EQ(engine::Prefs::GetInt("ActivatedRoom", -1), room) << "and the room is not unlocked";
 }
@@ -104,7 +111,8 @@ TEST_F(AtomicSaves, ASkinClaimedWithAVideoIsOwnedAndCollectedInOneWrite) {
   WinARound();
   Play({R"({"cmd":"ads","fill":true})",
         R"({"cmd":"wait","for":{"active":"GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel"},"timeout":2})",
-        R"({"cmd":"advance","seconds":0.5})", R"({"cmd":"tap","path":"GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/SkinClaimButton"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"tap","path":"GameRoundRunnerUIScene/WinPanel/ClaimRewardPanel/CardPanel/SkinClaimButton"})",
         R"({"cmd":"frames","count":1})"});
   const auto [owned, collected] = NinjaKeys();
   KilledAfterWriting(owned, {R"({"cmd":"ads","finish":"reward"})", R"({"cmd":"frames","count":1})"});

@@ -47,7 +47,8 @@ TEST_F(Control, MalformedLinesAreRefusedWithAReason) {
 // nothing runs for a command that is refused.
 TEST_F(Control, HostileLinesAreRefusedAndTheGameGoesOn) {
   std::string deepExpect = R"({"cmd":"state"})";
-  for (int i = 0; i < 20; ++i) deepExpect = R"({"cmd":"expect","that":)" + deepExpect + R"(,"path":"ok","equals":true})";
+  for (int i = 0; i < 20; ++i)
+    deepExpect = R"({"cmd":"expect","that":)" + deepExpect + R"(,"path":"ok","equals":true})";
   const std::pair<std::string, const char*> cases[] = {
       {"{\"cmd\":\"\xff\xfe\"}", "the line is not JSON"},
       {"\xc3(", "the line is not JSON"},
@@ -78,9 +79,10 @@ TEST_F(Control, HostileLinesAreRefusedAndTheGameGoesOn) {
 }
 
 TEST_F(Control, ARoundInAnUnknownSceneIsRefused) {
-  for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
-                           R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
-                           R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"})
+  for (const char* line :
+       {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
+        R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+        R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"})
     ASSERT_TRUE(Run(line)["ok"].get<bool>()) << line;
   const auto answer = Run(R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Nowhere"})");
   EXPECT_FALSE(answer["ok"].get<bool>());
@@ -105,11 +107,12 @@ class FaultyProp : public engine::Behaviour {
 TEST_F(Control, AFaultDuringARoundEndsItBackToTheLobby) {
   test::ExpectLoggedError("the prop's animator has no state \"Wobble\"");
   test::ExpectLoggedError("the round stopped on a fault");
-  for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
-                           R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
-                           R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})",
-                           R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Game"})",
-                           R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":9})"})
+  for (const char* line :
+       {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
+        R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+        R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})",
+        R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"Game"})",
+        R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":9})"})
     ASSERT_TRUE(Run(line)["ok"].get<bool>()) << line;
   engine::GameObject::Create("FaultyProp").AddComponent<FaultyProp>();
   const auto faulty = Run(R"({"cmd":"frames","count":1})");
@@ -124,7 +127,8 @@ TEST_F(Control, ClockAdvancesByWholeFramesAndWaitChecksFirst) {
   EXPECT_EQ(Run(R"({"cmd":"advance","seconds":0.5})")["frame"], 30);
   EXPECT_EQ(Run(R"({"cmd":"advance","seconds":0})")["frame"], 30);
   EXPECT_EQ(Run(R"({"cmd":"frames","count":3})")["frame"], 33);
-  EXPECT_EQ(Run(R"({"cmd":"wait","for":{"scene":"LoadingScene"},"timeout":5})")["frame"], 33) << "already holds: no frame";
+  EXPECT_EQ(Run(R"({"cmd":"wait","for":{"scene":"LoadingScene"},"timeout":5})")["frame"], 33)
+      << "already holds: no frame";
   const auto timedOut = Run(R"({"cmd":"wait","for":{"scene":"Nowhere"},"timeout":0.1})");
   EXPECT_FALSE(timedOut["ok"].get<bool>());
   EXPECT_EQ(timedOut["observed"], "LoadingScene");
@@ -132,8 +136,10 @@ TEST_F(Control, ClockAdvancesByWholeFramesAndWaitChecksFirst) {
 }
 
 TEST_F(Control, ExpectReadsDottedPathsWithListIndices) {
-  EXPECT_TRUE(Run(R"({"cmd":"expect","that":{"cmd":"state"},"path":"ads.loaded.banner","equals":false})")["ok"].get<bool>());
-  EXPECT_TRUE(Run(R"({"cmd":"expect","that":{"cmd":"advance","seconds":0.1},"path":"time","equals":0.1})")["ok"].get<bool>())
+  EXPECT_TRUE(
+      Run(R"({"cmd":"expect","that":{"cmd":"state"},"path":"ads.loaded.banner","equals":false})")["ok"].get<bool>());
+  EXPECT_TRUE(
+      Run(R"({"cmd":"expect","that":{"cmd":"advance","seconds":0.1},"path":"time","equals":0.1})")["ok"].get<bool>())
       << "numbers compare within 1e-6";
   EXPECT_TRUE(Run(R"({"cmd":"expect","that":{"cmd":"frames","count":1},"path":"frame","equals":7})")["ok"].get<bool>());
   const auto wrong = Run(R"({"cmd":"expect","that":{"cmd":"state"},"path":"scene","equals":"LobbyScene"})");
@@ -141,15 +147,17 @@ TEST_F(Control, ExpectReadsDottedPathsWithListIndices) {
   EXPECT_EQ(wrong["found"], "LoadingScene");
   EXPECT_FALSE(Run(R"({"cmd":"expect","that":{"cmd":"state"},"path":"wallet.Coin.0","equals":1})")["ok"].get<bool>());
   Run(R"({"cmd":"frames","count":1})");  // the popup shows on the first frame
-  EXPECT_TRUE(Run(R"({"cmd":"expect","that":{"cmd":"buttons"},"path":"buttons.1.text","equals":"No, thanks"})")["ok"].get<bool>());
+  EXPECT_TRUE(Run(R"({"cmd":"expect","that":{"cmd":"buttons"},"path":"buttons.1.text","equals":"No, thanks"})")["ok"]
+                  .get<bool>());
 }
 
 // Headless, the mix is made all the same: the lobby tune is heard in the
 // silent device, and a slider's value is the gainDb the audio command reports.
 TEST_F(Control, AudioReportsWhatTheHeadlessMixHolds) {
-  for (const char* line : {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
-                           R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
-                           R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"})
+  for (const char* line :
+       {R"({"cmd":"ads","fill":false})", R"({"cmd":"wait","for":{"active":"PopupGDPR"},"timeout":1})",
+        R"({"cmd":"tap","path":"PopupGDPR/Panel/BtnAgree"})",
+        R"({"cmd":"wait","for":{"game":"LobbyHome"},"timeout":10})"})
     ASSERT_TRUE(Run(line)["ok"].get<bool>()) << line;
   auto& mixer = game.runtime().Subsystem<engine::AudioMixer>();
   const auto* device = dynamic_cast<const engine::SilentAudioDevice*>(mixer.device());

@@ -51,7 +51,8 @@ TEST_F(SaveProblem, ThePlayerIsToldOnceAndProgressIsSavedWhenSpaceComesBack) {
 
   FillTheDisk();
   const std::string diary(256 * 1024, 'x');
-  ASSERT_TRUE(Run(R"({"cmd":"prefs","op":"set","key":"Diary","type":"string","value":")" + diary + "\"}")["ok"].get<bool>());
+  ASSERT_TRUE(
+      Run(R"({"cmd":"prefs","op":"set","key":"Diary","type":"string","value":")" + diary + "\"}")["ok"].get<bool>());
   Run(R"({"cmd":"frames","count":1})");
   EXPECT_TRUE(BannerShown());
   const auto text = Run(R"({"cmd":"find","path":"SaveProblemNotice/Banner/Text"})")["text"].get<std::string>();

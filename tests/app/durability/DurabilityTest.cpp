@@ -50,8 +50,8 @@ class GameProcess {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     const std::string data = dataDir.string(), seedText = std::to_string(seed);
-    const char* argv[] = {HIDEAWAY_EXECUTABLE, "--headless", "--control", "--data-dir", data.c_str(), "--seed",
-                          seedText.c_str(), nullptr};
+    const char* argv[] = {HIDEAWAY_EXECUTABLE, "--headless", "--control",      "--data-dir",
+                          data.c_str(),        "--seed",     seedText.c_str(), nullptr};
     if (posix_spawn(&m_pid, HIDEAWAY_EXECUTABLE, &actions, nullptr, const_cast<char**>(argv), environ) != 0)
       throw std::runtime_error("cannot start " HIDEAWAY_EXECUTABLE);
     posix_spawn_file_actions_destroy(&actions);
@@ -146,12 +146,13 @@ bool Matches(const Progress& expected, const Progress& before, const Progress& a
   // No colour room is activated until the first colour round takes one.
   const bool colorRoomFits = (before.colorRoom == "null" && expected.colorRoomUnlocks == 0) ||
                              roomFits(before.colorRoom, after.colorRoom, expected.colorRoomUnlocks);
-  const bool hunterSkinsFit = before.hunterSkins.is_null() || after.hunterSkins.is_null() ||
-                              before.hunterSkins == after.hunterSkins;
-  return expected.coins == after.coins && expected.points == after.points && expected.colorPoints == after.colorPoints &&
-         expected.runnerIndex == after.runnerIndex && expected.hunterIndex == after.hunterIndex &&
-         expected.colorIndex == after.colorIndex && expected.runnerSkins == after.runnerSkins &&
-         expected.colorTutorialDone == after.colorTutorialDone && expected.colorModeUnlocked == after.colorModeUnlocked &&
+  const bool hunterSkinsFit =
+      before.hunterSkins.is_null() || after.hunterSkins.is_null() || before.hunterSkins == after.hunterSkins;
+  return expected.coins == after.coins && expected.points == after.points &&
+         expected.colorPoints == after.colorPoints && expected.runnerIndex == after.runnerIndex &&
+         expected.hunterIndex == after.hunterIndex && expected.colorIndex == after.colorIndex &&
+         expected.runnerSkins == after.runnerSkins && expected.colorTutorialDone == after.colorTutorialDone &&
+         expected.colorModeUnlocked == after.colorModeUnlocked &&
          roomFits(before.room, after.room, expected.roomUnlocks) && colorRoomFits && hunterSkinsFit;
 }
 
@@ -270,8 +271,8 @@ bool Ok(const Json& answer) { return answer.is_object() && answer.value("ok", fa
 
 struct Mode {
   const char* name;
-  const char* playing;  // the game state while its round runs
-  const char* table;    // its round table in content/settings/rounds
+  const char* playing;   // the game state while its round runs
+  const char* table;     // its round table in content/settings/rounds
   int roundIndexOffset;  // the index wraps after ten rounds a table entry, plus this
   std::vector<Progress> (*writes)(const Progress&, int);
 
@@ -354,17 +355,19 @@ class Durability : public testing::Test {
     m_game->Send(R"({"cmd":"frames","count":2})");
     std::set<std::string> seen;
     for (;;) {
-      const Json card = m_game->Send(R"({"cmd":"find","path":"LobbyHomeUIScene/LobbyHomePanel/NamePlate/NameOfCharacterCard"})");
+      const Json card =
+          m_game->Send(R"({"cmd":"find","path":"LobbyHomeUIScene/LobbyHomePanel/NamePlate/NameOfCharacterCard"})");
       const std::string name = card.value("text", "");
       if (name.empty() || !seen.insert(name).second) return {};
       const Json button = m_game->Send(R"({"cmd":"find","path":"LobbyHomeUIScene/LobbyHomePanel/BuyButton"})");
       const Json price = m_game->Send(R"({"cmd":"find","path":"LobbyHomeUIScene/LobbyHomePanel/BuyButton/PriceText"})");
       if (button.value("interactable", false) && button.value("sprite", "") == "Button_Buy")
         return {name, std::stod(price.value("text", "0"))};
-      for (const char* line : {R"({"cmd":"pointer","action":"down","x":800,"y":1180})", R"({"cmd":"frames","count":1})",
-                               R"({"cmd":"pointer","action":"move","x":600,"y":1180})", R"({"cmd":"frames","count":1})",
-                               R"({"cmd":"pointer","action":"move","x":400,"y":1180})", R"({"cmd":"frames","count":1})",
-                               R"({"cmd":"pointer","action":"up","x":400,"y":1180})", R"({"cmd":"advance","seconds":1})"})
+      for (const char* line :
+           {R"({"cmd":"pointer","action":"down","x":800,"y":1180})", R"({"cmd":"frames","count":1})",
+            R"({"cmd":"pointer","action":"move","x":600,"y":1180})", R"({"cmd":"frames","count":1})",
+            R"({"cmd":"pointer","action":"move","x":400,"y":1180})", R"({"cmd":"frames","count":1})",
+            R"({"cmd":"pointer","action":"up","x":400,"y":1180})", R"({"cmd":"advance","seconds":1})"})
         m_game->Send(line);
     }
   }
@@ -400,8 +403,10 @@ TEST_F(Durability, AKilledGameLeavesAPrefixOfItsWrites) {
         constexpr int kFrames = 30;
         const auto start = std::chrono::steady_clock::now();
         m_game->Send(Json{{"cmd", "frames"}, {"count", kFrames}}.dump());
-        const auto frames = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        m_game->Write(Json{{"cmd", "frames"}, {"count", std::uniform_int_distribution<int>(1, kFrames)(random)}}.dump());
+        const auto frames =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        m_game->Write(
+            Json{{"cmd", "frames"}, {"count", std::uniform_int_distribution<int>(1, kFrames)(random)}}.dump());
         m_game->Write(R"({"cmd":"tap","path":"LobbyHomeUIScene/LobbyHomePanel/BuyButton"})");
         m_game->Write(R"({"cmd":"frames","count":1})");
         std::uniform_int_distribution<long> killAfterUs(0, frames.count() * 6 / 5);
@@ -425,11 +430,14 @@ TEST_F(Durability, AKilledGameLeavesAPrefixOfItsWrites) {
     const Progress after = ReadProgress();
     const auto found = std::find_if(states.begin(), states.end(),
                                     [&](const Progress& expected) { return Matches(expected, before, after); });
-    EXPECT_NE(found, states.end()) << "kill " << kill << " (" << episode << "): from " << Describe(before) << " it left "
-                                   << Describe(after) << ", which is no prefix of its writes; the killed game's last log lines:\n"
+    EXPECT_NE(found, states.end()) << "kill " << kill << " (" << episode << "): from " << Describe(before)
+                                   << " it left " << Describe(after)
+                                   << ", which is no prefix of its writes; the killed game's last log lines:\n"
                                    << (found == states.end() ? LogTail(dataDir / "log.txt", logBytes) : "");
-    if (found == states.begin()) ++counts[episode].first;
-    else if (found != states.end()) ++counts[episode].second;
+    if (found == states.begin())
+      ++counts[episode].first;
+    else if (found != states.end())
+      ++counts[episode].second;
     // Every event stored before the episode is still there to read.
     const Json stored = m_game->Send(R"({"cmd":"analytics"})");
     ASSERT_TRUE(Ok(stored)) << "kill " << kill << ": " << stored.dump();

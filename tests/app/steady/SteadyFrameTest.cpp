@@ -60,15 +60,17 @@ std::vector<RunningPhase> Phases() {
       // The runners run for the win area at the green light.
       {"ColourGreenLight",
        {R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"ColorRunnerGame"})",
-        R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":15})", R"({"cmd":"fire","machine":"round","trigger":"StartRun"})",
-        R"({"cmd":"joystick","x":0.2,"y":1})", R"({"cmd":"advance","seconds":1})"},
+        R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":15})",
+        R"({"cmd":"fire","machine":"round","trigger":"StartRun"})", R"({"cmd":"joystick","x":0.2,"y":1})",
+        R"({"cmd":"advance","seconds":1})"},
        "GreenLight"},
       // Everyone stands still at the red light while the hunter looks.
       {"ColourRedLight",
        {R"({"cmd":"fire","machine":"game","trigger":"LoadGameRound","arg":"ColorRunnerGame"})",
-        R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":15})", R"({"cmd":"fire","machine":"round","trigger":"StartRun"})",
-        R"({"cmd":"fire","machine":"round","trigger":"TurnOnYellowLight"})", R"({"cmd":"wait","for":{"round":"RedLight"},"timeout":5})",
-        R"({"cmd":"advance","seconds":0.2})"},
+        R"({"cmd":"wait","for":{"round":"WaitingStart"},"timeout":15})",
+        R"({"cmd":"fire","machine":"round","trigger":"StartRun"})",
+        R"({"cmd":"fire","machine":"round","trigger":"TurnOnYellowLight"})",
+        R"({"cmd":"wait","for":{"round":"RedLight"},"timeout":5})", R"({"cmd":"advance","seconds":0.2})"},
        "RedLight"},
   };
 }
@@ -110,14 +112,19 @@ TEST_P(SteadyFrame, ARunningRoundFrameAllocatesNothing) {
     }
     test::CountAllocations(false);
     EXPECT_LE(framesAllocating, frames / 10) << "frames that allocated (frame:allocations):" << allocating;
-    const auto still = server.HandleLine(
-        nlohmann::json{{"cmd", "expect"}, {"that", {{"cmd", "state"}}}, {"path", "round.current"}, {"equals", phase.roundState}}.dump());
+    const auto still = server.HandleLine(nlohmann::json{
+        {"cmd", "expect"},
+        {"that", {{"cmd", "state"}}},
+        {"path", "round.current"},
+        {"equals", phase.roundState}}.dump());
     EXPECT_TRUE(still["ok"].get<bool>()) << "the frames counted left the phase: " << still.dump();
   }
   std::filesystem::remove_all(dataDir);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, SteadyFrame, testing::ValuesIn(Phases()),
-                         [](const testing::TestParamInfo<RunningPhase>& phase) { return std::string(phase.param.name); });
+                         [](const testing::TestParamInfo<RunningPhase>& phase) {
+                           return std::string(phase.param.name);
+                         });
 
 }  // namespace

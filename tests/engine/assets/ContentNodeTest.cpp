@@ -41,13 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultCase{R"({"areas": []})", "rooms/Office.json: /: missing field \"name\""},
         FaultCase{R"({"name": 3, "areas": []})", "rooms/Office.json: /name: expected a string, found a number"},
-        FaultCase{R"({"name": "Office", "areas": [], "colour": 1})",
-                  "rooms/Office.json: /colour: expected no field \"colour\" here (known fields: name, price, areas, tint)"},
+        FaultCase{
+            R"({"name": "Office", "areas": [], "colour": 1})",
+            "rooms/Office.json: /colour: expected no field \"colour\" here (known fields: name, price, areas, tint)"},
         FaultCase{R"({"name": "Office", "areas": [{"name": "Desk", "road": [[0, 0, 1], [2, 0]]}]})",
                   "rooms/Office.json: /areas/0/road/1: expected an array of 3 numbers"},
-        FaultCase{R"({"name": "Office", "areas": {}})", "rooms/Office.json: /areas: expected an array, found an object"},
-        FaultCase{R"({"name": "Office", "areas": [], "a/b~c": 1})",
-                  "rooms/Office.json: /a~1b~0c: expected no field \"a/b~c\" here (known fields: name, price, areas, tint)"},
+        FaultCase{R"({"name": "Office", "areas": {}})",
+                  "rooms/Office.json: /areas: expected an array, found an object"},
+        FaultCase{
+            R"({"name": "Office", "areas": [], "a/b~c": 1})",
+            "rooms/Office.json: /a~1b~0c: expected no field \"a/b~c\" here (known fields: name, price, areas, tint)"},
         FaultCase{R"({"name": "Office", "areas": [], "tint": [1, 2, 0]})",
                   "rooms/Office.json: /tint/1: expected a colour channel between 0 and 1"},
         FaultCase{R"({"name": "Office", "areas": [], "tint": "#12345"})",

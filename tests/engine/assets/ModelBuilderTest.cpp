@@ -22,7 +22,8 @@ namespace {
 using engine::ContentNode;
 using engine::GameObject;
 
-const char* kWave = R"({"clips": {"Wave": {"length": 1, "joints": {"Arm": {"rotation": [[0, [0, 0, 0]], [1, [0, 0, 90]]]}}}},
+const char* kWave =
+    R"({"clips": {"Wave": {"length": 1, "joints": {"Arm": {"rotation": [[0, [0, 0, 0]], [1, [0, 0, 90]]]}}}},
                         "layers": [{"states": [{"name": "Wave", "clip": "Wave", "loop": true}]}]})";
 
 std::shared_ptr<engine::ModelPrefab> Read(const std::string& json) {
@@ -57,7 +58,8 @@ TEST(ModelBuilder, BuildsTheTreeWithItsComponents) {
   const auto* body = root.GetComponent<engine::Rigidbody>();
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->isKinematic());
-  EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
+  EXPECT_EQ(body->constraints(),
+            engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
   EXPECT_FLOAT_EQ(root.GetComponent<engine::CapsuleCollider>()->height(), 1.2f);
 
   ASSERT_EQ(root.transform().childCount(), 2);
@@ -75,7 +77,8 @@ TEST(ModelBuilder, BuildsTheTreeWithItsComponents) {
   EXPECT_EQ(renderer->mesh().size, glm::vec3(1, 2, 0.5f));
   EXPECT_EQ(renderer->sharedMaterial()->name(), "Flat #FF8000");
   EXPECT_EQ(renderer->sharedMaterial()->color(), glm::vec4(1, 128 / 255.f, 0, 1));
-  EXPECT_EQ(model.transform().GetChild(0).gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->name(), "Skin");
+  EXPECT_EQ(model.transform().GetChild(0).gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->name(),
+            "Skin");
   EXPECT_FALSE(root.transform().GetChild(1).gameObject().activeSelf());
 
   // The animator drives the rig's joint.
@@ -108,9 +111,10 @@ TEST_P(BrokenModel, StopsWithFilePointerAndExpectation) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenModel,
     testing::Values(
-        ModelFault{R"({"nmae": "Toy"})",
-                   "Toy.json: /nmae: expected no field \"nmae\" here (known fields: name, position, rotation, scale, tag, "
-                   "layer, active, shape, components, children)"},
+        ModelFault{
+            R"({"nmae": "Toy"})",
+            "Toy.json: /nmae: expected no field \"nmae\" here (known fields: name, position, rotation, scale, tag, "
+            "layer, active, shape, components, children)"},
         ModelFault{R"({"children": [{"position": [0, 0, 0]}]})", "Toy.json: /children/0: missing field \"name\""},
         ModelFault{R"({"children": [{"name": "Leg"}, {"name": "Leg"}]})",
                    "Toy.json: /children/1/name: expected a name not used by a sibling"},
@@ -135,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Toy.json: /components/0/constraints/0: expected one of \"FreezePositionX\", \"FreezePositionY\", "
                    "\"FreezePositionZ\", \"FreezeRotationX\", \"FreezeRotationY\", \"FreezeRotationZ\", "
                    "\"FreezePosition\", \"FreezeRotation\", \"FreezeAll\""},
-        ModelFault{R"({"components": [{"type": "Animator", "controller": "Wavy"}]})",
-                   "Toy.json: /components/0/controller: expected the name of an animator controller in content/animators"},
+        ModelFault{
+            R"({"components": [{"type": "Animator", "controller": "Wavy"}]})",
+            "Toy.json: /components/0/controller: expected the name of an animator controller in content/animators"},
         ModelFault{R"({"components": [{"type": "Animator", "controller": "Wave", "rig": ["Arm"]}]})",
                    "Toy.json: /components/0/rig/0: expected the name of a node below the animator's node"},
         ModelFault{R"({"components": [{"type": "Animator", "controller": "Wave"}], "children": [{"name": "Arm"}]})",
@@ -166,9 +171,10 @@ TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
   write("models/props/Broken.json", R"({"scale": 2})");
   std::vector<std::string> faults;
   engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine(), faults);
-  EXPECT_EQ(faults, (std::vector<std::string>{
-                        "content/models/props/Broken.json: /scale: expected an array of 3 numbers",
-                        "content/models/props/Lamp.json: the name \"Lamp\" is taken by content/models/other/Lamp.json"}));
+  EXPECT_EQ(faults,
+            (std::vector<std::string>{
+                "content/models/props/Broken.json: /scale: expected an array of 3 numbers",
+                "content/models/props/Lamp.json: the name \"Lamp\" is taken by content/models/other/Lamp.json"}));
 }
 
 }  // namespace

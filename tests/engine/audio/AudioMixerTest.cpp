@@ -37,7 +37,8 @@ engine::AudioClip Sine(double seconds, float hertz) {
   engine::AudioClip clip{AudioMixer::kListeningSampleRate, {}};
   clip.samples.resize(static_cast<std::size_t>(seconds * clip.sampleRate));
   for (std::size_t i = 0; i < clip.samples.size(); ++i)
-    clip.samples[i] = kToneAmplitude * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(i) / static_cast<float>(clip.sampleRate));
+    clip.samples[i] = kToneAmplitude * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(i) /
+                                                static_cast<float>(clip.sampleRate));
   return clip;
 }
 

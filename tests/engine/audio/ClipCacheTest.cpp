@@ -15,8 +15,10 @@
 namespace {
 
 constexpr int kRate = 22050;
-constexpr const char* kRecipe = R"({"peak": -11, "layers": [{"wave": "sine", "note": "E6", "envelope": {"attack": 0.001, "decay": 0.07}}]})";
-constexpr const char* kLouder = R"({"peak": -3, "layers": [{"wave": "sine", "note": "E6", "envelope": {"attack": 0.001, "decay": 0.07}}]})";
+constexpr const char* kRecipe =
+    R"({"peak": -11, "layers": [{"wave": "sine", "note": "E6", "envelope": {"attack": 0.001, "decay": 0.07}}]})";
+constexpr const char* kLouder =
+    R"({"peak": -3, "layers": [{"wave": "sine", "note": "E6", "envelope": {"attack": 0.001, "decay": 0.07}}]})";
 
 std::vector<char> FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -75,7 +77,8 @@ TEST(ClipCache, AFileThatCannotBeTrustedIsReportedAndMadeAgain) {
       {"another format", otherFormat},
   };
   for (const auto& [what, bytes] : damages) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::uint64_t logged = engine::Log::Count();
     EXPECT_EQ(sounds.Library().Find("Blip")->samples, made) << what;
     EXPECT_EQ(engine::Log::LinesSince(logged, "made again").size(), 1u) << what;

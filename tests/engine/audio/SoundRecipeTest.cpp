@@ -209,7 +209,8 @@ TEST(ClipLibrary, ShippedSoundsRenderForTheGame) {
 
 TEST(WriteWav, WritesMonoPcmThatReadsBack) {
   const std::vector<float> samples{0, 0.5f, -0.5f, 1.5f};
-  const auto path = std::filesystem::temp_directory_path() / ("hideaway-wav-test-" + std::to_string(::getpid()) + ".wav");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("hideaway-wav-test-" + std::to_string(::getpid()) + ".wav");
   engine::WriteWav(path, samples, kRate);
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};

@@ -43,9 +43,12 @@ TEST(FrameLoop, RunsThePhasesInOrder) {
   Events events;  // outlives the runtime, whose teardown still records
   engine::Runtime runtime;
   using engine::FramePhase;
-  for (auto [phase, name] : {std::pair{FramePhase::Input, "input"}, {FramePhase::FixedStep, "physics"},
-                             {FramePhase::Update, "updateHook"}, {FramePhase::Tweens, "tweens"},
-                             {FramePhase::Animation, "animation"}, {FramePhase::Render, "render"},
+  for (auto [phase, name] : {std::pair{FramePhase::Input, "input"},
+                             {FramePhase::FixedStep, "physics"},
+                             {FramePhase::Update, "updateHook"},
+                             {FramePhase::Tweens, "tweens"},
+                             {FramePhase::Animation, "animation"},
+                             {FramePhase::Render, "render"},
                              {FramePhase::EndOfFrame, "endHook"}})
     runtime.AddHook(phase, [&events, name = std::string(name)] { events.push_back(name); });
   runtime.RegisterScene("Probe", [&](engine::Scene&) {
@@ -58,8 +61,8 @@ TEST(FrameLoop, RunsThePhasesInOrder) {
   runtime.RunFrame(1.0 / 60);
   events.clear();
   runtime.RunFrame(1.0 / 60);
-  const Events expected{"input",  "FixedUpdate", "physics",   "routine:fixed", "Update", "updateHook",
-                        "tweens", "routine:frame", "animation", "LateUpdate", "render", "routine:endOfFrame",
+  const Events expected{"input",  "FixedUpdate",   "physics",   "routine:fixed", "Update", "updateHook",
+                        "tweens", "routine:frame", "animation", "LateUpdate",    "render", "routine:endOfFrame",
                         "endHook"};
   EXPECT_EQ(events, expected);
 

@@ -4,8 +4,8 @@
 
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
-#include "support/LoggedErrors.h"
 #include "support/Frames.h"
+#include "support/LoggedErrors.h"
 
 namespace {
 

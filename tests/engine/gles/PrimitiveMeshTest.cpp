@@ -57,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
 
 TEST(PrimitiveKeyTest, OnlyCapsulesDependOnTheirProportionsAndCustomMeshesAreNoPrimitive) {
   EXPECT_EQ(engine::PrimitiveKeyFor({MeshShape::Box, {1, 2, 3}}), engine::PrimitiveKeyFor({MeshShape::Box, {5, 5, 5}}));
-  EXPECT_EQ(engine::PrimitiveKeyFor({MeshShape::Capsule, {1, 2, 1}}), engine::PrimitiveKeyFor({MeshShape::Capsule, {2, 4, 2}}));
-  EXPECT_NE(engine::PrimitiveKeyFor({MeshShape::Capsule, {1, 2, 1}}), engine::PrimitiveKeyFor({MeshShape::Capsule, {1, 3, 1}}));
+  EXPECT_EQ(engine::PrimitiveKeyFor({MeshShape::Capsule, {1, 2, 1}}),
+            engine::PrimitiveKeyFor({MeshShape::Capsule, {2, 4, 2}}));
+  EXPECT_NE(engine::PrimitiveKeyFor({MeshShape::Capsule, {1, 2, 1}}),
+            engine::PrimitiveKeyFor({MeshShape::Capsule, {1, 3, 1}}));
   EXPECT_THROW(engine::PrimitiveKeyFor({MeshShape::Custom, {1, 1, 1}, {}, "Teapot"}), std::invalid_argument);
 }
 

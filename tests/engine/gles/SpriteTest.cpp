@@ -31,7 +31,9 @@ TEST(SpriteLibraryTest, BuiltInsGamePaintersAndAFallbackForUnknownNames) {
   auto& sprites = runtime.Subsystem<engine::SpriteLibrary>();
   for (const char* name : {"Coin", "Star", "Lock", "Play", "Gear", "House", "Arrow", "Hand", "Check", "JoystickKnob"}) {
     const engine::SpriteImage& icon = sprites.Get(name);
-    EXPECT_GT(Pixel(icon, icon.width / 2, icon.height / 2 + 10).a + Pixel(icon, icon.width / 2, icon.height / 2 - 10).a, 0.5f) << name;
+    EXPECT_GT(Pixel(icon, icon.width / 2, icon.height / 2 + 10).a + Pixel(icon, icon.width / 2, icon.height / 2 - 10).a,
+              0.5f)
+        << name;
     EXPECT_EQ(Pixel(icon, 0, 0).a, 0) << name;
   }
   const engine::SpriteImage& unknown = sprites.Get("Room_HomeOffice");
@@ -56,10 +58,11 @@ TEST(ProceduralTextureTest, NamesPickPatternsThatTile) {
   ASSERT_EQ(wood.width, 128);
   auto spread = [](const engine::SpriteImage& image) {
     float low = 1, high = 0;
-    for (int y = 0; y < image.height; ++y) low = std::min(low, Pixel(image, 5, y).r), high = std::max(high, Pixel(image, 5, y).r);
+    for (int y = 0; y < image.height; ++y)
+      low = std::min(low, Pixel(image, 5, y).r), high = std::max(high, Pixel(image, 5, y).r);
     return high - low;
   };
-  EXPECT_GT(spread(wood), 0.15f);  // plank seams
+  EXPECT_GT(spread(wood), 0.15f);   // plank seams
   EXPECT_LT(spread(plain), 0.08f);  // a faint grain
   const engine::SpriteImage tiles = engine::PaintTexture("tiles");
   for (int y = 0; y < tiles.height; y += 9)  // the left and right columns meet without a jump

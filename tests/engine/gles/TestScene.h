@@ -98,7 +98,8 @@ struct TestRoom {
     // Table with legs.
     Part("TableTop", r, MeshShape::Box, {2.0f, 0.12f, 1.2f}, {0, 0.8f, 1.5f}, palette.wood);
     for (int i = 0; i < 4; ++i)
-      Part("TableLeg", r, MeshShape::Cylinder, {0.14f, 0.8f, 0.14f}, {i % 2 ? 0.85f : -0.85f, 0.4f, 1.5f + (i / 2 ? 0.45f : -0.45f)}, palette.wood);
+      Part("TableLeg", r, MeshShape::Cylinder, {0.14f, 0.8f, 0.14f},
+           {i % 2 ? 0.85f : -0.85f, 0.4f, 1.5f + (i / 2 ? 0.45f : -0.45f)}, palette.wood);
     // Plant, lamp, shelf, a ramp and a ball.
     Part("Pot", r, MeshShape::Cylinder, {0.7f, 0.7f, 0.7f}, {3.8f, 0.35f, 5.8f}, palette.pot);
     Part("Leaves", r, MeshShape::Sphere, {1.3f, 1.3f, 1.3f}, {3.8f, 1.2f, 5.8f}, palette.leaves);
@@ -153,9 +154,11 @@ struct TestRoom {
   }
 };
 
-inline engine::RectTransform& Box(const std::string& name, engine::Transform* parent, glm::vec2 topLeft, glm::vec2 size) {
+inline engine::RectTransform& Box(const std::string& name, engine::Transform* parent, glm::vec2 topLeft,
+                                  glm::vec2 size) {
   return engine::RectTransform::Create(
-      name, parent, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = size, .anchoredPosition = topLeft});
+      name, parent,
+      {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = size, .anchoredPosition = topLeft});
 }
 
 inline engine::Image& Picture(const std::string& name, engine::Transform* parent, glm::vec2 topLeft, glm::vec2 size,
@@ -163,8 +166,10 @@ inline engine::Image& Picture(const std::string& name, engine::Transform* parent
   return Box(name, parent, topLeft, size).gameObject().AddComponent<engine::Image>(sprite, color);
 }
 
-inline engine::Text& Label(const std::string& text, engine::Transform* parent, float size, glm::vec4 color = {1, 1, 1, 1}) {
-  auto& label = engine::RectTransform::Create("Text", parent).gameObject().AddComponent<engine::Text>(text, size, color);
+inline engine::Text& Label(const std::string& text, engine::Transform* parent, float size,
+                           glm::vec4 color = {1, 1, 1, 1}) {
+  auto& label =
+      engine::RectTransform::Create("Text", parent).gameObject().AddComponent<engine::Text>(text, size, color);
   label.SetRaycastTarget(false);
   return label;
 }
@@ -182,7 +187,8 @@ struct TestCanvas {
     // Top bar: coins and the level.
     auto& bar = Picture("TopBar", c, {40, 50}, {1000, 150}, "Panel", Rgb(255, 255, 255, 0.92f));
     Picture("CoinIcon", &bar.transform(), {30, 25}, {100, 100}, "Coin");
-    auto& coins = Label("<b>1,250</b>", &Box("Coins", &bar.transform(), {150, 25}, {300, 100}).transform(), 64, Rgb(70, 60, 80));
+    auto& coins =
+        Label("<b>1,250</b>", &Box("Coins", &bar.transform(), {150, 25}, {300, 100}).transform(), 64, Rgb(70, 60, 80));
     coins.SetAlignment(engine::TextAlignment::Left);
     auto& level = Label("Level <b>3</b>\n<size=34><color=#E8743B>Hide before time's up!</color></size>",
                         &Box("Level", &bar.transform(), {430, 10}, {540, 130}).transform(), 48, Rgb(70, 60, 80));
@@ -200,8 +206,8 @@ struct TestCanvas {
     auto& area = Box("Joystick", c, {0, 960}, {1080, 960});
     area.gameObject().AddComponent<engine::Image>("", glm::vec4{1, 1, 1, 0});
     auto& ring = Picture("Background", &area.transform(), {380, 420}, {320, 320}, "JoystickBase");
-    auto& knob = engine::RectTransform::Create("Handle", &ring.transform(),
-                                               {.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .sizeDelta = {150, 150}});
+    auto& knob = engine::RectTransform::Create(
+        "Handle", &ring.transform(), {.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .sizeDelta = {150, 150}});
     knob.gameObject().AddComponent<engine::Image>("JoystickKnob");
     auto& joystick = area.gameObject().AddComponent<engine::Joystick>(engine::JoystickMode::Fixed);
     joystick.SetBackground(ring.rectTransform());
@@ -213,9 +219,11 @@ struct TestCanvas {
                       const std::string& icon) -> engine::Button& {
       auto& image = Picture(name, c, at, size, "Button", color);
       auto& b = image.gameObject().AddComponent<engine::Button>();
-      auto& labelBox = Box("Label", &image.transform(), {icon.empty() ? 0 : size.y * 0.6f, 0}, {size.x - (icon.empty() ? 0 : size.y * 0.6f), size.y - 12});
+      auto& labelBox = Box("Label", &image.transform(), {icon.empty() ? 0 : size.y * 0.6f, 0},
+                           {size.x - (icon.empty() ? 0 : size.y * 0.6f), size.y - 12});
       Label(text, &labelBox.transform(), size.y * 0.4f).SetBold(true);
-      if (!icon.empty()) Picture("Icon", &image.transform(), {size.y * 0.25f, size.y * 0.18f}, {size.y * 0.56f, size.y * 0.56f}, icon);
+      if (!icon.empty())
+        Picture("Icon", &image.transform(), {size.y * 0.25f, size.y * 0.18f}, {size.y * 0.56f, size.y * 0.56f}, icon);
       return b;
     };
     play = &button("PlayButton", {290, 1580}, {500, 170}, Rgb(92, 200, 90), "PLAY", "Play");
@@ -230,8 +238,8 @@ struct TestCanvas {
     track.gameObject().AddComponent<engine::Image>("RoundedRect", Rgb(225, 218, 230));
     auto& fill = engine::RectTransform::Create("Fill", &track.transform());
     fill.gameObject().AddComponent<engine::Image>("RoundedRect", Rgb(255, 150, 60));
-    auto& handle = engine::RectTransform::Create("Handle", &track.transform(),
-                                                 {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .sizeDelta = {80, 80}});
+    auto& handle = engine::RectTransform::Create(
+        "Handle", &track.transform(), {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .sizeDelta = {80, 80}});
     handle.gameObject().AddComponent<engine::Image>("JoystickKnob");
     auto& slider = track.gameObject().AddComponent<engine::Slider>(0.0f, 1.0f, 0.0f);
     slider.SetFillRect(&fill);
@@ -241,16 +249,20 @@ struct TestCanvas {
     // A page list of skin cards, the second page peeking in (clipped).
     auto& list = Box("SkinList", c, {90, 700}, {900, 230});
     list.gameObject().AddComponent<engine::Image>("RoundedRect", Rgb(60, 50, 80, 0.35f));
-    auto& content = engine::RectTransform::Create("Content", &list.transform(),
-                                                  {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {900, 0}});
+    auto& content = engine::RectTransform::Create(
+        "Content", &list.transform(),
+        {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {900, 0}});
     for (int i = 0; i < 3; ++i) {
-      auto& page = engine::RectTransform::Create("Page", &content.transform(),
-                                                 {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {900, 0}});
+      auto& page = engine::RectTransform::Create(
+          "Page", &content.transform(),
+          {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {900, 0}});
       for (int k = 0; k < 4; ++k) {
         auto& card = Picture("Card", &page.transform(), {20 + 220.0f * static_cast<float>(k), 15}, {200, 200}, "Panel",
                              i == 0 && k == 0 ? Rgb(255, 230, 120) : Rgb(255, 255, 255));
         Picture("Star", &card.transform(), {50, 35}, {100, 100}, k % 2 ? "Star" : "Coin");
-        Label(std::to_string(100 * (k + 1)), &Box("Price", &card.transform(), {0, 135}, {200, 60}).transform(), 40, Rgb(70, 60, 80)).SetBold(true);
+        Label(std::to_string(100 * (k + 1)), &Box("Price", &card.transform(), {0, 135}, {200, 60}).transform(), 40,
+              Rgb(70, 60, 80))
+            .SetBold(true);
       }
     }
     pages = &list.gameObject().AddComponent<engine::PageSnapList>();

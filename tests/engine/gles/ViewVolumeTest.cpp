@@ -58,10 +58,10 @@ TEST(ViewVolumeTest, TheCornersWithinSpanEveryPointOfTheBoxInView) {
   const glm::mat4 viewProjection = Perspective();
   const ViewVolume volume(viewProjection);
   const Bounds boxes[] = {
-      {{0, 0, 0}, {0.5f, 0.5f, 0.5f}},    // wholly inside
-      {{0, -0.1f, 0}, {40, 0.1f, 40}},    // a floor larger than the view
-      {{3.5f, 1, 2}, {2, 1.5f, 0.3f}},    // a wall across the side
-      {{0, 3, -6}, {1, 1, 4}},            // through the near plane
+      {{0, 0, 0}, {0.5f, 0.5f, 0.5f}},  // wholly inside
+      {{0, -0.1f, 0}, {40, 0.1f, 40}},  // a floor larger than the view
+      {{3.5f, 1, 2}, {2, 1.5f, 0.3f}},  // a wall across the side
+      {{0, 3, -6}, {1, 1, 4}},          // through the near plane
   };
   for (const Bounds& box : boxes) {
     std::vector<glm::vec3> corners;

@@ -25,8 +25,8 @@ struct Floor {
   }
   void AddQuad(glm::vec3 min, glm::vec3 max, bool up) {
     const int base = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), {{min.x, min.y, min.z}, {max.x, min.y, min.z}, {max.x, min.y, max.z},
-                                     {min.x, min.y, max.z}});
+    vertices.insert(vertices.end(),
+                    {{min.x, min.y, min.z}, {max.x, min.y, min.z}, {max.x, min.y, max.z}, {min.x, min.y, max.z}});
     if (up)
       triangles.insert(triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
     else
@@ -34,9 +34,7 @@ struct Floor {
   }
 };
 
-std::vector<unsigned char> Bytes(const engine::NavMeshData& mesh) {
-  return {mesh.Tile().begin(), mesh.Tile().end()};
-}
+std::vector<unsigned char> Bytes(const engine::NavMeshData& mesh) { return {mesh.Tile().begin(), mesh.Tile().end()}; }
 
 std::vector<char> FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -44,7 +42,8 @@ std::vector<char> FileBytes(const std::filesystem::path& file) {
 }
 
 void Overwrite(const std::filesystem::path& file, const std::vector<char>& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(NavMeshCache, BakedOnceThenReadBackAsBakedUntilTheGeometryChanges) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/Physics.h"
 #include "PhysicsScene.h"
+#include "engine/physics/Physics.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -75,17 +75,37 @@ constexpr auto kUseGlobal = QueryTriggerInteraction::UseGlobal;
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rays,
     testing::Values(
-        RayCase{"DefaultLayersHitEverythingButIgnoreRaycast", {0, 0, 0}, 8, kInf, kDefault, kUseGlobal,
+        RayCase{"DefaultLayersHitEverythingButIgnoreRaycast",
+                {0, 0, 0},
+                8,
+                kInf,
+                kDefault,
+                kUseGlobal,
                 {"Near", "Trigger", "OtherLayer", "Far"}},
-        RayCase{"AllLayers", {0, 0, 0}, 8, kInf, Physics::kAllLayers, kUseGlobal,
+        RayCase{"AllLayers",
+                {0, 0, 0},
+                8,
+                kInf,
+                Physics::kAllLayers,
+                kUseGlobal,
                 {"Near", "Trigger", "OtherLayer", "Far", "Ignored"}},
-        RayCase{"MaskLeavesOutALayer", {0, 0, 0}, 8, kInf, kAllButOther & kDefault, kUseGlobal,
-                {"Near", "Trigger", "Far"}},
-        RayCase{"TriggersIgnored", {0, 0, 0}, 8, kInf, kDefault, QueryTriggerInteraction::Ignore,
+        RayCase{
+            "MaskLeavesOutALayer", {0, 0, 0}, 8, kInf, kAllButOther& kDefault, kUseGlobal, {"Near", "Trigger", "Far"}},
+        RayCase{"TriggersIgnored",
+                {0, 0, 0},
+                8,
+                kInf,
+                kDefault,
+                QueryTriggerInteraction::Ignore,
                 {"Near", "OtherLayer", "Far"}},
         RayCase{"FullBufferKeepsTheNearest", {0, 0, 0}, 2, kInf, kDefault, kUseGlobal, {"Near", "Trigger"}},
         RayCase{"MaxDistance", {0, 0, 0}, 8, 3.6f, kDefault, kUseGlobal, {"Near", "Trigger"}},
-        RayCase{"StartingInsideSkipsThatCollider", {0, 0, 2}, 8, kInf, kDefault, kUseGlobal,
+        RayCase{"StartingInsideSkipsThatCollider",
+                {0, 0, 2},
+                8,
+                kInf,
+                kDefault,
+                kUseGlobal,
                 {"Trigger", "OtherLayer", "Far"}},
         RayCase{"NothingInRange", {0, 0, 0}, 8, 1.0f, kDefault, kUseGlobal, {}}),
     test::CaseName());
@@ -101,8 +121,8 @@ TEST(Rays, HitReportsPointNormalAndSeesTransformsMovedByHand) {
   EXPECT_NEAR(glm::distance(hit.normal, glm::vec3(0, 0, -1)), 0, 1e-4f);
 
   GameObject::Find("Near")->transform().SetPosition({0, 0, 10});
-  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, kDefault, hit,
-                               QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(
+      Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, kDefault, hit, QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.collider->gameObject().name(), "OtherLayer");
 }
 
@@ -140,13 +160,13 @@ TEST_P(Overlaps, OverlapSphereFindsCollidersWithinTheRadius) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Overlaps,
-    testing::Values(OverlapCase{"Small", 0.5f, Physics::kAllLayers, kUseGlobal, {}},
-                    OverlapCase{"ReachesTheNearest", 1.0f, Physics::kAllLayers, kUseGlobal, {"One", "Part"}},
-                    OverlapCase{"TriggersCount", 1.5f, Physics::kAllLayers, kUseGlobal, {"One", "Trigger", "Part"}},
-                    OverlapCase{"TriggersIgnored", 1.5f, Physics::kAllLayers, QueryTriggerInteraction::Ignore,
-                                {"One", "Part"}},
-                    OverlapCase{"Large", 3.0f, Physics::kAllLayers, kUseGlobal, {"One", "Two", "Three", "Trigger", "Part"}},
-                    OverlapCase{"MaskLeavesOutALayer", 3.0f, kAllButOther, kUseGlobal, {"One", "Two", "Trigger", "Part"}}),
+    testing::Values(
+        OverlapCase{"Small", 0.5f, Physics::kAllLayers, kUseGlobal, {}},
+        OverlapCase{"ReachesTheNearest", 1.0f, Physics::kAllLayers, kUseGlobal, {"One", "Part"}},
+        OverlapCase{"TriggersCount", 1.5f, Physics::kAllLayers, kUseGlobal, {"One", "Trigger", "Part"}},
+        OverlapCase{"TriggersIgnored", 1.5f, Physics::kAllLayers, QueryTriggerInteraction::Ignore, {"One", "Part"}},
+        OverlapCase{"Large", 3.0f, Physics::kAllLayers, kUseGlobal, {"One", "Two", "Three", "Trigger", "Part"}},
+        OverlapCase{"MaskLeavesOutALayer", 3.0f, kAllButOther, kUseGlobal, {"One", "Two", "Trigger", "Part"}}),
     test::CaseName());
 
 // A large sphere, as the tutorial's jump hint uses: off its diagonals the
@@ -156,10 +176,10 @@ TEST(OverlapSphere, ALargeSphereReachesNoFurtherThanItsRadius) {
   engine::Runtime runtime;
   const float radius = 7.8f;
   const float d = 7.7f / std::sqrt(2.f);
-  test::Box("InsideOnTheDiagonal", {0, d + 0.1f, d + 0.1f}, glm::vec3(0.2f));    // near corner 7.7 away
-  test::Box("BeyondOnTheDiagonal", {0, -5.9f, 5.9f}, glm::vec3(0.2f));           // 8.2 away
-  test::Box("BeyondInACorner", {-6.5f, 0, -6.5f}, glm::vec3(1));                 // 8.5 away
-  test::Ball("BeyondAlongAnAxis", {0, 0, -8.1f}, 0.25f).SetUseGravity(false);   // 0.05 beyond
+  test::Box("InsideOnTheDiagonal", {0, d + 0.1f, d + 0.1f}, glm::vec3(0.2f));  // near corner 7.7 away
+  test::Box("BeyondOnTheDiagonal", {0, -5.9f, 5.9f}, glm::vec3(0.2f));         // 8.2 away
+  test::Box("BeyondInACorner", {-6.5f, 0, -6.5f}, glm::vec3(1));               // 8.5 away
+  test::Ball("BeyondAlongAnAxis", {0, 0, -8.1f}, 0.25f).SetUseGravity(false);  // 0.05 beyond
   Names names;
   for (Collider* c : Physics::OverlapSphere({0, 0, 0}, radius)) names.push_back(c->gameObject().name());
   EXPECT_EQ(names, Names{"InsideOnTheDiagonal"});
@@ -184,13 +204,13 @@ TEST(ClosestPoint, LiesOnTheShapeFromOutsideAndIsThePointFromInside) {
     glm::vec3 point, expected;
   };
   const Case cases[] = {
-      {*box.GetComponent<engine::BoxCollider>(), {1, 0, 3}, {1, 0, 1}},       // beyond the far end
+      {*box.GetComponent<engine::BoxCollider>(), {1, 0, 3}, {1, 0, 1}},        // beyond the far end
       {*box.GetComponent<engine::BoxCollider>(), {3, 2, 0}, {1.5f, 0.5f, 0}},  // off an edge
       {*box.GetComponent<engine::BoxCollider>(), {1.2f, 0, 0.5f}, {1.2f, 0, 0.5f}},
       {sphere, {0, 8, 0}, {0, 6, 0}},
       {sphere, {0, 5.5f, 0}, {0, 5.5f, 0}},
-      {capsule, {0, 2, 5}, {0, 0.5f, 5}},    // beside the middle
-      {capsule, {4, 0, 5}, {1.5f, 0, 5}},    // beyond an end cap
+      {capsule, {0, 2, 5}, {0, 0.5f, 5}},  // beside the middle
+      {capsule, {4, 0, 5}, {1.5f, 0, 5}},  // beyond an end cap
       {capsule, {1.2f, 0, 5}, {1.2f, 0, 5}},
   };
   for (const Case& c : cases)

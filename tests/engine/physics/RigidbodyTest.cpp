@@ -42,25 +42,27 @@ TEST_P(Rest, FallingBodyComesToRestOnTheFloorWithoutJitter) {
   EXPECT_TRUE(runtime.TakeErrors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Rest,
-    testing::Values(RestCase{"DroppedBall", 0.2f, []() -> Rigidbody& { return test::Ball("Ball", {0, 2, 0}, 0.5f); },
-                             0.5f},
-                    RestCase{"ItemThrownDownOntoAThinFloor", 0.02f,
-                             []() -> Rigidbody& {
-                               Rigidbody& item = test::Ball("Item", {0, 3, 0}, 0.05f);
-                               item.SetVelocity({0, -20, 0});
-                               return item;
-                             },
-                             0.05f},
-                    RestCase{"CharacterDrivenEveryStep", 0.2f,
-                             []() -> Rigidbody& {
-                               Rigidbody& body = test::Character("Runner", {0, 0.5f, 0});
-                               body.gameObject().AddComponent<test::Runner>(glm::vec3(0));
-                               return body;
-                             },
-                             0.0f}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Rest,
+                         testing::Values(RestCase{"DroppedBall", 0.2f,
+                                                  []() -> Rigidbody& {
+                                                    return test::Ball("Ball", {0, 2, 0}, 0.5f);
+                                                  },
+                                                  0.5f},
+                                         RestCase{"ItemThrownDownOntoAThinFloor", 0.02f,
+                                                  []() -> Rigidbody& {
+                                                    Rigidbody& item = test::Ball("Item", {0, 3, 0}, 0.05f);
+                                                    item.SetVelocity({0, -20, 0});
+                                                    return item;
+                                                  },
+                                                  0.05f},
+                                         RestCase{"CharacterDrivenEveryStep", 0.2f,
+                                                  []() -> Rigidbody& {
+                                                    Rigidbody& body = test::Character("Runner", {0, 0.5f, 0});
+                                                    body.gameObject().AddComponent<test::Runner>(glm::vec3(0));
+                                                    return body;
+                                                  },
+                                                  0.0f}),
+                         test::CaseName());
 
 struct WallCase {
   const char* name;
@@ -82,36 +84,35 @@ TEST_P(Walls, FastBodyStopsAtAThinWall) {
   EXPECT_GT(body.transform().position().z, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Walls,
-    testing::Values(WallCase{"CharacterRunningAt15",
-                             []() -> Rigidbody& {
-                               Rigidbody& body = test::Character("Runner", {0, 0, 0});
-                               body.gameObject().AddComponent<test::Runner>(glm::vec3(0, 0, 15));
-                               return body;
-                             },
-                             0.3f},
-                    WallCase{"ItemThrownWithImpulse20",
-                             []() -> Rigidbody& {
-                               Rigidbody& item = test::Ball("Item", {0, 1, 0}, 0.05f);
-                               item.AddForce({0, 0, 20}, ForceMode::Impulse);
-                               return item;
-                             },
-                             0.05f},
-                    WallCase{"ItemWhoseColliderIsOnATurnedChild",
-                             []() -> Rigidbody& {
-                               auto& item = GameObject::Create("Item");
-                               item.transform().SetPosition({0, 1, 0});
-                               auto& model = GameObject::Create("Model", &item.transform());
-                               model.transform().SetLocalEulerAngles({0, 45, 0});
-                               model.AddComponent<engine::BoxCollider>(glm::vec3(0.1f));
-                               auto& body = item.AddComponent<Rigidbody>();
-                               body.SetUseGravity(false);
-                               body.AddForce({0, 0, 20}, ForceMode::Impulse);
-                               return body;
-                             },
-                             0.05f}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Walls,
+                         testing::Values(WallCase{"CharacterRunningAt15",
+                                                  []() -> Rigidbody& {
+                                                    Rigidbody& body = test::Character("Runner", {0, 0, 0});
+                                                    body.gameObject().AddComponent<test::Runner>(glm::vec3(0, 0, 15));
+                                                    return body;
+                                                  },
+                                                  0.3f},
+                                         WallCase{"ItemThrownWithImpulse20",
+                                                  []() -> Rigidbody& {
+                                                    Rigidbody& item = test::Ball("Item", {0, 1, 0}, 0.05f);
+                                                    item.AddForce({0, 0, 20}, ForceMode::Impulse);
+                                                    return item;
+                                                  },
+                                                  0.05f},
+                                         WallCase{"ItemWhoseColliderIsOnATurnedChild",
+                                                  []() -> Rigidbody& {
+                                                    auto& item = GameObject::Create("Item");
+                                                    item.transform().SetPosition({0, 1, 0});
+                                                    auto& model = GameObject::Create("Model", &item.transform());
+                                                    model.transform().SetLocalEulerAngles({0, 45, 0});
+                                                    model.AddComponent<engine::BoxCollider>(glm::vec3(0.1f));
+                                                    auto& body = item.AddComponent<Rigidbody>();
+                                                    body.SetUseGravity(false);
+                                                    body.AddForce({0, 0, 20}, ForceMode::Impulse);
+                                                    return body;
+                                                  },
+                                                  0.05f}),
+                         test::CaseName());
 
 struct FreezeCase {
   const char* name;
@@ -141,12 +142,13 @@ TEST_P(Freeze, FrozenPositionAxesHoldTheBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Freeze,
-    testing::Values(FreezeCase{"HeightAgainstGravity", RigidbodyConstraints::FreezePositionY, {5, 0, 5}, {false, true, false}},
-                    FreezeCase{"GroundPlaneAgainstAPush",
-                               RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
-                               {5, 5, 5},
-                               {true, false, true}},
-                    FreezeCase{"AllOfThem", RigidbodyConstraints::FreezePosition, {5, 5, 5}, {true, true, true}}),
+    testing::Values(
+        FreezeCase{"HeightAgainstGravity", RigidbodyConstraints::FreezePositionY, {5, 0, 5}, {false, true, false}},
+        FreezeCase{"GroundPlaneAgainstAPush",
+                   RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
+                   {5, 5, 5},
+                   {true, false, true}},
+        FreezeCase{"AllOfThem", RigidbodyConstraints::FreezePosition, {5, 5, 5}, {true, true, true}}),
     test::CaseName());
 
 struct ForceCase {

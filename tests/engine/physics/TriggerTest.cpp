@@ -18,8 +18,12 @@ using Log = std::vector<std::string>;
 class TriggerLog : public engine::Behaviour {
   ENGINE_COMPONENT(test::TriggerLog)
   TriggerLog(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-  void OnTriggerEnter(engine::Collider& other) override { m_log.push_back(m_name + ":enter:" + other.gameObject().name()); }
-  void OnTriggerExit(engine::Collider& other) override { m_log.push_back(m_name + ":exit:" + other.gameObject().name()); }
+  void OnTriggerEnter(engine::Collider& other) override {
+    m_log.push_back(m_name + ":enter:" + other.gameObject().name());
+  }
+  void OnTriggerExit(engine::Collider& other) override {
+    m_log.push_back(m_name + ":exit:" + other.gameObject().name());
+  }
 
  private:
   Log& m_log;
@@ -73,39 +77,40 @@ const Log kPadAndMover = {"pad:enter:Mover", "padDisabled:enter:Mover", "mover:e
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerPairs,
-    testing::Values(
-        PairCase{"KinematicBodyMovedWithMovePosition",
-                 [](Log& log) -> std::function<void()> {
-                   Pad(log);
-                   Rigidbody& body = Mover(log, {-3, 0, 0}, true);
-                   return [&body] { body.MovePosition(body.transform().position() + glm::vec3(0.1f, 0, 0)); };
-                 },
-                 kPadAndMover},
-        PairCase{"KinematicBodyMovedByItsTransform",
-                 [](Log& log) -> std::function<void()> {
-                   Pad(log);
-                   Rigidbody& body = Mover(log, {-3, 0, 0}, true);
-                   return [&body] { body.transform().Translate({0.1f, 0, 0}); };
-                 },
-                 kPadAndMover},
-        PairCase{"DynamicBodyFallingThrough",
-                 [](Log& log) -> std::function<void()> {
-                   Pad(log);
-                   Mover(log, {0, 3, 0}, false);
-                   return [] {};
-                 },
-                 kPadAndMover},
-        PairCase{"BodysChildTriggerMeetsAStaticCollider",
-                 [](Log& log) -> std::function<void()> {
-                   test::Box("Spring", {0, 0, 0}, glm::vec3(1)).AddComponent<TriggerLog>(log, "spring");
-                   Rigidbody& body = Mover(log, {-3, 0, 0}, true);
-                   auto& sensor = GameObject::Create("Sensor", &body.transform());
-                   sensor.AddComponent<engine::SphereCollider>(0.5f).SetIsTrigger(true);
-                   sensor.AddComponent<TriggerLog>(log, "sensor");
-                   return [&body] { body.MovePosition(body.transform().position() + glm::vec3(0.1f, 0, 0)); };
-                 },
-                 {"spring:enter:Sensor", "sensor:enter:Spring", "mover:enter:Spring", "spring:exit:Sensor",
-                  "sensor:exit:Spring", "mover:exit:Spring"}}),
+    testing::Values(PairCase{"KinematicBodyMovedWithMovePosition",
+                             [](Log& log) -> std::function<void()> {
+                               Pad(log);
+                               Rigidbody& body = Mover(log, {-3, 0, 0}, true);
+                               return
+                                   [&body] { body.MovePosition(body.transform().position() + glm::vec3(0.1f, 0, 0)); };
+                             },
+                             kPadAndMover},
+                    PairCase{"KinematicBodyMovedByItsTransform",
+                             [](Log& log) -> std::function<void()> {
+                               Pad(log);
+                               Rigidbody& body = Mover(log, {-3, 0, 0}, true);
+                               return [&body] { body.transform().Translate({0.1f, 0, 0}); };
+                             },
+                             kPadAndMover},
+                    PairCase{"DynamicBodyFallingThrough",
+                             [](Log& log) -> std::function<void()> {
+                               Pad(log);
+                               Mover(log, {0, 3, 0}, false);
+                               return [] {};
+                             },
+                             kPadAndMover},
+                    PairCase{"BodysChildTriggerMeetsAStaticCollider",
+                             [](Log& log) -> std::function<void()> {
+                               test::Box("Spring", {0, 0, 0}, glm::vec3(1)).AddComponent<TriggerLog>(log, "spring");
+                               Rigidbody& body = Mover(log, {-3, 0, 0}, true);
+                               auto& sensor = GameObject::Create("Sensor", &body.transform());
+                               sensor.AddComponent<engine::SphereCollider>(0.5f).SetIsTrigger(true);
+                               sensor.AddComponent<TriggerLog>(log, "sensor");
+                               return
+                                   [&body] { body.MovePosition(body.transform().position() + glm::vec3(0.1f, 0, 0)); };
+                             },
+                             {"spring:enter:Sensor", "sensor:enter:Spring", "mover:enter:Spring", "spring:exit:Sensor",
+                              "sensor:exit:Spring", "mover:exit:Spring"}}),
     test::CaseName());
 
 TEST(Triggers, ColliderLeavingWhileInsideEndsThePairWithoutExit) {
@@ -193,39 +198,40 @@ GameObject& Other(glm::vec3 position) {
 
 const float kDiagonal = 1 / std::sqrt(3.0f), kHalfDiagonal = 1 / std::sqrt(2.0f);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Touching,
-    testing::Values(
-        TouchCase{"SphereBesideAFace",
-                  [](float gap) -> GameObject& {
-                    auto& o = Other({0.75f + gap, 0.2f, -0.1f});
-                    o.AddComponent<engine::SphereCollider>(0.25f);
-                    return o;
-                  }},
-        TouchCase{"SphereBesideACorner",
-                  [](float gap) -> GameObject& {
-                    auto& o = Other(glm::vec3(0.5f) + glm::vec3(kDiagonal) * (0.25f + gap));
-                    o.AddComponent<engine::SphereCollider>(0.25f);
-                    return o;
-                  }},
-        TouchCase{"BoxBesideAFace",
-                  [](float gap) -> GameObject& {
-                    auto& o = Other({0.75f + gap, 0.3f, 0.2f});
-                    o.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
-                    return o;
-                  }},
-        TouchCase{"BoxBesideAnEdge",
-                  [](float gap) -> GameObject& {
-                    auto& o = Other({0.75f + gap, 0, 0.75f - 0.0005f});
-                    o.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
-                    return o;
-                  }},
-        TouchCase{"CapsuleBesideAnEdge",
-                  [](float gap) -> GameObject& {
-                    auto& o = Other(glm::vec3(0.5f, 0, 0.5f) + glm::vec3(1, 0, 1) * kHalfDiagonal * (0.25f + gap));
-                    o.AddComponent<engine::CapsuleCollider>(0.25f, 1.5f);
-                    return o;
-                  }}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Touching,
+                         testing::Values(TouchCase{"SphereBesideAFace",
+                                                   [](float gap) -> GameObject& {
+                                                     auto& o = Other({0.75f + gap, 0.2f, -0.1f});
+                                                     o.AddComponent<engine::SphereCollider>(0.25f);
+                                                     return o;
+                                                   }},
+                                         TouchCase{"SphereBesideACorner",
+                                                   [](float gap) -> GameObject& {
+                                                     auto& o =
+                                                         Other(glm::vec3(0.5f) + glm::vec3(kDiagonal) * (0.25f + gap));
+                                                     o.AddComponent<engine::SphereCollider>(0.25f);
+                                                     return o;
+                                                   }},
+                                         TouchCase{"BoxBesideAFace",
+                                                   [](float gap) -> GameObject& {
+                                                     auto& o = Other({0.75f + gap, 0.3f, 0.2f});
+                                                     o.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
+                                                     return o;
+                                                   }},
+                                         TouchCase{"BoxBesideAnEdge",
+                                                   [](float gap) -> GameObject& {
+                                                     auto& o = Other({0.75f + gap, 0, 0.75f - 0.0005f});
+                                                     o.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
+                                                     return o;
+                                                   }},
+                                         TouchCase{"CapsuleBesideAnEdge",
+                                                   [](float gap) -> GameObject& {
+                                                     auto& o =
+                                                         Other(glm::vec3(0.5f, 0, 0.5f) +
+                                                               glm::vec3(1, 0, 1) * kHalfDiagonal * (0.25f + gap));
+                                                     o.AddComponent<engine::CapsuleCollider>(0.25f, 1.5f);
+                                                     return o;
+                                                   }}),
+                         test::CaseName());
 
 }  // namespace

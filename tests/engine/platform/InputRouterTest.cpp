@@ -6,10 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/CanvasViewport.h"
 #include "engine/platform/InputRouter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasViewport.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -43,13 +43,16 @@ class InputRouterTest : public ::testing::Test {
     auto& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
     // The floating joystick over the lower half, then a button drawn above it.
-    auto& area = engine::RectTransform::Create("Joystick", &canvas.transform(),
-                                               {.anchorMin = {0, 0.5f}, .anchorMax = {1, 1}});
+    auto& area =
+        engine::RectTransform::Create("Joystick", &canvas.transform(), {.anchorMin = {0, 0.5f}, .anchorMax = {1, 1}});
     area.gameObject().AddComponent<engine::Image>();
     joystick = &area.gameObject().AddComponent<engine::Joystick>(engine::JoystickMode::Floating);
-    auto& button = engine::RectTransform::Create(
-        "Button", &canvas.transform(),
-        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = {200, 100}, .anchoredPosition = {440, 1500}});
+    auto& button = engine::RectTransform::Create("Button", &canvas.transform(),
+                                                 {.anchorMin = {0, 0},
+                                                  .anchorMax = {0, 0},
+                                                  .pivot = {0, 0},
+                                                  .sizeDelta = {200, 100},
+                                                  .anchoredPosition = {440, 1500}});
     button.gameObject().AddComponent<engine::Image>();
     button.gameObject().AddComponent<engine::Button>().onClick += [this] { ++clicks; };
     router.SetWindowSize({1000, 960});  // canvas at x 230..770, half scale

@@ -81,8 +81,8 @@ TEST(ReactivePropertyTest, SubscribersMayDisposeDuringAPublish) {
   amount.SetValue(1);
   amount.SetValue(2);
   amount.SetValue(3);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "second 0", "self 0", "first 1", "self 1", "first 2",
-                                             "self 2", "first 3"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "second 0", "self 0", "first 1", "self 1", "first 2", "self 2",
+                                             "first 3"}));
 }
 
 TEST(ReactivePropertyTest, ASubscriberMayDisposeThePropertyItselfEvenInItsFirstCall) {
@@ -93,8 +93,10 @@ TEST(ReactivePropertyTest, ASubscriberMayDisposeThePropertyItselfEvenInItsFirstC
     ReactiveProperty<bool> moving(false);
     int counter = -1, moves = 0;
     auto walk = moving.Where([](bool m) { return !m; }).Subscribe([&](bool) {
-      if (++counter == points) moving.Dispose();
-      else ++moves;
+      if (++counter == points)
+        moving.Dispose();
+      else
+        ++moves;
     });
     for (int step = 0; step < 5 && !moving.IsDisposed(); ++step) {
       moving.SetValue(true);  // the character runs, then arrives
@@ -188,7 +190,8 @@ struct FrameSources : testing::Test {
 TEST_F(FrameSources, EveryUpdateStartsTheFrameAfterTheSubscription) {
   Frames(1);
   std::vector<std::pair<int64_t, uint64_t>> ticks;  // value, frame
-  auto subscription = Observable::EveryUpdate().Subscribe([&](int64_t n) { ticks.emplace_back(n, runtime.frameCount()); });
+  auto subscription =
+      Observable::EveryUpdate().Subscribe([&](int64_t n) { ticks.emplace_back(n, runtime.frameCount()); });
   Frames(3);
   subscription.Dispose();
   Frames(1);
@@ -203,9 +206,9 @@ class SubscribesInUpdate : public engine::Behaviour {
 
  protected:
   void Update() override {
-    if (subscription.IsDisposed()) subscription = Observable::EveryUpdate().Subscribe([this](int64_t) {
-      frames.push_back(engine::Runtime::Current().frameCount());
-    });
+    if (subscription.IsDisposed())
+      subscription = Observable::EveryUpdate().Subscribe(
+          [this](int64_t) { frames.push_back(engine::Runtime::Current().frameCount()); });
   }
 };
 

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EaseRow{"InQuad", Ease::InQuad, 1, 0, {0, .01f, .0625f, .25f, .5625f, .81f, 1}},
                     EaseRow{"OutQuad", Ease::OutQuad, 1, 0, {0, .19f, .4375f, .75f, .9375f, .99f, 1}},
                     EaseRow{"InOutQuad", Ease::InOutQuad, 1, 0, {0, .02f, .125f, .5f, .875f, .98f, 1}},
-                    EaseRow{"OutBounce", Ease::OutBounce, 1, 0, {0, .075625f, .472656f, .765625f, .972656f, .988125f, 1}},
+                    EaseRow{
+                        "OutBounce", Ease::OutBounce, 1, 0, {0, .075625f, .472656f, .765625f, .972656f, .988125f, 1}},
                     EaseRow{"Flash2", Ease::Flash, 2, 0, {0, .2f, .5f, 1, .5f, .2f, 0}},
                     EaseRow{"Flash3", Ease::Flash, 3, 0, {0, .3f, .75f, .5f, .25f, .7f, 1}},
                     EaseRow{"OutFlash1", Ease::OutFlash, 1, 0, {0, .19f, .4375f, .75f, .9375f, .99f, 1}},
@@ -57,7 +58,8 @@ TEST(EaseDefaults, OneFlashIsThePlainCurve) {
                                                     {Ease::OutFlash, Ease::OutQuad},
                                                     {Ease::InOutFlash, Ease::InOutQuad}}};
   for (auto [flash, plain] : pairs)
-    for (int i = 0; i <= 20; ++i) EXPECT_DOUBLE_EQ(engine::Evaluate(flash, i / 20.0), engine::Evaluate(plain, i / 20.0));
+    for (int i = 0; i <= 20; ++i)
+      EXPECT_DOUBLE_EQ(engine::Evaluate(flash, i / 20.0), engine::Evaluate(plain, i / 20.0));
   EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad);
 }
 

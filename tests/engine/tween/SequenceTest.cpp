@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TweenFixture.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "TweenFixture.h"
 
 namespace {
 
@@ -28,23 +28,24 @@ struct SequenceTest : test::TweenFixture {
 
 TEST_F(SequenceTest, AppendJoinIntervalAndCallbackPlaceItemsOnOneTimeline) {
   auto sequence = Tweens::NewSequence();
-  sequence.Append(Linear(engine::DOLocalMoveX(box, 1, 0.2f)))           // 0.0 - 0.2
-      .Join(Linear(engine::DOLocalMoveY(box, 1, 0.4f)))                 // 0.0 - 0.4
-      .AppendInterval(0.2f)                                             // 0.4 - 0.6
-      .AppendCallback(Note("callback"))                                 // 0.6
+  sequence
+      .Append(Linear(engine::DOLocalMoveX(box, 1, 0.2f)))                 // 0.0 - 0.2
+      .Join(Linear(engine::DOLocalMoveY(box, 1, 0.4f)))                   // 0.0 - 0.4
+      .AppendInterval(0.2f)                                               // 0.4 - 0.6
+      .AppendCallback(Note("callback"))                                   // 0.6
       .Append(Linear(engine::DOLocalMoveZ(box, 1, 0.2f).SetDelay(0.1f)))  // 0.7 - 0.9
-      .Join(Linear(engine::DOScale(box, 2, 0.1f)))                      // joins the start: 0.7 - 0.8
+      .Join(Linear(engine::DOScale(box, 2, 0.1f)))                        // joins the start: 0.7 - 0.8
       .OnComplete(Note("complete"));
   std::vector<glm::vec4> frames;  // x, y, z, scale after each frame
   for (int i = 0; i < 10; ++i) {
     Frames(1);
     frames.emplace_back(box.localPosition(), box.localScale().x);
   }
-  const std::vector<glm::vec4> expected{{.5f, .25f, 0, 1}, {1, .5f, 0, 1}, {1, .75f, 0, 1}, {1, 1, 0, 1},
-                                        {1, 1, 0, 1},      {1, 1, 0, 1},   {1, 1, 0, 1},    {1, 1, .5f, 2},
-                                        {1, 1, 1, 2},      {1, 1, 1, 2}};
+  const std::vector<glm::vec4> expected{{.5f, .25f, 0, 1}, {1, .5f, 0, 1}, {1, .75f, 0, 1}, {1, 1, 0, 1}, {1, 1, 0, 1},
+                                        {1, 1, 0, 1},      {1, 1, 0, 1},   {1, 1, .5f, 2},  {1, 1, 1, 2}, {1, 1, 1, 2}};
   for (std::size_t i = 0; i < expected.size(); ++i)
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(frames[i][c], expected[i][c], 1e-4) << "frame " << i + 1 << " component " << c;
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(frames[i][c], expected[i][c], 1e-4) << "frame " << i + 1 << " component " << c;
   EXPECT_EQ(log, (std::vector<std::string>{"callback@6", "complete@9"}));
   EXPECT_FALSE(sequence);
 }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "TweenFixture.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "support/CaseName.h"
 #include "support/LoggedErrors.h"
-#include "TweenFixture.h"
 
 namespace {
 
@@ -146,7 +146,8 @@ TEST_F(TweenTest, KillByTargetKillsOnlyThatTargetsTweens) {
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsSilently) {
   auto& victim = GameObject::Create("Victim");
   int updates = 0, completed = 0;
-  auto move = engine::DOLocalMoveX(victim.transform(), 10, 1).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completed; });
+  auto move =
+      engine::DOLocalMoveX(victim.transform(), 10, 1).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completed; });
   Frames(2);
   engine::Destroy(victim);
   Frames(1);  // still there during this frame's tweens; gone at its flush
@@ -182,8 +183,12 @@ TEST_F(TweenTest, ValueShortcutsTouchOnlyTheirPart) {
   glm::vec4 colour{1, 0, 0, 1};
   float fill = 0;
   std::vector<int> counted;
-  Tweens::Fade(owner, [&] { return colour; }, [&](const glm::vec4& c) { colour = c; }, 0, 1).SetEase(Ease::Linear);
-  Tweens::FillAmount(owner, [&] { return fill; }, [&](float f) { fill = f; }, 1.5f, 1).SetEase(Ease::Linear);
+  Tweens::Fade(
+      owner, [&] { return colour; }, [&](const glm::vec4& c) { colour = c; }, 0, 1)
+      .SetEase(Ease::Linear);
+  Tweens::FillAmount(
+      owner, [&] { return fill; }, [&](float f) { fill = f; }, 1.5f, 1)
+      .SetEase(Ease::Linear);
   Tweens::Counter(0, 3, 1, [&](int v) { counted.push_back(v); }).SetEase(Ease::Linear);
   engine::DOLocalMoveY(box, 10, 1).SetEase(Ease::Linear);
   Frames(5);
@@ -198,7 +203,9 @@ TEST_F(TweenTest, ValueShortcutsTouchOnlyTheirPart) {
 
 TEST_F(TweenTest, ATweenMadeDuringTheTweenStepStartsAtTheNextOne) {
   engine::TweenHandle second;
-  engine::DOLocalMoveX(box, 1, 0.1f).OnComplete([&] { second = engine::DOLocalMoveY(box, 10, 1).SetEase(Ease::Linear); });
+  engine::DOLocalMoveX(box, 1, 0.1f).OnComplete([&] {
+    second = engine::DOLocalMoveY(box, 10, 1).SetEase(Ease::Linear);
+  });
   Frames(1);
   EXPECT_EQ(X(), 1);
   EXPECT_EQ(box.localPosition().y, 0);
@@ -231,7 +238,8 @@ TEST_F(TweenTest, FaultsInGameCodeAreLoggedAndStopOnlyWhatFailed) {
     throw std::runtime_error("callback fault");
   });
   auto& owner = GameObject::Create("Broken");
-  auto broken = Tweens::To<float>(owner, [] { return 0.f; }, [](float) { throw std::runtime_error("setter fault"); }, 1, 1);
+  auto broken = Tweens::To<float>(
+      owner, [] { return 0.f; }, [](float) { throw std::runtime_error("setter fault"); }, 1, 1);
   Frames(10);
   EXPECT_EQ(X(), 10) << "a callback that throws does not stop its tween";
   EXPECT_EQ(steps, 10);

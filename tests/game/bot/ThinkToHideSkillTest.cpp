@@ -179,13 +179,12 @@ TEST_P(HidingArea, FallsBackToZeroThenToTheFirstFreeArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HidingArea,
-    testing::Values(AreaCase{"OneOfItsTwoValues", SmartLevel::Middle, "Lamp", nullptr, false, "Desk", 30},
-                    AreaCase{"NeitherValueButZero", SmartLevel::Middle, "Mug", nullptr, false, "Shelf", 0},
-                    AreaCase{"NoValueFitsTakesTheFirstFree", SmartLevel::Pro, "Poster", "Desk", false, "Shelf",
-                             std::nullopt},
-                    AreaCase{"ItsAreaIsTakenTakesTheFirstFree", SmartLevel::Middle, "Lamp", "Desk", false, "Shelf",
-                             std::nullopt},
-                    AreaCase{"EveryAreaTaken", SmartLevel::Noob, "Vase", nullptr, true, nullptr, std::nullopt}),
+    testing::Values(
+        AreaCase{"OneOfItsTwoValues", SmartLevel::Middle, "Lamp", nullptr, false, "Desk", 30},
+        AreaCase{"NeitherValueButZero", SmartLevel::Middle, "Mug", nullptr, false, "Shelf", 0},
+        AreaCase{"NoValueFitsTakesTheFirstFree", SmartLevel::Pro, "Poster", "Desk", false, "Shelf", std::nullopt},
+        AreaCase{"ItsAreaIsTakenTakesTheFirstFree", SmartLevel::Middle, "Lamp", "Desk", false, "Shelf", std::nullopt},
+        AreaCase{"EveryAreaTaken", SmartLevel::Noob, "Vase", nullptr, true, nullptr, std::nullopt}),
     test::CaseName());
 
 }  // namespace

@@ -116,9 +116,8 @@ TEST_F(RunnerPlayerControllerTest, TheHuntersQuestions) {
   hunted.MarkFound();
   EXPECT_TRUE(controller->IsFound);
   hunted.ChangeOutlineColor(glm::vec4(0, 1, 0, 1));
-  EXPECT_EQ(
-      Disguise().transform().GetChild(0).gameObject().GetComponent<engine::Outline>()->color(),
-      glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(Disguise().transform().GetChild(0).gameObject().GetComponent<engine::Outline>()->color(),
+            glm::vec4(0, 1, 0, 1));
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ struct ColorFieldTest : testing::Test {
   game::ColorTransformBehavior* colour = nullptr;
 
   void SetUp() override {
-    engine::GameObject::Create("Model", &runner.transform()).AddComponent<engine::MeshRenderer>().SetSharedMaterial(
-        std::make_shared<engine::Material>());
+    engine::GameObject::Create("Model", &runner.transform())
+        .AddComponent<engine::MeshRenderer>()
+        .SetSharedMaterial(std::make_shared<engine::Material>());
     colour = &runner.AddComponent<game::ColorTransformBehavior>();
     colour->LevelUp(game::ColorTransformSkillLevel(ColorLayoutEnum::Blue));
     colour->SetItemsHolder(holder.transform());
@@ -130,11 +131,11 @@ TEST(ThinkToEscapeTest, SmartnessAsksForARatingAndTheFirstRouteWithItForTheColou
     ColorLayoutEnum color;
     std::optional<int> route;
   } cases[] = {
-      {110, ColorLayoutEnum::Red, 1},          // Pro: good, the first of two
-      {90, ColorLayoutEnum::Red, 3},           // Middle: normal
-      {70, ColorLayoutEnum::Red, 4},           // Noob: bad
-      {50, ColorLayoutEnum::Red, 4},           // any other: bad
-      {70, ColorLayoutEnum::Blue, 1},          // rated bad for blue on route 1 only
+      {110, ColorLayoutEnum::Red, 1},  // Pro: good, the first of two
+      {90, ColorLayoutEnum::Red, 3},   // Middle: normal
+      {70, ColorLayoutEnum::Red, 4},   // Noob: bad
+      {50, ColorLayoutEnum::Red, 4},   // any other: bad
+      {70, ColorLayoutEnum::Blue, 1},  // rated bad for blue on route 1 only
       {110, ColorLayoutEnum::Blue, std::nullopt},
       {70, ColorLayoutEnum::Green, std::nullopt},  // no route rates green
   };

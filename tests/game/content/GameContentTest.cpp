@@ -12,8 +12,8 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
-#include "game/springs/SpringProperties.h"
 #include "game/springs/SpringAnimation.h"
+#include "game/springs/SpringProperties.h"
 #include "services/constants/Constants.h"
 #include "support/TempStore.h"
 
@@ -71,7 +71,8 @@ TEST(GameContent, TheRoomsAndTheirModelsAreComplete) {
 
   for (const auto& [key, skin] : content->resources.RunnerSkinSettings) {
     engine::GameObject& runner = engine::Instantiate(models.Get(skin->skin.model));
-    ASSERT_EQ(runner.transform().childCount(), 3) << skin->skin.model;  // model, name label, arrow: the item goes in at 1
+    ASSERT_EQ(runner.transform().childCount(), 3)
+        << skin->skin.model;  // model, name label, arrow: the item goes in at 1
     EXPECT_NE(runner.transform().GetChild(0).gameObject().GetComponent<engine::Animator>(), nullptr);
     EXPECT_NE(runner.transform().GetChild(1).GetChild(0).gameObject().GetComponent<engine::Text>(), nullptr);
     EXPECT_FALSE(runner.transform().GetChild(2).gameObject().activeSelf());
@@ -161,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenContent,
     testing::Values(
         ContentFault{"skins/runner/Ninja.json", "\"Coin\"", "\"Gems\"",
-                     "content/settings/skins/runner/Ninja.json: /skin/price/currency: expected a currency name such as \"Coin\""},
+                     "content/settings/skins/runner/Ninja.json: /skin/price/currency: expected a currency name such as "
+                     "\"Coin\""},
         ContentFault{"skins/runner/Ninja.json", "\"value\": 500", "\"value\": \"500\"",
                      "content/settings/skins/runner/Ninja.json: /skin/price/value: expected a number, found a string"},
         ContentFault{"skins/hunter/Brute.json", "\"type\": \"Hunter\"", "\"type\": \"Wizard\"",
@@ -176,15 +178,17 @@ INSTANTIATE_TEST_SUITE_P(
         ContentFault{"rewards/RoomRewards.json", "skins/runner/Pirate", "skins/runner/Parrot",
                      "content/settings/rewards/RoomRewards.json: /roomRewards/1/rewardSettings: expected the name of a "
                      "skin settings asset such as \"skins/runner/Classic\""},
-        ContentFault{"names/BotNames.json", "\"Otis\"", "\"Milo\"",
-                     "content/settings/names/BotNames.json: /names/2: expected a name that is not empty and not used before"},
-        ContentFault{"rooms/HomeOffice.json", "\"avatar\"", "\"avatarr\"",
-                     "content/settings/rooms/HomeOffice.json: /room/avatarr: expected no field \"avatarr\" here (known "
-                     "fields: name, contrastFloorColor, roomModel, roomModelColorMode, avatar, rewardProcessSprite, "
-                     "specialItemSprite, hunterStartPosition, hunterStartRotation, hunterGoOutRoomPosition, "
-                     "runnerPlayerStartPosition, runnerPlayerWinPosition, hunterPlayerStartPosition, texturesMaterials, "
-                     "lookHunterCamera, startCutSceneCamera, endCutSceneCamera, roomItems, areas, springs, matchValues, "
-                     "colorLayoutSettings)"},
+        ContentFault{
+            "names/BotNames.json", "\"Otis\"", "\"Milo\"",
+            "content/settings/names/BotNames.json: /names/2: expected a name that is not empty and not used before"},
+        ContentFault{
+            "rooms/HomeOffice.json", "\"avatar\"", "\"avatarr\"",
+            "content/settings/rooms/HomeOffice.json: /room/avatarr: expected no field \"avatarr\" here (known "
+            "fields: name, contrastFloorColor, roomModel, roomModelColorMode, avatar, rewardProcessSprite, "
+            "specialItemSprite, hunterStartPosition, hunterStartRotation, hunterGoOutRoomPosition, "
+            "runnerPlayerStartPosition, runnerPlayerWinPosition, hunterPlayerStartPosition, texturesMaterials, "
+            "lookHunterCamera, startCutSceneCamera, endCutSceneCamera, roomItems, areas, springs, matchValues, "
+            "colorLayoutSettings)"},
         ContentFault{"rooms/HomeOffice.json", "[-3.2, 0, 4.0]", "[-3.3, 0, 5.5]",
                      "content/settings/rooms/HomeOffice.json: /room/areas/0/road/1: expected a road a runner of radius "
                      "0.35 can walk, but from the point before to this point it runs into "
@@ -196,11 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
         ContentFault{"rooms/HomeOffice.json", "\"model\": \"Globe\"", "\"model\": \"Glob\"",
                      "content/settings/rooms/HomeOffice.json: /room/roomItems/9/model: expected the name of a model "
                      "prefab in content/models"},
-        ContentFault{"rooms/HomeOffice.json", "\"lookHunterCamera\": {\"position\": [0, 7, 1]",
-                     "\"lookHunterCamera\": {\"position\": [0, 1.5, 6]",
-                     "content/settings/rooms/HomeOffice.json: /room/lookHunterCamera: expected camera poses clear of "
-                     "walls and furniture, but the look at the hunter as it follows the hunter out ((0.00, 1.50, 6.00) "
-                     "to (0.00, 1.50, 4.00)) passes through \"HomeOfficeRoom/Structure/WallNorth\" at (0.00, 1.50, 6.00)"},
+        ContentFault{
+            "rooms/HomeOffice.json", "\"lookHunterCamera\": {\"position\": [0, 7, 1]",
+            "\"lookHunterCamera\": {\"position\": [0, 1.5, 6]",
+            "content/settings/rooms/HomeOffice.json: /room/lookHunterCamera: expected camera poses clear of "
+            "walls and furniture, but the look at the hunter as it follows the hunter out ((0.00, 1.50, 6.00) "
+            "to (0.00, 1.50, 4.00)) passes through \"HomeOfficeRoom/Structure/WallNorth\" at (0.00, 1.50, 6.00)"},
         // Where the hide hint used to stop the player: half a metre short of the desk.
         ContentFault{"../models/rooms/HomeOfficeRoom.json", "[-3.3, 0.5, 4.45]", "[-3.2, 0.5, 4.0]",
                      "content/settings/rooms/HomeOffice.json: /room/roomModel: expected a room model whose marker "
@@ -209,16 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
         ContentFault{"colorlayouts/HomeOffice2.json", "\"color\": \"Green\"", "\"color\": \"Teal\"",
                      "content/settings/colorlayouts/HomeOffice2.json: /colorLayout/layoutElements/0/color: expected a "
                      "colour name (Red, Orange, Blue, Pink, Purple, Yellow, Green)"},
-        ContentFault{"routes/HomeOffice1.json", "[1, 4, 7, 10, 12, 13]", "[1, 4, 7, 10, 12, 14]",
-                     "content/settings/routes/HomeOffice1.json: /roomRouteQuality/routesQuality/0/route/checkPointsIndex/5: "
-                     "expected a checkpoint number from 1 to 13 of \"checkpoints/HomeOffice\""},
-        ContentFault{"GameResources.json",
-                     "    ],\n    [\n      4,\n      \"skins/runner/Pirate\"\n    ],\n    [\n      5,\n      "
-                     "\"skins/runner/Robot\"\n    ],\n    [\n      6,\n      \"skins/runner/Zombie\"\n    ]",
-                     "    ]",
-                     "content/settings/rounds/RunnerRoundSettings.json: /TableListWithIndexLabels/2/pattern: expected a "
-                     "pattern of at most 2 bot runners (it has 3): the 4 runner skins dress the bots and the hunter's "
-                     "caught runner besides the player"},
+        ContentFault{
+            "routes/HomeOffice1.json", "[1, 4, 7, 10, 12, 13]", "[1, 4, 7, 10, 12, 14]",
+            "content/settings/routes/HomeOffice1.json: /roomRouteQuality/routesQuality/0/route/checkPointsIndex/5: "
+            "expected a checkpoint number from 1 to 13 of \"checkpoints/HomeOffice\""},
+        ContentFault{
+            "GameResources.json",
+            "    ],\n    [\n      4,\n      \"skins/runner/Pirate\"\n    ],\n    [\n      5,\n      "
+            "\"skins/runner/Robot\"\n    ],\n    [\n      6,\n      \"skins/runner/Zombie\"\n    ]",
+            "    ]",
+            "content/settings/rounds/RunnerRoundSettings.json: /TableListWithIndexLabels/2/pattern: expected a "
+            "pattern of at most 2 bot runners (it has 3): the 4 runner skins dress the bots and the hunter's "
+            "caught runner besides the player"},
         ContentFault{"../models/springs/SpringWest.json", "\"jumpSpeed\": 8.0", "\"jumpSpeed\": 5.0",
                      "content/settings/rooms/HomeOffice.json: /room/springs/0/position: expected a spring whose jump "
                      "(speed 5.000, gravity 13.00) reaches its landing point at (-0.60, 0.00, -2.80)"},
@@ -227,15 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"saw\" or \"noise\", found \"trumpet\""},
         ContentFault{"../models/items/Globe.json", "\"layer\": \"RoomItem\"", "\"layer\": \"Furniture\"",
                      "content/models/items/Globe.json: /layer: expected the name of a layer the game defines"},
-        ContentFault{"../models/items/Globe.json", "\"layer\": \"RoomItem\",", "",
-                     "content/settings/rooms/HomeOffice.json: /room/roomItems/9/model: expected an item model whose root "
-                     "is on the layer \"RoomItem\""},
-        ContentFault{"../animators/Runner.json", "\"clip\": \"Run\", \"loop\": true",
-                     "\"clip\": \"Run\", \"loop\": true, \"speed\": 1e9",
-                     "content/animators/Runner.json: /layers/0/states/1/speed: expected a number above 0 and at most 100"},
-        ContentFault{"../animators/Runner.json", "\"clip\": \"Run\", \"loop\": true",
-                     "\"clip\": \"Run\", \"loop\": true, \"speed\": 0",
-                     "content/animators/Runner.json: /layers/0/states/1/speed: expected a number above 0 and at most 100"},
+        ContentFault{
+            "../models/items/Globe.json", "\"layer\": \"RoomItem\",", "",
+            "content/settings/rooms/HomeOffice.json: /room/roomItems/9/model: expected an item model whose root "
+            "is on the layer \"RoomItem\""},
+        ContentFault{
+            "../animators/Runner.json", "\"clip\": \"Run\", \"loop\": true",
+            "\"clip\": \"Run\", \"loop\": true, \"speed\": 1e9",
+            "content/animators/Runner.json: /layers/0/states/1/speed: expected a number above 0 and at most 100"},
+        ContentFault{
+            "../animators/Runner.json", "\"clip\": \"Run\", \"loop\": true",
+            "\"clip\": \"Run\", \"loop\": true, \"speed\": 0",
+            "content/animators/Runner.json: /layers/0/states/1/speed: expected a number above 0 and at most 100"},
         ContentFault{"../animators/BeginCountdown.json", nullptr, nullptr,
                      "content/animators/BeginCountdown.json: missing (the round's countdown plays it)"}));
 
@@ -261,13 +271,16 @@ TEST(ColorLayoutContent, ValidationNamesTheFileAndPlaceOfEachFault) {
   const auto has = [&faults](const std::string& fault) {
     return std::find(faults.begin(), faults.end(), fault) != faults.end();
   };
-  EXPECT_TRUE(has("content/settings/routes/HomeOffice1.json: /roomRouteQuality/routesQuality/0/route/checkPointsIndex/2: "
-                  "expected a point on the room's navigation mesh; (-5.60, 0.00, -1.00) is not"));
-  EXPECT_TRUE(has("content/settings/colorlayouts/HomeOffice2.json: /colorLayout/layoutElements/0/position: expected a "
-                  "coloured spot on the room's navigation mesh, clear of furniture; (-5.70, 0.00, 2.20) is not"));
+  EXPECT_TRUE(
+      has("content/settings/routes/HomeOffice1.json: /roomRouteQuality/routesQuality/0/route/checkPointsIndex/2: "
+          "expected a point on the room's navigation mesh; (-5.60, 0.00, -1.00) is not"));
+  EXPECT_TRUE(
+      has("content/settings/colorlayouts/HomeOffice2.json: /colorLayout/layoutElements/0/position: expected a "
+          "coloured spot on the room's navigation mesh, clear of furniture; (-5.70, 0.00, 2.20) is not"));
   const bool badRouteMissing = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
-    return f.starts_with("content/settings/routes/LivingRoom3.json: /roomRouteQuality/routesQuality: expected a route "
-                         "table that rates a route bad for ");
+    return f.starts_with(
+        "content/settings/routes/LivingRoom3.json: /roomRouteQuality/routesQuality: expected a route "
+        "table that rates a route bad for ");
   });
   EXPECT_TRUE(badRouteMissing);
   EXPECT_NO_THROW(game::GameContent::Load(copy)) << "the navigation checks run when validating, not at every start";

@@ -95,7 +95,8 @@ TEST_P(ViewCheck, FadesWhatBlocksTheViewAndRestoresItOnceClear) {
 
   // The player steps out from behind the shelf.
   player->transform().SetPosition({10, 0, 0});
-  const std::vector<float> in = Watch([&] { return shelf->Materials.front()->renderQueue() == Material::kGeometryQueue; });
+  const std::vector<float> in =
+      Watch([&] { return shelf->Materials.front()->renderQueue() == Material::kGeometryQueue; });
   ASSERT_EQ(in.size(), 30u);
   EXPECT_EQ(in.back(), 1.f);
   EXPECT_TRUE(std::is_sorted(in.begin(), in.end()));

@@ -30,9 +30,12 @@ TEST_P(HoldButton, ReportsPressAndReleaseOnce) {
   const HoldCase& c = GetParam();
   engine::Runtime runtime;
   auto& canvas = engine::GameObject::Create("Canvas").AddComponent<engine::Canvas>();
-  auto& rect = engine::RectTransform::Create(
-      "LookHunterButton", &canvas.transform(),
-      {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = {400, 200}, .anchoredPosition = {100, 100}});
+  auto& rect = engine::RectTransform::Create("LookHunterButton", &canvas.transform(),
+                                             {.anchorMin = {0, 0},
+                                              .anchorMax = {0, 0},
+                                              .pivot = {0, 0},
+                                              .sizeDelta = {400, 200},
+                                              .anchoredPosition = {100, 100}});
   rect.gameObject().AddComponent<engine::Image>();
   auto& button = rect.gameObject().AddComponent<engine::Button>();
   button.SetInteractable(c.interactable);
@@ -55,13 +58,12 @@ TEST_P(HoldButton, ReportsPressAndReleaseOnce) {
   EXPECT_TRUE(runtime.TakeErrors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HoldButton,
-    testing::Values(HoldCase{"PressAndRelease", true, false, 1, 1},
-                    HoldCase{"HiddenWhilePressedReleasesOnce", true, true, 1, 1},
-                    HoldCase{"NotInteractableReportsNothing", false, false, 0, 0},
-                    // Hiding lets go whatever the button's state.
-                    HoldCase{"NotInteractableHiddenStillReleases", false, true, 0, 1}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, HoldButton,
+                         testing::Values(HoldCase{"PressAndRelease", true, false, 1, 1},
+                                         HoldCase{"HiddenWhilePressedReleasesOnce", true, true, 1, 1},
+                                         HoldCase{"NotInteractableReportsNothing", false, false, 0, 0},
+                                         // Hiding lets go whatever the button's state.
+                                         HoldCase{"NotInteractableHiddenStillReleases", false, true, 0, 1}),
+                         test::CaseName());
 
 }  // namespace

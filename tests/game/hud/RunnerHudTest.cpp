@@ -22,8 +22,8 @@
 #include "game/scenes/GameScenes.h"
 #include "game/skills/MoveSkillBehavior.h"
 #include "game/skills/TutorialEvents.h"
-#include "support/TempStore.h"
 #include "support/Frames.h"
+#include "support/TempStore.h"
 
 namespace test {
 

@@ -27,8 +27,8 @@
 #include "game/utils/Functions.h"
 #include "sdk/game/AbstractGameManager.h"
 #include "support/CaseName.h"
-#include "support/TempStore.h"
 #include "support/Frames.h"
+#include "support/TempStore.h"
 
 namespace {
 

@@ -49,7 +49,8 @@ std::shared_ptr<const engine::AnimatorController> HunterAnimator() {
       "transitions": [{"from": "Idle", "to": "Run", "conditions": {"Run": true}},
                       {"from": "Run", "to": "Idle", "conditions": {"Run": false}}]
     }]
-  })", "Hunter.json");
+  })",
+                                           "Hunter.json");
 }
 
 // The hunter as the hunters set it up: an agent, the model with its animator
@@ -71,7 +72,9 @@ struct Hunter {
   }
   game::HunterMoveSkillBehavior& move() { return *slot.SkillBehavior(); }
   engine::NavMeshAgent& agent() { return *object.GetComponent<engine::NavMeshAgent>(); }
-  float DistanceTo(glm::vec3 target) const { return game::Functions::DistanceXZ(target, object.transform().position()); }
+  float DistanceTo(glm::vec3 target) const {
+    return game::Functions::DistanceXZ(target, object.transform().position());
+  }
 };
 
 TEST(HunterMoveSkill, WalksToAnItemAndStopsInFrontOfIt) {
@@ -164,8 +167,7 @@ TEST_P(Stuck, ArrivalIsDeclaredWithinATickOfStandingStillInRun) {
   EXPECT_FALSE(engine::Log::LinesSince(logged, "HANDLE STUCK!").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Animator, Stuck,
-                         testing::Values(StuckCase{"Running", true}, StuckCase{"Idle", false}),
+INSTANTIATE_TEST_SUITE_P(Animator, Stuck, testing::Values(StuckCase{"Running", true}, StuckCase{"Idle", false}),
                          test::CaseName());
 
 // A game manager whose round can be won straight away.

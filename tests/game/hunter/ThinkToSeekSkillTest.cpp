@@ -76,13 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, HuntList,
     testing::Values(
         // Four or more in the first list: four of them at random, none of the rest.
-        HuntCase{"ProFiveBelowHundred", SmartLevel::Pro, {0, 30, 100, 50, 70, 30}, {}, {"R0", "R1", "R3", "R4", "R5"}, 4},
-        HuntCase{"MiddleExactlyFourBelowFifty", SmartLevel::Middle, {0, 30, 50, 30, 100, 0}, {},
-                 {"R0", "R1", "R3", "R5"}, 4},
+        HuntCase{
+            "ProFiveBelowHundred", SmartLevel::Pro, {0, 30, 100, 50, 70, 30}, {}, {"R0", "R1", "R3", "R4", "R5"}, 4},
+        HuntCase{"MiddleExactlyFourBelowFifty",
+                 SmartLevel::Middle,
+                 {0, 30, 50, 30, 100, 0},
+                 {},
+                 {"R0", "R1", "R3", "R5"},
+                 4},
         // Fewer: the first list in round order, then drawn from the second.
         HuntCase{"NoobOneAtZero", SmartLevel::Noob, {30, 0, 70, 50, 100}, {"R1"}, {"R0", "R2", "R3", "R4"}, 4},
-        HuntCase{"MiddleSplitsAtFifty", SmartLevel::Middle, {10, 60, 20, 100, 30, 50}, {"R0", "R2", "R4"},
-                 {"R1", "R3", "R5"}, 4},
+        HuntCase{"MiddleSplitsAtFifty",
+                 SmartLevel::Middle,
+                 {10, 60, 20, 100, 30, 50},
+                 {"R0", "R2", "R4"},
+                 {"R1", "R3", "R5"},
+                 4},
         HuntCase{"NoobTwoInAll", SmartLevel::Noob, {30, 0}, {"R1", "R0"}, {}, 2},
         HuntCase{"ProAllAtHundred", SmartLevel::Pro, {100, 100, 100}, {}, {"R0", "R1", "R2"}, 3},
         HuntCase{"NoRunners", SmartLevel::Middle, {}, {}, {}, 0}),

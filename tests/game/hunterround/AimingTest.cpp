@@ -29,20 +29,20 @@ class Aiming : public testing::TestWithParam<AimCase> {};
 TEST_P(Aiming, TheBotClosestToTheLineOfSightWithinFiveDegreesIsTheTarget) {
   const AimCase& c = GetParam();
   float smallest = 0;
-  EXPECT_EQ(HunterPlayerController::ChooseTarget(c.angles, HunterPlayerController::ANGLE_TO_CATCH_ITEM, c.current, smallest),
-            c.target);
+  EXPECT_EQ(
+      HunterPlayerController::ChooseTarget(c.angles, HunterPlayerController::ANGLE_TO_CATCH_ITEM, c.current, smallest),
+      c.target);
   EXPECT_FLOAT_EQ(smallest, c.smallest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, Aiming,
-    testing::Values(AimCase{"TheCloserOfTwoInTheCone", {4, 3}, -1, 1, 3},
-                    AimCase{"ATieKeepsTheEarlierBot", {20, 2.5f, 2.5f}, -1, 1, 2.5f},
-                    AimCase{"ExactlyFiveDegreesIsNotInSight", {5, 30}, -1, -1, 5},
-                    AimCase{"NoneInTheConeKeepsTheCurrentUntilCleared", {12, 9}, 1, 1, 5},
-                    AimCase{"ABetterBotTakesOverFromTheCurrent", {1, 4.9f}, 1, 0, 1},
-                    AimCase{"NoBotsLeft", {}, -1, -1, 5}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Angles, Aiming,
+                         testing::Values(AimCase{"TheCloserOfTwoInTheCone", {4, 3}, -1, 1, 3},
+                                         AimCase{"ATieKeepsTheEarlierBot", {20, 2.5f, 2.5f}, -1, 1, 2.5f},
+                                         AimCase{"ExactlyFiveDegreesIsNotInSight", {5, 30}, -1, -1, 5},
+                                         AimCase{"NoneInTheConeKeepsTheCurrentUntilCleared", {12, 9}, 1, 1, 5},
+                                         AimCase{"ABetterBotTakesOverFromTheCurrent", {1, 4.9f}, 1, 0, 1},
+                                         AimCase{"NoBotsLeft", {}, -1, -1, 5}),
+                         test::CaseName());
 
 struct ClampCase {
   float angle;
@@ -52,9 +52,9 @@ struct ClampCase {
 TEST(RotateAround, ThePitchIsHeldBetweenFortyFiveUpAndSixtyDown) {
   using game::RotateAroundSkillBehavior;
   // Read back in [0, 360): up is above 180, down below.
-  for (const ClampCase& c : {ClampCase{0, 0}, ClampCase{59, 59}, ClampCase{60, 60}, ClampCase{75, 60}, ClampCase{180, 60},
-                             ClampCase{300, 315}, ClampCase{315, 315}, ClampCase{340, 340}, ClampCase{-10, 350},
-                             ClampCase{-50, 315}}) {
+  for (const ClampCase& c :
+       {ClampCase{0, 0}, ClampCase{59, 59}, ClampCase{60, 60}, ClampCase{75, 60}, ClampCase{180, 60},
+        ClampCase{300, 315}, ClampCase{315, 315}, ClampCase{340, 340}, ClampCase{-10, 350}, ClampCase{-50, 315}}) {
     SCOPED_TRACE(c.angle);
     EXPECT_FLOAT_EQ(RotateAroundSkillBehavior::ClampAngle(c.angle, RotateAroundSkillBehavior::MIN_Y_ROTATION,
                                                           RotateAroundSkillBehavior::MAX_Y_ROTATION),

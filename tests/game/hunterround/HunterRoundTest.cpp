@@ -47,7 +47,8 @@ class HunterRound : public testing::Test {
     sdk::HouseAdNetwork::Get().SetFills(false);
     game::RegisterGameScenes(runtime, *content);
     runtime.LoadSceneNow("LoadingScene");
-    ASSERT_TRUE(RunUntil([] { return GameManager::Peek() && Manager().StateMachine().IsInState(GameState::LobbyHome); }, 10));
+    ASSERT_TRUE(
+        RunUntil([] { return GameManager::Peek() && Manager().StateMachine().IsInState(GameState::LobbyHome); }, 10));
   }
 
   static GameManager& Manager() { return GameManager::Instance(); }
@@ -60,7 +61,9 @@ class HunterRound : public testing::Test {
     ASSERT_TRUE(RunUntil([] { return HunterGameRoundController::Peek() != nullptr; }, 1));
     round = HunterGameRoundController::Peek();
   }
-  void ReachReadyToStart() { ASSERT_TRUE(RunUntil([this] { return round->IsInState(HunterRoundState::ReadyToStart); }, 10)); }
+  void ReachReadyToStart() {
+    ASSERT_TRUE(RunUntil([this] { return round->IsInState(HunterRoundState::ReadyToStart); }, 10));
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
@@ -79,7 +82,8 @@ class HunterRound : public testing::Test {
   HunterPlayerController& Hunter() const { return round->HunterPlayer(); }
   engine::Joystick& Stick() const { return *engine::FindObjectOfType<engine::Joystick>(); }
   engine::GameObject* UnmaskButton() const {
-    engine::Transform* button = engine::GameObject::Find("GameRoundHunterUIScene")->transform().Find("GamePanel/UnmaskButton");
+    engine::Transform* button =
+        engine::GameObject::Find("GameRoundHunterUIScene")->transform().Find("GamePanel/UnmaskButton");
     return button ? &button->gameObject() : nullptr;
   }
   // The first bot of that kind still to be dealt with.

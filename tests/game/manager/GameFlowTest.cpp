@@ -16,9 +16,9 @@
 #include "game/ui/Screens.h"
 #include "sdk/ui/AbstractPanel.h"
 #include "services/audio/AudioManager.h"
+#include "support/Frames.h"
 #include "support/LoggedErrors.h"
 #include "support/TempStore.h"
-#include "support/Frames.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(GameFlow, FirstLaunchEntersTheLobbyWithRoundIndicesAtOne) {
   sdk::Wallet& wallet = gm().Wallet();
   EXPECT_EQ(wallet.DefaultAccount().Amount.Value(), 0);
   EXPECT_EQ(wallet.WinpointAccount().Amount.Value(), 0);
-  for (sdk::Account* index : {&wallet.RunnerRoundIndexAccount(), &wallet.HunterRoundIndexAccount(), &wallet.ColorRunnerRoundIndexAccount()})
+  for (sdk::Account* index :
+       {&wallet.RunnerRoundIndexAccount(), &wallet.HunterRoundIndexAccount(), &wallet.ColorRunnerRoundIndexAccount()})
     EXPECT_EQ(index->Amount.Value(), 1);
   EXPECT_FALSE(engine::Prefs::HasKey("AccountRunnerRoundIndex")) << "the first index is not stored until saved";
   EXPECT_NE(gm().LobbyHomeUIScene(), nullptr);
@@ -263,7 +264,8 @@ struct ThreeRoomFlow : GameFlow {
       std::ofstream(rooms / (std::string(name) + ".json")) << text;
     }
     auto manifest = nlohmann::json::parse(std::ifstream(copy / "settings" / "GameResources.json"));
-    manifest["AllRoomSettings"] = nlohmann::json::parse(R"([[0, "rooms/HomeOffice"], [1, "rooms/Kitchen"], [2, "rooms/Attic"]])");
+    manifest["AllRoomSettings"] =
+        nlohmann::json::parse(R"([[0, "rooms/HomeOffice"], [1, "rooms/Kitchen"], [2, "rooms/Attic"]])");
     manifest["sortedListRoomsSettings"] = manifest["AllRoomSettings"];
     std::ofstream(copy / "settings" / "GameResources.json") << manifest.dump(2);
     auto rewards = nlohmann::json::parse(std::ifstream(copy / "settings" / "rewards" / "RoomRewards.json"));

@@ -20,8 +20,8 @@
 #include "game/rewards/WinPanel.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "game/scenes/GameScenes.h"
-#include "support/TempStore.h"
 #include "support/Frames.h"
+#include "support/TempStore.h"
 
 namespace {
 
@@ -71,7 +71,11 @@ struct WinPanelFixture : testing::Test {
     round = game::RunnerGameRoundController::Peek();
     ASSERT_NE(round, nullptr);
     // The start countdown's end would ask for the ad manager, which this game has none of.
-    engine::GameObject::Find("GameRoundRunnerUIScene")->transform().Find("BeginCountdownPanel")->gameObject().SetActive(false);
+    engine::GameObject::Find("GameRoundRunnerUIScene")
+        ->transform()
+        .Find("BeginCountdownPanel")
+        ->gameObject()
+        .SetActive(false);
   }
   // The game is won: the panel shows and has its first frame.
   void Win() {
@@ -136,8 +140,8 @@ TEST_F(WinPanelFixture, TheNeedleSweepsTheSectorsBothWaysAndTheAdButtonShowsEach
     amounts.push_back(step.amount);
   }
   const std::vector<int> expectedSectors{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0};
-  const std::vector<std::string> expectedAmounts{"400", "630", "1050", "630", "420", "420",
-                                                 "630", "1050", "630", "420", "420"};
+  const std::vector<std::string> expectedAmounts{"400", "630",  "1050", "630", "420", "420",
+                                                 "630", "1050", "630",  "420", "420"};
   ASSERT_GE(sectors.size(), expectedSectors.size());
   sectors.resize(expectedSectors.size());
   amounts.resize(expectedAmounts.size());
@@ -178,9 +182,8 @@ TEST(CountUpStep, RoundsToTheNearestWithHalvesToEvenOrDown) {
            Case{kSixtyFourth, 200, CountUpRounding::NearestEven, 3},  // 3.125
            Case{kSixtyFourth, 240, CountUpRounding::NearestEven, 4},  // 3.75
            Case{1.0f / 60, 220, CountUpRounding::NearestEven, 4},     // 3.67
-           Case{kSixtyFourth, 224, CountUpRounding::Down, 3},
-           Case{kSixtyFourth, 240, CountUpRounding::Down, 3},
-           Case{kSixtyFourth, 20, CountUpRounding::NearestEven, 0},   // 0.3125: the count stands still
+           Case{kSixtyFourth, 224, CountUpRounding::Down, 3}, Case{kSixtyFourth, 240, CountUpRounding::Down, 3},
+           Case{kSixtyFourth, 20, CountUpRounding::NearestEven, 0},  // 0.3125: the count stands still
        })
     EXPECT_EQ(AbstractWinPanel::CountUpStep(c.frame, c.increase, 1, c.rounding), c.step)
         << c.increase << " over frames of " << c.frame;

@@ -69,8 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Easy", 2, 3, 3, DifficultyType::Easy, IqType::Middle, {2, 1, 0}, {3, 0, 0}},
         LookupCase{"LaterHunterRangeWins", 3, 3, 3, DifficultyType::Easy, IqType::Pro, {2, 1, 0}, {3, 0, 0}},
         LookupCase{"LaterDifficultyRangeWins", 5, 3, 3, DifficultyType::Hard, IqType::Middle, {0, 0, 3}, {0, 2, 1}},
-        LookupCase{"EarlierTableEntryWinsOutsideEveryDifficulty", 9, 3, 3, DifficultyType::Easy, IqType::Middle,
-                   {0, 0, 0}, {0, 0, 0}},
+        LookupCase{"EarlierTableEntryWinsOutsideEveryDifficulty",
+                   9,
+                   3,
+                   3,
+                   DifficultyType::Easy,
+                   IqType::Middle,
+                   {0, 0, 0},
+                   {0, 0, 0}},
         LookupCase{"LaterTableEntry", 12, 1, 1, DifficultyType::Easy, IqType::Noob, {0, 0, 0}, {0, 0, 0}}),
     test::CaseName());
 
@@ -97,7 +103,8 @@ TEST(RoundConfig, BotsTakeTheSmartnessOfTheirPosition) {
   for (int p = 0; p < 3; ++p) bots.push_back(config.BotRunnerSmartLevel(p));
   for (int p = 0; p < 5; ++p) items.push_back(config.ItemRunnerSmartLevel(p));
   EXPECT_EQ(bots, (std::vector{SmartLevel::Noob, SmartLevel::Middle, SmartLevel::Pro}));
-  EXPECT_EQ(items, (std::vector{SmartLevel::Noob, SmartLevel::Noob, SmartLevel::Middle, SmartLevel::Pro, SmartLevel::Pro}));
+  EXPECT_EQ(items,
+            (std::vector{SmartLevel::Noob, SmartLevel::Noob, SmartLevel::Middle, SmartLevel::Pro, SmartLevel::Pro}));
   EXPECT_EQ(config.HunterSmartLevel(), SmartLevel::Middle);
   EXPECT_EQ(static_cast<int>(game::ToSmartLevel(DifficultyType::Medium)), 90);
 

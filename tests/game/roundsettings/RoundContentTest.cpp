@@ -55,9 +55,9 @@ class StarterTables : public testing::TestWithParam<TableCase> {};
 TEST_P(StarterTables, EveryRoundOfACycleIsPlayable) {
   StarterPatterns patterns;
   const std::string file = std::string("settings/rounds/") + GetParam().file;
-  const game::GameRoundSettings settings = game::ReadGameRoundSettings(
-      ContentNode::LoadFile(HIDEAWAY_CONTENT_DIR "/" + file, "content/" + file), GetParam().file,
-      [&](const ContentNode& ref) { return patterns.Find(ref); });
+  const game::GameRoundSettings settings =
+      game::ReadGameRoundSettings(ContentNode::LoadFile(HIDEAWAY_CONTENT_DIR "/" + file, "content/" + file),
+                                  GetParam().file, [&](const ContentNode& ref) { return patterns.Find(ref); });
   engine::Log::SetStderr(false);
   const int32_t limit = game::RoundIndexLimit(settings, GetParam().mode);
   ASSERT_GE(limit, 10);
@@ -88,7 +88,8 @@ constexpr const char* kValidPattern = R"({
   "IqHunterByRounds": [{"fromRoundToRound": [1, 10], "iQType": "Noob"}],
   "DifficultyForRoundList": {"Easy": {"numberRunnerByIq": {"Noob": 2, "Middle": 1}}},
   "ActualRunnerList": {"Easy": {"numberActualRunnerByIq": {"Noob": 1, "Middle": 1}}}})";
-constexpr const char* kValidTable = R"({"TableListWithIndexLabels": [{"pattern": "patterns/P", "FromRound": 1, "ToRound": 10}]})";
+constexpr const char* kValidTable =
+    R"({"TableListWithIndexLabels": [{"pattern": "patterns/P", "FromRound": 1, "ToRound": 10}]})";
 
 struct FaultCase {
   const char* name;

@@ -50,11 +50,11 @@ TEST_P(Wrap, RunsThroughTheTableAndBackTo1) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Wrap,
-                         testing::Values(WrapCase{"Runner", RoundMode::Runner, sdk::Currency::RunnerRoundIndex, 30, true},
-                                         WrapCase{"Hunter", RoundMode::Hunter, sdk::Currency::HunterRoundIndex, 30, false},
-                                         WrapCase{"ColorRunner", RoundMode::ColorRunner,
-                                                  sdk::Currency::ColorRunnerRoundIndex, 20, true}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Wrap,
+    testing::Values(WrapCase{"Runner", RoundMode::Runner, sdk::Currency::RunnerRoundIndex, 30, true},
+                    WrapCase{"Hunter", RoundMode::Hunter, sdk::Currency::HunterRoundIndex, 30, false},
+                    WrapCase{"ColorRunner", RoundMode::ColorRunner, sdk::Currency::ColorRunnerRoundIndex, 20, true}),
+    test::CaseName());
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "game/manager/GameManager.h"
 #include "game/runner/RunnerGameRoundController.h"
 #include "game/scenes/GameScenes.h"
-#include "support/TempStore.h"
 #include "support/Frames.h"
+#include "support/TempStore.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "sdk/ads/HouseAdNetwork.h"
 #include "services/constants/Constants.h"
 #include "support/CaseName.h"
-#include "support/TempStore.h"
 #include "support/Frames.h"
+#include "support/TempStore.h"
 
 namespace {
 
@@ -60,7 +60,11 @@ class RunnerRound : public testing::TestWithParam<RoundCase> {
     sdk::HouseAdNetwork::Get().SetFills(false);
     game::RegisterGameScenes(runtime, *content);
     runtime.LoadSceneNow("LoadingScene");
-    ASSERT_TRUE(RunUntil([] { return GameManager::Peek() && GameManager::Instance().StateMachine().IsInState(sdk::GameState::LobbyHome); }, 10));
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return GameManager::Peek() && GameManager::Instance().StateMachine().IsInState(sdk::GameState::LobbyHome);
+        },
+        10));
     GameManager& manager = GameManager::Instance();
     manager.CompleteTransformRunnerTutorial();
     manager.Wallet().RunnerRoundIndexAccount().Amount.SetValue(static_cast<float>(GetParam().roundIndex));
@@ -87,9 +91,12 @@ class RunnerRound : public testing::TestWithParam<RoundCase> {
   // above the higher value second.
   static std::pair<int, int> Split(SmartLevel hunter) {
     switch (hunter) {
-      case SmartLevel::Noob: return {1, 30};
-      case SmartLevel::Middle: return {50, 50};
-      case SmartLevel::Pro: return {100, 100};
+      case SmartLevel::Noob:
+        return {1, 30};
+      case SmartLevel::Middle:
+        return {50, 50};
+      case SmartLevel::Pro:
+        return {100, 100};
     }
     return {0, 0};
   }
@@ -109,7 +116,8 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
   std::set<const game::Area*> areas;
   for (std::size_t i = 0; i < bots.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(bots[i]->Type(), i < static_cast<std::size_t>(c.botRunners) ? game::BotType::Runner : game::BotType::Item);
+    EXPECT_EQ(bots[i]->Type(),
+              i < static_cast<std::size_t>(c.botRunners) ? game::BotType::Runner : game::BotType::Item);
     ASSERT_NE(bots[i]->area, nullptr);
     EXPECT_TRUE(bots[i]->area->IsSelected);
     EXPECT_TRUE(areas.insert(bots[i]->area).second) << bots[i]->area->Name() << " chosen twice";
@@ -154,16 +162,18 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
     if (candidate.matchValue < certain) first.push_back(candidate.runner);
     if (candidate.matchValue >= higher) second.push_back(candidate.runner);
   }
-  const std::size_t expectedSize =
-      first.size() >= 4 ? 4 : std::min<std::size_t>(4, first.size() + second.size());
+  const std::size_t expectedSize = first.size() >= 4 ? 4 : std::min<std::size_t>(4, first.size() + second.size());
   ASSERT_EQ(list.size(), expectedSize);
   const auto in = [](const Runners& runners, const engine::Ref<engine::GameObject>& r) {
     return std::find(runners.begin(), runners.end(), r) != runners.end();
   };
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (first.size() >= 4) EXPECT_TRUE(in(first, list[i])) << list[i]->name();
-    else if (i < first.size()) EXPECT_EQ(list[i], first[i]) << "the first list in round order";
-    else EXPECT_TRUE(in(second, list[i])) << list[i]->name();
+    if (first.size() >= 4)
+      EXPECT_TRUE(in(first, list[i])) << list[i]->name();
+    else if (i < first.size())
+      EXPECT_EQ(list[i], first[i]) << "the first list in round order";
+    else
+      EXPECT_TRUE(in(second, list[i])) << list[i]->name();
   }
   std::set<const engine::GameObject*> seen;
   for (const auto& runner : list) EXPECT_TRUE(seen.insert(runner.get()).second) << runner->name() << " listed twice";
@@ -185,19 +195,18 @@ TEST_P(RunnerRound, BotsHideApartAndTheHunterVisitsItsListThenEndsTheRound) {
     }
   }
   EXPECT_EQ(round->Player().activeSelf(), !playerListed);
-  ASSERT_TRUE(RunUntil([] { return !GameManager::Instance().StateMachine().IsInState(sdk::GameState::PlayingRunner); },
-                       10));
-  EXPECT_TRUE(GameManager::Instance().StateMachine().IsInState(playerListed ? sdk::GameState::Lost
-                                                                            : sdk::GameState::Won));
+  ASSERT_TRUE(
+      RunUntil([] { return !GameManager::Instance().StateMachine().IsInState(sdk::GameState::PlayingRunner); }, 10));
+  EXPECT_TRUE(
+      GameManager::Instance().StateMachine().IsInState(playerListed ? sdk::GameState::Lost : sdk::GameState::Won));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, RunnerRound,
-    testing::Values(RoundCase{"Early", 2, 2, 8, SmartLevel::Middle, false},
-                    RoundCase{"Middle", 12, 2, 6, SmartLevel::Middle, true},
-                    RoundCase{"Late", 27, 3, 4, SmartLevel::Pro, true},
-                    // Past every range of the table: the player alone against a Noob hunter.
-                    RoundCase{"Alone", 31, 0, 0, SmartLevel::Noob, true}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Patterns, RunnerRound,
+                         testing::Values(RoundCase{"Early", 2, 2, 8, SmartLevel::Middle, false},
+                                         RoundCase{"Middle", 12, 2, 6, SmartLevel::Middle, true},
+                                         RoundCase{"Late", 27, 3, 4, SmartLevel::Pro, true},
+                                         // Past every range of the table: the player alone against a Noob hunter.
+                                         RoundCase{"Alone", 31, 0, 0, SmartLevel::Noob, true}),
+                         test::CaseName());
 
 }  // namespace

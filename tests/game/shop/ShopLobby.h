@@ -10,8 +10,8 @@
 #include "game/shop/ShopUI.h"
 #include "game/ui/UIBuilder.h"
 #include "services/constants/Constants.h"
-#include "support/TempStore.h"
 #include "support/Frames.h"
+#include "support/TempStore.h"
 
 namespace test {
 

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "ShopLobby.h"
-#include "engine/ui/CanvasViewport.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/ui/CanvasViewport.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ struct ShopRender : testing::Test, test::ShopLobby {
     std::set<std::uint32_t> colors;
     for (float y = rect.min.y; y < rect.max.y; y += 6)
       for (float x = rect.min.x; x < rect.max.x; x += 6) {
-        const int px = viewport.offset.x + static_cast<int>(x * scale), py = viewport.offset.y + static_cast<int>(y * scale);
+        const int px = viewport.offset.x + static_cast<int>(x * scale),
+                  py = viewport.offset.y + static_cast<int>(y * scale);
         const std::size_t i = (static_cast<std::size_t>(py) * frame.width + px) * 4;
         colors.insert(frame.rgba[i] << 16 | frame.rgba[i + 1] << 8 | frame.rgba[i + 2]);
       }

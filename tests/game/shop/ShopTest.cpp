@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "ShopLobby.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefs.h"
@@ -15,7 +16,6 @@
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/ads/IronSourceManager.h"
-#include "ShopLobby.h"
 #include "support/Frames.h"
 
 namespace {
@@ -61,7 +61,11 @@ struct Shop : testing::Test, test::ShopLobby {
     return carousel.scrollView.transform().Find("Content")->GetChild(index);
   }
   static float alpha(engine::Transform& card) {
-    return card.GetChild(game::SelectCharacterScroll::PICTURE_ITEM_INDEX).gameObject().GetComponent<engine::Image>()->color().a;
+    return card.GetChild(game::SelectCharacterScroll::PICTURE_ITEM_INDEX)
+        .gameObject()
+        .GetComponent<engine::Image>()
+        ->color()
+        .a;
   }
   static bool border(engine::Transform& card) {
     return card.GetChild(game::SelectCharacterScroll::BORDER_ITEM_INDEX).gameObject().activeSelf();
@@ -190,8 +194,7 @@ TEST_P(ShopBuyRow, ShowsThePriceAndTakesItOnlyWhenTheCoinsCoverIt) {
 INSTANTIATE_TEST_SUITE_P(Rows, ShopBuyRow,
                          testing::Values(BuyRow{100, 750, "Button_BuyLocked", false},
                                          BuyRow{749, 750, "Button_BuyLocked", false},
-                                         BuyRow{750, 750, "Button_Buy", true},
-                                         BuyRow{0, 0, "Button_Buy", true}));
+                                         BuyRow{750, 750, "Button_Buy", true}, BuyRow{0, 0, "Button_Buy", true}));
 
 TEST_F(Shop, TheRewardedVideoGrantsTheSkinMarksItsRewardAndHidesTheAdsButton) {
   Open(100);

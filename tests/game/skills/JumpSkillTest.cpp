@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/springs/SpringProperties.h"
 #include "game/skills/JumpSkillSlot.h"
 #include "game/skills/MoveSkillSlot.h"
 #include "game/skills/RunnerScene.h"
+#include "game/springs/SpringProperties.h"
 #include "game/utils/Parabola.h"
 #include "support/LoggedErrors.h"
 
@@ -28,7 +28,8 @@ std::shared_ptr<const engine::AnimatorController> PadAnimator() {
       "states": [{"name": "Idle", "clip": "Idle", "loop": true}, {"name": "Bounce", "clip": "Bounce"}],
       "transitions": [{"from": "Idle", "to": "Bounce", "conditions": {"Bounce": true}}]
     }]
-  })", "Spring.json");
+  })",
+                                           "Spring.json");
 }
 
 // A spring as the rooms author it: SpringProperties on the spring, its landing
@@ -97,7 +98,9 @@ TEST_F(JumpSkillTest, TheFlightPlaysAtOneAndAHalfTimesItsPaceAndLandsOnTheTarget
   EXPECT_GT(velocity.x, 0);
   EXPECT_LT(velocity.y, 0);
   test::Steps(1);
-  EXPECT_TRUE(runner.transform().GetChild(0).gameObject().GetComponent<engine::Animator>()->GetCurrentStateInfo(0).IsName("Run"));
+  EXPECT_TRUE(
+      runner.transform().GetChild(0).gameObject().GetComponent<engine::Animator>()->GetCurrentStateInfo(0).IsName(
+          "Run"));
 }
 
 TEST_F(JumpSkillTest, ASpringContactBouncesThePadAndLaunchesTheRunnerToItsLandingPoint) {

@@ -11,10 +11,10 @@
 #include "engine/ui/Joystick.h"
 #include "game/skills/JumpSkillBehavior.h"
 #include "game/skills/MoveSkillSlot.h"
+#include "game/skills/RunnerScene.h"
 #include "game/skills/RunnerSkillSystem.h"
 #include "game/skills/TutorialEvents.h"
 #include "services/audio/AudioManager.h"
-#include "game/skills/RunnerScene.h"
 
 namespace {
 
@@ -24,8 +24,10 @@ using game::MoveSkillBehavior;
 class MoveSkillTest : public testing::Test {
  protected:
   MoveSkillTest() {
-    engine::GameObject::Create("GameManager").AddComponent<test::GameManager>().StateMachine().Fire(
-        sdk::GameTrigger::PlayRunner);
+    engine::GameObject::Create("GameManager")
+        .AddComponent<test::GameManager>()
+        .StateMachine()
+        .Fire(sdk::GameTrigger::PlayRunner);
     engine::GameObject::Create("AudioManager").AddComponent<services::AudioManager>();
     test::Floor();
   }
@@ -39,14 +41,13 @@ class MoveSkillTest : public testing::Test {
   }
   // A bot's runner, set up as the bots do: their own 6 m/s level.
   MoveSkillBehavior& Bot(glm::vec3 position) {
-    auto& slot = botSlots.emplace_back(library(), std::make_shared<game::MoveSkillLevel>(sdk::PercentAttribute(6, 0), 0));
+    auto& slot =
+        botSlots.emplace_back(library(), std::make_shared<game::MoveSkillLevel>(sdk::PercentAttribute(6, 0), 0));
     slot.LevelUp(test::Runner("Bot", position));
     return *slot.SkillBehavior();
   }
   const sdk::ISkillLibrary& library() { return *sdk::AbstractGameManager::Instance().SkillLibrary(); }
-  bool FootstepPlaying() {
-    return GameObject::Find("Footstep")->GetComponent<engine::AudioSource>()->isPlaying();
-  }
+  bool FootstepPlaying() { return GameObject::Find("Footstep")->GetComponent<engine::AudioSource>()->isPlaying(); }
   static glm::vec3 Facing(const MoveSkillBehavior& move) {
     return move.transform().GetChild(0).rotation() * engine::math::kForward;
   }

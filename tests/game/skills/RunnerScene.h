@@ -64,7 +64,8 @@ inline std::shared_ptr<const engine::AnimatorController> RunnerAnimator() {
   return engine::AnimatorController::Parse(R"({
     "clips": {"Idle": {"length": 1}, "Run": {"length": 0.5}},
     "layers": [{"states": [{"name": "Idle", "clip": "Idle", "loop": true}, {"name": "Run", "clip": "Run", "loop": true}]}]
-  })", "Runner.json");
+  })",
+                                           "Runner.json");
 }
 
 // Standing at position, upright; its model (child 0) carries the animator.

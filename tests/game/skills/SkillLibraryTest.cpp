@@ -17,11 +17,11 @@ using game::RotateAroundSkill;
 using game::SkillLibrary;
 
 SkillLibrary LoadStarterLibrary() {
-  SkillLibrary library = game::ReadSkillLibrarySettings(
-                             ContentNode::LoadFile(HIDEAWAY_CONTENT_DIR "/settings/skills/SkillLibrary.json",
-                                                   "content/settings/skills/SkillLibrary.json"),
-                             "SkillLibrary")
-                             .library;
+  SkillLibrary library =
+      game::ReadSkillLibrarySettings(ContentNode::LoadFile(HIDEAWAY_CONTENT_DIR "/settings/skills/SkillLibrary.json",
+                                                           "content/settings/skills/SkillLibrary.json"),
+                                     "SkillLibrary")
+          .library;
   library.LoadSkillDictionary();
   return library;
 }
@@ -39,10 +39,11 @@ TEST(SkillLibrary, StarterContentHoldsThePlayersLevels) {
   ASSERT_TRUE(runner && colorRunner);
   EXPECT_EQ(runner->Id(), MoveSkill::id());
   EXPECT_EQ(colorRunner->Index(), 2);
-  EXPECT_GT(runner->Speed().Point(), 6);  // faster than the bots' 6 m/s
+  EXPECT_GT(runner->Speed().Point(), 6);       // faster than the bots' 6 m/s
   EXPECT_GT(colorRunner->Speed().Point(), 4);  // faster than the colour bots' 4 m/s
 
-  const auto* hunter = dynamic_cast<const game::RotateAroundSkillLevel*>(library.GetSkillLevel(RotateAroundSkill::id(), 1));
+  const auto* hunter =
+      dynamic_cast<const game::RotateAroundSkillLevel*>(library.GetSkillLevel(RotateAroundSkill::id(), 1));
   ASSERT_NE(hunter, nullptr);
   EXPECT_GT(hunter->Speed(), 0);
 }
@@ -83,9 +84,10 @@ void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 class LibraryFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(LibraryFaults, NameFilePointerAndExpectation) {
-  const std::string text = std::string(R"({"library": {"moveSkill": {"name": "Move"}, "rotateAroundSkill": {"name": "Rotate"},)") +
-                           R"("moveSkillLevels": )" + GetParam().moveLevels + R"(, "rotateAroundSkillLevels": )" +
-                           GetParam().rotateLevels + "}}";
+  const std::string text =
+      std::string(R"({"library": {"moveSkill": {"name": "Move"}, "rotateAroundSkill": {"name": "Rotate"},)") +
+      R"("moveSkillLevels": )" + GetParam().moveLevels + R"(, "rotateAroundSkillLevels": )" + GetParam().rotateLevels +
+      "}}";
   try {
     game::ReadSkillLibrarySettings(ContentNode::Parse(text, "skills/SkillLibrary.json"), "SkillLibrary");
     FAIL() << "no error";
@@ -101,17 +103,19 @@ TEST_P(LibraryFaults, NameFilePointerAndExpectation) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LibraryFaults,
     testing::Values(
-        FaultCase{"MissingPlayerLevel", "[" MOVE_1 "]", ROTATE_1,
-                  "skills/SkillLibrary.json: /library/moveSkillLevels: expected move levels 1 (the runner player's) and "
-                  "2 (the colour runner player's)"},
+        FaultCase{
+            "MissingPlayerLevel", "[" MOVE_1 "]", ROTATE_1,
+            "skills/SkillLibrary.json: /library/moveSkillLevels: expected move levels 1 (the runner player's) and "
+            "2 (the colour runner player's)"},
         FaultCase{"RepeatedLevel", "[" MOVE_1 ", " MOVE_2 ", " MOVE_1 "]", ROTATE_1,
                   "skills/SkillLibrary.json: /library/moveSkillLevels/2/index: expected a level number not used before "
                   "in this list"},
-        FaultCase{"UnknownOperator", R"([{"index": 1, "modifierOperator": "Divide", "speed": {"basePoint": 6}}, )" MOVE_2 "]",
-                  ROTATE_1,
+        FaultCase{"UnknownOperator",
+                  R"([{"index": 1, "modifierOperator": "Divide", "speed": {"basePoint": 6}}, )" MOVE_2 "]", ROTATE_1,
                   "skills/SkillLibrary.json: /library/moveSkillLevels/0/modifierOperator: expected \"Add\", "
                   "\"Override\" or \"Multiply\""},
-        FaultCase{"StandingStill", "[" MOVE_1 R"(, {"index": 2, "speed": {"basePoint": 5, "percent": -100}}])", ROTATE_1,
+        FaultCase{"StandingStill", "[" MOVE_1 R"(, {"index": 2, "speed": {"basePoint": 5, "percent": -100}}])",
+                  ROTATE_1,
                   "skills/SkillLibrary.json: /library/moveSkillLevels/1/speed: expected a speed above 0 metres per "
                   "second"},
         FaultCase{"NegativeLevel", R"([{"index": -1, "speed": {"basePoint": 6}}])", ROTATE_1,

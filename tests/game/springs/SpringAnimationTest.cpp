@@ -33,7 +33,8 @@ TEST_P(SpringPad, BouncesForThePlayerTagOnly) {
       "states": [{"name": "Idle", "clip": "Idle", "loop": true}, {"name": "Bounce", "clip": "Bounce"}],
       "transitions": [{"from": "Idle", "to": "Bounce", "conditions": {"Bounce": true}}]
     }]
-  })", "Spring.json"));
+  })",
+                                                                                        "Spring.json"));
   pad.AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 0.3f, 0.8f)).SetIsTrigger(true);
   pad.AddComponent<game::SpringAnimation>();
   runtime.RunFrame(0.02);

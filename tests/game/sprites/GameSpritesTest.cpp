@@ -21,8 +21,8 @@
 #include "game/manager/GameManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sprites/GameSprites.h"
-#include "support/TempStore.h"
 #include "support/Frames.h"
+#include "support/TempStore.h"
 
 namespace {
 

@@ -60,10 +60,15 @@ TEST(Functions, Circles) {
 }
 
 TEST(ColorHelper, LayoutColoursWithRedForUnknownValues) {
-  const std::map<int, glm::vec4> expected = {
-      {0, {1, 0, 0, 1}},  {1, {1, 165 / 255.f, 0, 1}},           {2, {0, 0, 1, 1}},
-      {3, {1, 192 / 255.f, 203 / 255.f, 1}}, {4, {128 / 255.f, 0, 128 / 255.f, 1}},
-      {5, {1, 235 / 255.f, 4 / 255.f, 1}},   {6, {0, 1, 0, 1}},  {7, {1, 0, 0, 1}}, {-1, {1, 0, 0, 1}}};
+  const std::map<int, glm::vec4> expected = {{0, {1, 0, 0, 1}},
+                                             {1, {1, 165 / 255.f, 0, 1}},
+                                             {2, {0, 0, 1, 1}},
+                                             {3, {1, 192 / 255.f, 203 / 255.f, 1}},
+                                             {4, {128 / 255.f, 0, 128 / 255.f, 1}},
+                                             {5, {1, 235 / 255.f, 4 / 255.f, 1}},
+                                             {6, {0, 1, 0, 1}},
+                                             {7, {1, 0, 0, 1}},
+                                             {-1, {1, 0, 0, 1}}};
   for (const auto& [value, color] : expected) {
     const glm::vec4 actual = game::ColorHelper::GetColorBy(value);
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(actual[c], color[c], 1e-6f) << "value " << value << " channel " << c;

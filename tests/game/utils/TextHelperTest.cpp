@@ -16,12 +16,12 @@ TEST(TextHelper, AddSpacesToSentenceSpacesWordsAndKeepsAcronymsWhenAsked) {
            Case{"HomeOffice", true, "Home Office"},
            Case{"ComputerMouse", true, "Computer Mouse"},
            Case{"Lamp", false, "Lamp"},
-           Case{"Desk Lamp", false, "Desk Lamp"},        // a space already there: none added
-           Case{"TVRemote", false, "TVRemote"},          // capitals in a run stay joined
-           Case{"TVRemote", true, "TV Remote"},          // the acronym ends before the next word
-           Case{"OldTV", true, "Old TV"},                // an acronym at the end stays whole
+           Case{"Desk Lamp", false, "Desk Lamp"},  // a space already there: none added
+           Case{"TVRemote", false, "TVRemote"},    // capitals in a run stay joined
+           Case{"TVRemote", true, "TV Remote"},    // the acronym ends before the next word
+           Case{"OldTV", true, "Old TV"},          // an acronym at the end stays whole
            Case{"ABC", true, "ABC"},
-           Case{"Room2Go", false, "Room2 Go"},           // after a digit
+           Case{"Room2Go", false, "Room2 Go"},  // after a digit
            Case{"iPhone", false, "i Phone"},
            Case{"  ", false, ""},
            Case{"", true, ""},

@@ -149,9 +149,8 @@ TEST_F(Ads, AnInterstitialIsReportedWithLevelAndPlacementOnlyWhenShownAndClosesA
   network.SetFills(true);
   Run(0.6);
   ASSERT_TRUE(adManager.ShowInterstitialAd(2, AnalyticParamKey::RUNNER_WIN_PLACEMENT));
-  EXPECT_THAT(Shows("interstitial_show"),
-              ElementsAre(R"(attribution {"level":"2","placement":"runner_mode_win"})",
-                          R"(analytics {"level":2,"placement":"runner_mode_win"})"));
+  EXPECT_THAT(Shows("interstitial_show"), ElementsAre(R"(attribution {"level":"2","placement":"runner_mode_win"})",
+                                                      R"(analytics {"level":2,"placement":"runner_mode_win"})"));
   Run(1.9);
   EXPECT_FALSE(network.CloseShownAd());
   Run(0.1);
@@ -236,9 +235,10 @@ TEST_F(Ads, AppOpenAdsTryEachTierOnceAndThenStop) {
   sdk::AppOpenAdManager& appOpen = sdk::AppOpenAdManager::Instance();
   network.InitAppOpen([&] { appOpen.LoadAd(); });
   Run(3);
-  EXPECT_THAT(LogLines("AOA"), ElementsAre("Failed to load AOA tier 1 - id: house/app-open/tier-1. Reason: no ad for this request",
-                                           "Failed to load AOA tier 2 - id: house/app-open/tier-2. Reason: no ad for this request",
-                                           "Failed to load AOA tier 3 - id: house/app-open/tier-3. Reason: no ad for this request"));
+  EXPECT_THAT(LogLines("AOA"),
+              ElementsAre("Failed to load AOA tier 1 - id: house/app-open/tier-1. Reason: no ad for this request",
+                          "Failed to load AOA tier 2 - id: house/app-open/tier-2. Reason: no ad for this request",
+                          "Failed to load AOA tier 3 - id: house/app-open/tier-3. Reason: no ad for this request"));
   EXPECT_EQ(LogLines("Start request Open App Ads").size(), 3u);
   EXPECT_FALSE(appOpen.IsAdAvailable());
 }

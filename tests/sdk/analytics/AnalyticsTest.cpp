@@ -39,7 +39,8 @@ struct Analytics : testing::Test {
     engine::Log::SetStderr(false);
     engine::Log::Reset();
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    data = fs::temp_directory_path() / ("hideaway-analytics-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    data = fs::temp_directory_path() /
+           ("hideaway-analytics-" + std::string(test->name()) + "-" + std::to_string(getpid()));
     fs::remove_all(data);
   }
   ~Analytics() override {
@@ -56,8 +57,8 @@ struct Analytics : testing::Test {
   static std::vector<std::string> Stored(const AnalyticsEventStore& store = AnalyticsEventStore::Get()) {
     std::vector<std::string> events;
     for (const sdk::StoredEvent& event : store.Events())
-      events.push_back("run " + std::to_string(event.run) + " " + std::string(ToString(event.sink)) + " " +
-                       event.name + " " + event.params.dump());
+      events.push_back("run " + std::to_string(event.run) + " " + std::string(ToString(event.sink)) + " " + event.name +
+                       " " + event.params.dump());
     return events;
   }
 };
@@ -77,8 +78,9 @@ TEST_F(Analytics, UserEventsSentWhileNotConnectedAreDroppedSilentlyAndNeverDeliv
   AnalyticsService::LogEventLevelWin(1);
 
   // The attribution half of an ad event is handed over at once, connected or not.
-  EXPECT_THAT(Stored(), ElementsAre(R"(run 1 attribution rewarded_video_show {"level":"0","placement":"reward_special_item"})",
-                                    R"(run 1 analytics level_win {"level":1})"));
+  EXPECT_THAT(Stored(),
+              ElementsAre(R"(run 1 attribution rewarded_video_show {"level":"0","placement":"reward_special_item"})",
+                          R"(run 1 analytics level_win {"level":1})"));
 }
 
 TEST_F(Analytics, TheMockLogServerWritesOneGreenLinePerEvent) {
@@ -115,7 +117,8 @@ TEST_F(Analytics, TheStoreKeepsEveryRunInOrderWithTypedParameters) {
 
   AnalyticsEventStore nextLaunch(runtime);
   ASSERT_TRUE(nextLaunch.Open(data));
-  nextLaunch.Record(EventSink::Attribution, "interstitial_show", std::vector<sdk::AnalyticsParameter>{{"level", std::string("3")}});
+  nextLaunch.Record(EventSink::Attribution, "interstitial_show",
+                    std::vector<sdk::AnalyticsParameter>{{"level", std::string("3")}});
 
   EXPECT_THAT(Stored(nextLaunch),
               ElementsAre("run 1 analytics before_open {}",

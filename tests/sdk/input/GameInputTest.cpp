@@ -98,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"WaitingStartReleased", kRunner, true, false, {0, 0}, {}, {}, false},
         StreamCase{"RunningReleased", kRunner, true, true, {0, 0}, {}, {}, true},
         StreamCase{"RunningFullUp", kRunner, true, true, {0, 1}, glm::vec3(0, 0, 1), {}, false},
-        StreamCase{"ColorRoundPlayingDiagonal", kColor, true, true, {0.6f, -0.8f}, glm::vec3(0.6f, 0, -0.8f), {},
-                   false},
+        StreamCase{
+            "ColorRoundPlayingDiagonal", kColor, true, true, {0.6f, -0.8f}, glm::vec3(0.6f, 0, -0.8f), {}, false},
         StreamCase{"ColorRoundOverview", kColor, false, false, {0, 1}, {}, {}, false},
-        StreamCase{"HunterTurnsOnly", GameTrigger::PlayHunter, true, true, {0.6f, 0.8f}, {}, glm::vec2(0.6f, 0.8f),
-                   false},
+        StreamCase{
+            "HunterTurnsOnly", GameTrigger::PlayHunter, true, true, {0.6f, 0.8f}, {}, glm::vec2(0.6f, 0.8f), false},
         StreamCase{"HunterReleased", GameTrigger::PlayHunter, true, true, {0, 0}, {}, {}, false},
         StreamCase{"Lobby", GameTrigger::InitToLobby, true, true, {1, 0}, {}, {}, false}),
     test::CaseName());

@@ -171,8 +171,8 @@ TEST_F(SkillSlotTest, SystemSetsUpTheNextLevelOnItsOwnObjectAfterTheBehavioursAw
 
 TEST_F(SkillSlotTest, SystemHandsItsInputToBehavioursThatTakeInput) {
   StillInput input;
-  auto& system = runner.AddComponent<SkillSystem>(
-      sdk::SkillSlotFactory(library).Add<SteeredWalkSlot>(kWalk).Add<WalkSlot>(kLeap));
+  auto& system =
+      runner.AddComponent<SkillSystem>(sdk::SkillSlotFactory(library).Add<SteeredWalkSlot>(kWalk).Add<WalkSlot>(kLeap));
   const auto steered = system.AttachSkillSlot(kWalk, &input, 0);
   EXPECT_EQ(dynamic_cast<SteeredWalkBehavior&>(*steered->SkillBehavior()).inputs, std::vector<sdk::IInput*>{&input});
   EXPECT_NO_THROW(system.AttachSkillSlot(kLeap, &input, 0));  // a behaviour without input is left alone

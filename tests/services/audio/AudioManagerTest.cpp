@@ -86,8 +86,8 @@ TEST_F(AudioManagerTest, EverySoundIsInItsGroupAtItsSlidersGain) {
     mixer.SetFloat("MusicSettings", decibels);
     Frames(2);  // the first frame ramps to the new gain
     const std::size_t played = device->framesWritten();
-    const float expected = Rms(tune.samples.data() + played - kFrameSamples, kFrameSamples,
-                               AudioMixer::DecibelsToGain(decibels));
+    const float expected =
+        Rms(tune.samples.data() + played - kFrameSamples, kFrameSamples, AudioMixer::DecibelsToGain(decibels));
     EXPECT_GT(expected, 0.001f);
     EXPECT_NEAR(HeardRms(), expected, 1e-3f * expected) << decibels << " dB";
   }
@@ -141,8 +141,7 @@ namespace {
 // quieter but heard in the middle, silent at 0; out-of-range and broken stored
 // values are clamped.
 TEST(AudioVolumeCurve, SliderPositionsToDecibels) {
-  const std::pair<float, float> cases[] = {{1, 0},     {0.5f, -12.04f}, {0.1f, -40}, {0, -80},
-                                           {-1, -80}, {2, 0},          {NAN, 0}};
+  const std::pair<float, float> cases[] = {{1, 0}, {0.5f, -12.04f}, {0.1f, -40}, {0, -80}, {-1, -80}, {2, 0}, {NAN, 0}};
   for (const auto& [volume, decibels] : cases)
     EXPECT_NEAR(AudioManager::VolumeToDecibels(volume), decibels, 0.01f) << volume;
 }

@@ -66,10 +66,10 @@ TEST_F(Firebase, TheAdManagerTakesTheBackupSwitchFromTheRemoteFileOrElseItsDefau
     bool expected;
     bool warns;
   };
-  for (const Case& c : {Case{R"({"config_tarnwick_show_inter_backup": true, "unknown_key": 3})", true, false},
-                        Case{std::nullopt, false, false},
-                        Case{R"({"config_tarnwick_show_inter_backup": "yes"})", false, true},
-                        Case{R"({"config_tarnwick_show_inter_backup": tr)", false, true}}) {
+  for (const Case& c :
+       {Case{R"({"config_tarnwick_show_inter_backup": true, "unknown_key": 3})", true, false},
+        Case{std::nullopt, false, false}, Case{R"({"config_tarnwick_show_inter_backup": "yes"})", false, true},
+        Case{R"({"config_tarnwick_show_inter_backup": tr)", false, true}}) {
     SCOPED_TRACE(c.file.value_or("no file"));
     engine::Log::Reset();
     fs::remove(data / "remote-config.json");

@@ -82,7 +82,8 @@ TEST_F(Singletons, FoundBeforeItsCreationStepItIsRegisteredButNotMadePersistent)
 }
 
 TEST_F(Singletons, SceneSingletonFollowsTheLoadedScene) {
-  runtime.RegisterScene("Round", [](engine::Scene&) { GameObject::Create("Controller").AddComponent<test::RoundController>(); });
+  runtime.RegisterScene("Round",
+                        [](engine::Scene&) { GameObject::Create("Controller").AddComponent<test::RoundController>(); });
   runtime.LoadSceneNow("Round");
   engine::Ref<test::RoundController> first(test::RoundController::Instance());
   runtime.LoadScene("Round");
