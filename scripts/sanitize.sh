@@ -13,7 +13,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 jobs="$(nproc)"
-drawing='^test_app_boot\.|RenderSmokeTest|ShopRender|^play-without-display$'
+drawing='^test_app_boot\.|RenderSmokeTest|SteadyRender|ShopRender|^play-without-display$'
 # test.sh runs the soak on this build already.
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -E "^(scenario|soak)\.|$drawing"
 # Mesa's drivers are unloaded before the leak check runs, so their leaks show from an unknown
