@@ -177,4 +177,41 @@ TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
                 "content/models/props/Lamp.json: the name \"Lamp\" is taken by content/models/other/Lamp.json"}));
 }
 
+// A start reads a model file when its model is first asked for: a faulty file
+// stops nothing else, and every read of its model reports the same fault.
+TEST(ModelLibrary, ReadsEachModelWhenFirstAskedForAndChecksIt) {
+  test::TempStore temp;
+  const auto content = temp.dir() / "content";
+  auto write = [&](const std::string& file, const std::string& text) {
+    std::filesystem::create_directories((content / file).parent_path());
+    std::ofstream(content / file) << text;
+  };
+  write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}, "tag": "Light"})");
+  write("models/props/Broken.json", R"({"scale": 2})");
+  write("models/props/Stool.json", R"({"tag": "Seat"})");
+  std::vector<std::string> checked;
+  const auto library =
+      engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine(), [&](const engine::ModelPrefab& model) {
+        checked.push_back(model.name());
+        if (model.root().tag == "Seat") throw engine::ContentError(model.name() + ": a seat is not allowed here");
+      });
+  EXPECT_EQ(library->modelNames(), (std::vector<std::string>{"Broken", "Lamp", "Stool"}));
+  EXPECT_TRUE(library->Has("Broken"));
+  EXPECT_FALSE(library->Has("Desk"));
+  EXPECT_TRUE(checked.empty());
+
+  EXPECT_EQ(library->Get("Lamp").root().tag, "Light");
+  EXPECT_EQ(&library->Get("Lamp"), library->Find("Lamp"));
+  for (int ask = 0; ask < 2; ++ask) {
+    try {
+      library->Find("Broken");
+      ADD_FAILURE() << "read a faulty model";
+    } catch (const engine::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()), "content/models/props/Broken.json: /scale: expected an array of 3 numbers");
+    }
+    EXPECT_THROW(library->Get("Stool"), engine::ContentError);
+  }
+  EXPECT_EQ(checked, (std::vector<std::string>{"Lamp", "Stool", "Stool"}));
+}
+
 }  // namespace
