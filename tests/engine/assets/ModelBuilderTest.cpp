@@ -148,17 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Toy.json: /components/0: expected a rig that names the joint \"Arm\" which the controller \"Wave\" "
                    "moves"}));
 
-TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
+// A content folder of its own, written file by file.
+struct ContentFolder {
   test::TempStore temp;
-  const auto content = temp.dir() / "content";
-  auto write = [&](const std::string& file, const std::string& text) {
-    std::filesystem::create_directories((content / file).parent_path());
-    std::ofstream(content / file) << text;
-  };
-  write("animators/Wave.json", kWave);
-  write("models/toys/Toy.json", R"({"components": [{"type": "Animator", "controller": "Wave", "rig": ["Arm"]}],
+  std::filesystem::path dir = temp.dir() / "content";
+  void Write(const std::string& file, const std::string& text) const {
+    std::filesystem::create_directories((dir / file).parent_path());
+    std::ofstream(dir / file) << text;
+  }
+};
+
+TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
+  const ContentFolder folder;
+  const auto& content = folder.dir;
+  folder.Write("animators/Wave.json", kWave);
+  folder.Write("models/toys/Toy.json", R"({"components": [{"type": "Animator", "controller": "Wave", "rig": ["Arm"]}],
                                     "children": [{"name": "Arm"}]})");
-  write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}})");
+  folder.Write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}})");
 
   const auto library = engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine());
   EXPECT_EQ(library->modelNames(), (std::vector<std::string>{"Lamp", "Toy"}));
@@ -167,8 +173,8 @@ TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
   EXPECT_EQ(library->Find("Desk"), nullptr);
   EXPECT_THROW(library->Get("Desk"), engine::ContentError);
 
-  write("models/other/Lamp.json", R"({})");
-  write("models/props/Broken.json", R"({"scale": 2})");
+  folder.Write("models/other/Lamp.json", R"({})");
+  folder.Write("models/props/Broken.json", R"({"scale": 2})");
   std::vector<std::string> faults;
   engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine(), faults);
   EXPECT_EQ(faults,
@@ -180,15 +186,11 @@ TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
 // A start reads a model file when its model is first asked for: a faulty file
 // stops nothing else, and every read of its model reports the same fault.
 TEST(ModelLibrary, ReadsEachModelWhenFirstAskedForAndChecksIt) {
-  test::TempStore temp;
-  const auto content = temp.dir() / "content";
-  auto write = [&](const std::string& file, const std::string& text) {
-    std::filesystem::create_directories((content / file).parent_path());
-    std::ofstream(content / file) << text;
-  };
-  write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}, "tag": "Light"})");
-  write("models/props/Broken.json", R"({"scale": 2})");
-  write("models/props/Stool.json", R"({"tag": "Seat"})");
+  const ContentFolder folder;
+  const auto& content = folder.dir;
+  folder.Write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}, "tag": "Light"})");
+  folder.Write("models/props/Broken.json", R"({"scale": 2})");
+  folder.Write("models/props/Stool.json", R"({"tag": "Seat"})");
   std::vector<std::string> checked;
   const auto library =
       engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine(), [&](const engine::ModelPrefab& model) {
