@@ -137,7 +137,6 @@ void GameContent::CheckSounds(const std::filesystem::path& contentDir, std::vect
     });
 }
 
-
 void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
   const ResourceFields& r = resources;
   if (!r.RunnerRoundSetting || !r.HunterRoundSetting || !r.ColorRunnerRoundSetting)
@@ -165,7 +164,6 @@ void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
 
 void GameContent::CheckModels(std::vector<std::string>* faults) {
   auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
-  RunnerBody& runner = m_runner;
   for (const auto& [name, skinSettings] : m_skins)
     attempt([&, &name = name, &skinSettings = skinSettings] {
       const engine::ContentNode ref = m_skinNodes.at(name)["skin"]["model"];
@@ -189,8 +187,8 @@ void GameContent::CheckModels(std::vector<std::string>* faults) {
       const engine::ModelComponent* capsule = root.FindComponent("CapsuleCollider");
       if (!capsule || root.children.empty())
         ref.Fail("a runner model whose root has a CapsuleCollider and whose child 0 is the character");
-      runner.radius = std::max(runner.radius, capsule->source.FloatOr("radius", 0.5f) * root.scale.x);
-      runner.height = std::max(runner.height, capsule->source.FloatOr("height", 2) * root.scale.y);
+      m_runner.radius = std::max(m_runner.radius, capsule->source.FloatOr("radius", 0.5f) * root.scale.x);
+      m_runner.height = std::max(m_runner.height, capsule->source.FloatOr("height", 2) * root.scale.y);
     });
   // The animators the game plays by name; the models' own are checked as the models are read.
   for (const char* controller : {"BeginCountdown"})
@@ -199,8 +197,8 @@ void GameContent::CheckModels(std::vector<std::string>* faults) {
         throw engine::ContentError("content/animators/" + std::string(controller) +
                                    ".json: missing (the round's countdown plays it)");
     });
-  if (runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
-  const RoomValidator validator(*m_models, runner);
+  if (m_runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
+  const RoomValidator validator(*m_models, m_runner);
   if (faults)  // a start proves each room as its model is first read
     for (const auto& [name, roomSettings] : m_rooms)
       attempt([&, &name = name, &roomSettings = roomSettings] {
