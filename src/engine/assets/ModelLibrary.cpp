@@ -35,15 +35,25 @@ std::string ReadText(const std::filesystem::path& path, const std::string& displ
 
 }  // namespace
 
-std::unique_ptr<ModelLibrary> ModelLibrary::Load(const std::filesystem::path& contentDir, ModelComponentKinds kinds) {
-  std::unique_ptr<ModelLibrary> library(new ModelLibrary(std::move(kinds)));
+ModelLibrary::ModelLibrary(ModelComponentKinds kinds, ReadCheck check)
+    : m_kinds(std::move(kinds)),
+      m_check(std::move(check)),
+      m_builder(m_kinds, [this](const ContentNode& ref) {
+        auto controller = FindController(ref.String());
+        if (!controller) ref.Fail("the name of an animator controller in content/animators");
+        return controller;
+      }) {}
+
+std::unique_ptr<ModelLibrary> ModelLibrary::Load(const std::filesystem::path& contentDir, ModelComponentKinds kinds,
+                                                 ReadCheck check) {
+  std::unique_ptr<ModelLibrary> library(new ModelLibrary(std::move(kinds), std::move(check)));
   library->LoadAll(contentDir, nullptr);
   return library;
 }
 
 std::unique_ptr<ModelLibrary> ModelLibrary::Load(const std::filesystem::path& contentDir, ModelComponentKinds kinds,
-                                                 std::vector<std::string>& faults) {
-  std::unique_ptr<ModelLibrary> library(new ModelLibrary(std::move(kinds)));
+                                                 std::vector<std::string>& faults, ReadCheck check) {
+  std::unique_ptr<ModelLibrary> library(new ModelLibrary(std::move(kinds), std::move(check)));
   library->LoadAll(contentDir, &faults);
   return library;
 }
@@ -69,27 +79,50 @@ void ModelLibrary::LoadAll(const std::filesystem::path& contentDir, std::vector<
       }
     });
   seen.clear();
-  ModelBuilder builder(m_kinds, [this](const ContentNode& ref) {
-    auto controller = FindController(ref.String());
-    if (!controller) ref.Fail("the name of an animator controller in content/animators");
-    return controller;
-  });
   for (const auto& [file, display] : JsonFiles(contentDir, "models"))
     attempt([&, &file = file, &display = display] {
       const std::string name = claim(file, display);
-      m_models[name] = builder.Read(ContentNode::LoadFile(file, display), name);
+      ModelFile& model = m_models.emplace(name, ModelFile{file, display, nullptr}).first->second;
+      if (!faults) return;  // read when first asked for
+      // Collecting faults, every model is read now: one whose file is faulty is
+      // left out, one that fails its check is kept, so that what refers to it
+      // is checked as well.
+      try {
+        Read(name, model);
+      } catch (const ContentError&) {
+        m_models.erase(name);
+        throw;
+      }
+      if (m_check) m_check(*model.prefab);
     });
+}
+
+void ModelLibrary::Read(const std::string& name, ModelFile& file) const {
+  file.prefab = m_builder.Read(ContentNode::LoadFile(file.path, file.display), name);
 }
 
 const ModelPrefab* ModelLibrary::Find(std::string_view name) const {
   const auto it = m_models.find(name);
-  return it == m_models.end() ? nullptr : it->second.get();
+  if (it == m_models.end()) return nullptr;
+  ModelFile& file = it->second;
+  if (!file.prefab) {
+    Read(it->first, file);
+    try {
+      if (m_check) m_check(*file.prefab);
+    } catch (...) {
+      file.prefab.reset();  // asked for again, it fails again
+      throw;
+    }
+  }
+  return file.prefab.get();
 }
 
 const ModelPrefab& ModelLibrary::Get(std::string_view name) const {
   if (const ModelPrefab* model = Find(name)) return *model;
   throw ContentError("no model prefab is named \"" + std::string(name) + "\" in content/models");
 }
+
+bool ModelLibrary::Has(std::string_view name) const { return m_models.find(name) != m_models.end(); }
 
 std::shared_ptr<const AnimatorController> ModelLibrary::FindController(std::string_view name) const {
   const auto it = m_controllers.find(name);

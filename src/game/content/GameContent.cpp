@@ -24,6 +24,13 @@ std::string AssetName(const std::filesystem::path& settingsDir, const std::files
 
 std::string Stem(const std::string& name) { return name.substr(name.rfind('/') + 1); }
 
+// Every node's layer is one the game defines.
+void CheckLayers(const engine::ModelNode& node) {
+  if (!node.layer.empty() && engine::Layers::NameToLayer(node.layer) < 0)
+    node.source["layer"].Fail("the name of a layer the game defines");
+  for (const engine::ModelNode& child : node.children) CheckLayers(child);
+}
+
 std::string DisplayName(const std::filesystem::path& contentDir, const std::filesystem::path& file) {
   return (std::filesystem::path("content") / std::filesystem::relative(file, contentDir)).generic_string();
 }
@@ -65,8 +72,18 @@ void GameContent::LoadAll(const std::filesystem::path& contentDir, std::vector<s
     attempt([&] { throw engine::ContentError(settingsDir.string() + ": the content folder has no settings folder"); });
     return;
   }
-  m_models = faults ? engine::ModelLibrary::Load(contentDir, GameModelComponents(), *faults)
-                    : engine::ModelLibrary::Load(contentDir, GameModelComponents());
+  Constants::DefineLayers();
+  auto check = [this, validating = faults != nullptr](const engine::ModelPrefab& model) {
+    CheckLayers(model.root());
+    // Validation proves every room once everything is read (CheckModels); a
+    // start proves a room when its model is first read, as its round begins.
+    if (validating) return;
+    for (const auto& [name, roomSettings] : m_rooms)
+      if (roomSettings->room.RoomModel() == model.name())
+        RoomValidator(*m_models, m_runner).Check(roomSettings->room, m_roomNodes.at(name)["room"], nullptr);
+  };
+  m_models = faults ? engine::ModelLibrary::Load(contentDir, GameModelComponents(), *faults, check)
+                    : engine::ModelLibrary::Load(contentDir, GameModelComponents(), check);
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(settingsDir))
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
@@ -120,13 +137,6 @@ void GameContent::CheckSounds(const std::filesystem::path& contentDir, std::vect
     });
 }
 
-// Every node's layer is one the game defines.
-static void CheckLayers(const engine::ModelNode& node) {
-  if (!node.layer.empty() && engine::Layers::NameToLayer(node.layer) < 0)
-    node.source["layer"].Fail("the name of a layer the game defines");
-  for (const engine::ModelNode& child : node.children) CheckLayers(child);
-}
-
 void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
   const ResourceFields& r = resources;
   if (!r.RunnerRoundSetting || !r.HunterRoundSetting || !r.ColorRunnerRoundSetting)
@@ -152,11 +162,8 @@ void GameContent::CheckRoundTables(std::vector<std::string>* faults) const {
   }
 }
 
-void GameContent::CheckModels(std::vector<std::string>* faults) const {
+void GameContent::CheckModels(std::vector<std::string>* faults) {
   auto attempt = [&](auto&& check) { engine::CollectContentFault(faults, check); };
-  Constants::DefineLayers();
-  for (const std::string& name : m_models->modelNames()) attempt([&] { CheckLayers(m_models->Get(name).root()); });
-  RunnerBody runner;
   for (const auto& [name, skinSettings] : m_skins)
     attempt([&, &name = name, &skinSettings = skinSettings] {
       const engine::ContentNode ref = m_skinNodes.at(name)["skin"]["model"];
@@ -180,8 +187,8 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
       const engine::ModelComponent* capsule = root.FindComponent("CapsuleCollider");
       if (!capsule || root.children.empty())
         ref.Fail("a runner model whose root has a CapsuleCollider and whose child 0 is the character");
-      runner.radius = std::max(runner.radius, capsule->source.FloatOr("radius", 0.5f) * root.scale.x);
-      runner.height = std::max(runner.height, capsule->source.FloatOr("height", 2) * root.scale.y);
+      m_runner.radius = std::max(m_runner.radius, capsule->source.FloatOr("radius", 0.5f) * root.scale.x);
+      m_runner.height = std::max(m_runner.height, capsule->source.FloatOr("height", 2) * root.scale.y);
     });
   // The animators the game plays by name; the models' own are checked as the models are read.
   for (const char* controller : {"BeginCountdown"})
@@ -190,12 +197,13 @@ void GameContent::CheckModels(std::vector<std::string>* faults) const {
         throw engine::ContentError("content/animators/" + std::string(controller) +
                                    ".json: missing (the round's countdown plays it)");
     });
-  if (runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
-  const RoomValidator validator(*m_models, runner);
-  for (const auto& [name, roomSettings] : m_rooms)
-    attempt([&, &name = name, &roomSettings = roomSettings] {
-      validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults);
-    });
+  if (m_runner.radius <= 0) return;  // no runner to walk the roads with; its fault is listed
+  const RoomValidator validator(*m_models, m_runner);
+  if (faults)  // a start proves each room as its model is first read
+    for (const auto& [name, roomSettings] : m_rooms)
+      attempt([&, &name = name, &roomSettings = roomSettings] {
+        validator.Check(roomSettings->room, m_roomNodes.at(name)["room"], faults);
+      });
   for (const std::string& item : resources.colorItems)
     attempt([&] { ColorLayoutValidator(*m_models).CheckColorItem(item); });
   // Baking every colour room is the one slow check: --validate-content (and

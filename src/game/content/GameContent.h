@@ -12,11 +12,13 @@
 //   colorlayouts/* ColorLayoutSettings  routes/*    RoomRouteQualitySettings
 //   checkpoints/*  AllPointSettings
 // The model prefabs of content/models and the animator controllers of
-// content/animators come with them (models()). Once everything is read, the
-// models every skin and room names must exist and every room must be playable
-// (see RoomValidator: walkable roads, reachable springs, a full match table),
-// and, when validating, every colour layout playable on its room's baked
-// navigation mesh (ColorLayoutValidator).
+// content/animators come with them (models()); a model file is read when its
+// model is first asked for. Once the settings are read, the models every skin
+// names must exist, and every room must be playable (see RoomValidator:
+// walkable roads, reachable springs, a full match table), proven at a start
+// when the room's model is first read, and, when validating, every room at
+// once and every colour layout playable on its room's baked navigation mesh
+// (ColorLayoutValidator).
 // Any fault (bad JSON, a missing or unknown field, a wrong type, an unknown
 // reference) names the file, the JSON pointer and what was expected.
 #include <deque>
@@ -30,6 +32,7 @@
 #include "engine/assets/ModelLibrary.h"
 #include "game/colorlayouts/ColorLayout.h"
 #include "game/content/ListSettings.h"
+#include "game/content/RoomValidator.h"
 #include "game/inventory/Room.h"
 #include "game/inventory/RoomReward.h"
 #include "game/inventory/Skin.h"
@@ -64,7 +67,8 @@ struct ResourceFields {
 class GameContent {
  public:
   // Loads everything under contentDir/settings. Throws engine::ContentError
-  // at the first fault.
+  // at the first fault; the faults of a model file, and of a room, are thrown
+  // by the first read of that model (models().Find or Get).
   static std::unique_ptr<GameContent> Load(const std::filesystem::path& contentDir);
   // Loads what it can and returns every fault found (empty: the content is good).
   static std::vector<std::string> Validate(const std::filesystem::path& contentDir);
@@ -88,7 +92,7 @@ class GameContent {
   void ResolveRoomColorLayouts();
   void ReadManifest(const engine::ContentNode& manifest);
   // Model names of skins and rooms, the runner's body, and every room's checks.
-  void CheckModels(std::vector<std::string>* faults) const;
+  void CheckModels(std::vector<std::string>* faults);
   // What the round tables ask of the skins: every bot runner wears a runner
   // skin other than the player's (in a runner round, the hunter's caught
   // runner one more).
@@ -116,6 +120,7 @@ class GameContent {
   std::vector<std::pair<std::filesystem::path, std::string>> m_deferredLayouts;  // read after the routes
   std::unique_ptr<engine::ModelLibrary> m_models;
   std::map<std::string, engine::ContentNode> m_skinNodes, m_roomNodes, m_roundNodes;  // as read, for precise faults
+  RunnerBody m_runner;  // the widest runner skin, that walks the rooms' roads
   // Assets that refer to others, read once everything they can name is in.
   std::vector<std::pair<std::filesystem::path, std::string>> m_deferred;
 };

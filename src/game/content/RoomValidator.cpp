@@ -191,7 +191,9 @@ class RoomCheck {
 
   void CheckRoomModel() {
     const engine::ModelPrefab& model = Model(m_node["roomModel"], m_room.RoomModel());
-    if (auto colorMode = m_node.Find("roomModelColorMode")) Model(*colorMode, m_room.RoomModelColorMode());
+    // The colour mode's model is read by a colour round, not to check this one.
+    if (auto colorMode = m_node.Find("roomModelColorMode"); colorMode && !m_models.Has(m_room.RoomModelColorMode()))
+      colorMode->Fail("the name of a model prefab in content/models");
     if (!model.root().FindComponent("NavMeshSurface"))
       m_node["roomModel"].Fail("a room model whose root has a NavMeshSurface");
     if (!HasTag(model.root(), "Door")) m_node["roomModel"].Fail("a room model with a door (a node tagged \"Door\")");

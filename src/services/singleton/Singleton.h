@@ -11,6 +11,9 @@
 // makes a GameSingleton's object persistent, and destroys the object of any
 // duplicate, which then never reaches OnAwake or Start. A registered T whose
 // object has been destroyed counts as no registration at all.
+//
+// Every T alive is counted, so that asking for a T while none exists (the
+// game manager during the loading screen) does not walk every object.
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -24,7 +27,7 @@ class SingletonBehaviour : public engine::Behaviour {
  public:
   static T& Instance() {
     engine::Ref<T>& registered = Registered();
-    if (!registered) {
+    if (!registered && Alive() > 0) {
       if (T* found = engine::FindObjectOfType<T>()) registered = found;
     }
     if (!registered) {
@@ -44,7 +47,7 @@ class SingletonBehaviour : public engine::Behaviour {
   // protocol); nullptr when there is none.
   static T* Peek() {
     if (T* registered = Registered().get()) return registered;
-    return engine::FindObjectOfType<T>();
+    return Alive() > 0 ? engine::FindObjectOfType<T>() : nullptr;
   }
 
   // The subclass's own set-up, run only on the object that stays registered.
@@ -53,6 +56,9 @@ class SingletonBehaviour : public engine::Behaviour {
   virtual void Init() {}
 
  protected:
+  SingletonBehaviour() { ++Alive(); }
+  ~SingletonBehaviour() override { --Alive(); }
+
   // The creation step. A subclass may replace it (the loading manager does).
   void Awake() override {
     engine::Ref<T>& registered = Registered();
@@ -71,6 +77,11 @@ class SingletonBehaviour : public engine::Behaviour {
   static engine::Ref<T>& Registered() {
     static engine::Ref<T> registered;
     return registered;
+  }
+  // Ts constructed and not yet destroyed, registered or not.
+  static int& Alive() {
+    static int alive = 0;
+    return alive;
   }
 };
 

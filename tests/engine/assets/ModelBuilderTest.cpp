@@ -148,17 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Toy.json: /components/0: expected a rig that names the joint \"Arm\" which the controller \"Wave\" "
                    "moves"}));
 
-TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
+// A content folder of its own, written file by file.
+struct ContentFolder {
   test::TempStore temp;
-  const auto content = temp.dir() / "content";
-  auto write = [&](const std::string& file, const std::string& text) {
-    std::filesystem::create_directories((content / file).parent_path());
-    std::ofstream(content / file) << text;
-  };
-  write("animators/Wave.json", kWave);
-  write("models/toys/Toy.json", R"({"components": [{"type": "Animator", "controller": "Wave", "rig": ["Arm"]}],
+  std::filesystem::path dir = temp.dir() / "content";
+  void Write(const std::string& file, const std::string& text) const {
+    std::filesystem::create_directories((dir / file).parent_path());
+    std::ofstream(dir / file) << text;
+  }
+};
+
+TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
+  const ContentFolder folder;
+  const auto& content = folder.dir;
+  folder.Write("animators/Wave.json", kWave);
+  folder.Write("models/toys/Toy.json", R"({"components": [{"type": "Animator", "controller": "Wave", "rig": ["Arm"]}],
                                     "children": [{"name": "Arm"}]})");
-  write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}})");
+  folder.Write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}})");
 
   const auto library = engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine());
   EXPECT_EQ(library->modelNames(), (std::vector<std::string>{"Lamp", "Toy"}));
@@ -167,14 +173,47 @@ TEST(ModelLibrary, NamesModelsAndControllersByFileAndReportsEveryFault) {
   EXPECT_EQ(library->Find("Desk"), nullptr);
   EXPECT_THROW(library->Get("Desk"), engine::ContentError);
 
-  write("models/other/Lamp.json", R"({})");
-  write("models/props/Broken.json", R"({"scale": 2})");
+  folder.Write("models/other/Lamp.json", R"({})");
+  folder.Write("models/props/Broken.json", R"({"scale": 2})");
   std::vector<std::string> faults;
   engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine(), faults);
   EXPECT_EQ(faults,
             (std::vector<std::string>{
                 "content/models/props/Broken.json: /scale: expected an array of 3 numbers",
                 "content/models/props/Lamp.json: the name \"Lamp\" is taken by content/models/other/Lamp.json"}));
+}
+
+// A start reads a model file when its model is first asked for: a faulty file
+// stops nothing else, and every read of its model reports the same fault.
+TEST(ModelLibrary, ReadsEachModelWhenFirstAskedForAndChecksIt) {
+  const ContentFolder folder;
+  const auto& content = folder.dir;
+  folder.Write("models/props/Lamp.json", R"({"shape": {"type": "cone", "color": "#E8B64C"}, "tag": "Light"})");
+  folder.Write("models/props/Broken.json", R"({"scale": 2})");
+  folder.Write("models/props/Stool.json", R"({"tag": "Seat"})");
+  std::vector<std::string> checked;
+  const auto library =
+      engine::ModelLibrary::Load(content, engine::ModelComponentKinds::Engine(), [&](const engine::ModelPrefab& model) {
+        checked.push_back(model.name());
+        if (model.root().tag == "Seat") throw engine::ContentError(model.name() + ": a seat is not allowed here");
+      });
+  EXPECT_EQ(library->modelNames(), (std::vector<std::string>{"Broken", "Lamp", "Stool"}));
+  EXPECT_TRUE(library->Has("Broken"));
+  EXPECT_FALSE(library->Has("Desk"));
+  EXPECT_TRUE(checked.empty());
+
+  EXPECT_EQ(library->Get("Lamp").root().tag, "Light");
+  EXPECT_EQ(&library->Get("Lamp"), library->Find("Lamp"));
+  for (int ask = 0; ask < 2; ++ask) {
+    try {
+      library->Find("Broken");
+      ADD_FAILURE() << "read a faulty model";
+    } catch (const engine::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()), "content/models/props/Broken.json: /scale: expected an array of 3 numbers");
+    }
+    EXPECT_THROW(library->Get("Stool"), engine::ContentError);
+  }
+  EXPECT_EQ(checked, (std::vector<std::string>{"Lamp", "Stool", "Stool"}));
 }
 
 }  // namespace

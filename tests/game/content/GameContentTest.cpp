@@ -122,8 +122,9 @@ TEST(GameContent, TheHunterReachesEveryHidingSpot) {
 }
 
 // Copies the shipped content to a temporary folder, changes one file (or
-// removes it, without `from`), and expects the load to stop with the given
-// message and validation to report it first.
+// removes it, without `from`), and expects the load, or the first read of a
+// room's model (a round in that room), to stop with the given message and
+// validation to report it first.
 struct ContentFault {
   const char* file;
   const char* from;
@@ -148,7 +149,8 @@ TEST_P(BrokenContent, StopsWithFilePointerAndExpectation) {
   }
 
   try {
-    game::GameContent::Load(copy);
+    const auto content = game::GameContent::Load(copy);
+    for (const auto& entry : content->resources.AllRoomSettings) content->models().Get(entry.second->room.RoomModel());
     FAIL() << "loaded";
   } catch (const engine::ContentError& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().message);

@@ -36,6 +36,17 @@ class EarlyCaller : public engine::Behaviour {
   Manager* found = nullptr;
 };
 
+// Only looks, in its creation step.
+class EarlyObserver : public engine::Behaviour {
+  ENGINE_COMPONENT(test::EarlyObserver)
+
+ protected:
+  void Awake() override { seen = Manager::Peek(); }
+
+ public:
+  Manager* seen = nullptr;
+};
+
 }  // namespace test
 
 namespace {
@@ -79,6 +90,26 @@ TEST_F(Singletons, FoundBeforeItsCreationStepItIsRegisteredButNotMadePersistent)
   EXPECT_EQ(caller.found, &manager);
   EXPECT_EQ(test::g_counts.awakes, 1);
   EXPECT_NE(&manager.gameObject().scene(), &runtime.persistentScene());
+}
+
+TEST_F(Singletons, PeekSeesOnlyAManagerThatExistsAndNeverCreatesOne) {
+  EXPECT_EQ(Manager::Peek(), nullptr);
+  EXPECT_EQ(runtime.objectCount(), 0u);
+
+  // Not registered yet: the observer's creation step runs before the manager's.
+  auto& root = GameObject::Create("Scene root");
+  root.SetActive(false);
+  auto& observer = GameObject::Create("Observer", &root.transform()).AddComponent<test::EarlyObserver>();
+  auto& manager = GameObject::Create("Manager", &root.transform()).AddComponent<Manager>();
+  root.SetActive(true);
+  EXPECT_EQ(observer.seen, &manager);
+  EXPECT_EQ(Manager::Peek(), &manager);
+
+  engine::Destroy(root);
+  runtime.RunFrame(1.0 / 60);
+  EXPECT_EQ(Manager::Peek(), nullptr);
+  EXPECT_EQ(runtime.objectCount(), 0u);
+  EXPECT_EQ(Manager::Instance().gameObject().name(), "Singleton_test::Manager");
 }
 
 TEST_F(Singletons, SceneSingletonFollowsTheLoadedScene) {
