@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/CapsuleBoxContact.h"
+
 namespace engine::bullet {
 namespace {
 
@@ -25,11 +27,27 @@ struct Core {
   std::optional<btBoxShape> box;
 };
 
+// A capsule against a box at its full size, without Bullet's general test.
+bool CapsuleMeetsBox(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
+                     const btTransform& boxPose) {
+  const btTransform capsuleInBox = boxPose.inverseTimes(capsulePose);
+  btVector3 halfSegment(0, 0, 0);
+  halfSegment[capsule.getUpAxis()] = capsule.getHalfHeight();
+  return CapsuleAgainstBox(capsuleInBox(halfSegment), capsuleInBox(-halfSegment), capsule.getRadius(),
+                           box.getHalfExtentsWithMargin(), 0)
+             .depth <= 0;
+}
+
 }  // namespace
 
 bool ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                    const btTransform& poseB) {
   if (!a.isConvex() || !b.isConvex()) return false;
+  const int typeA = a.getShapeType(), typeB = b.getShapeType();
+  if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
+    return CapsuleMeetsBox(static_cast<const btCapsuleShape&>(a), poseA, static_cast<const btBoxShape&>(b), poseB);
+  if (typeA == BOX_SHAPE_PROXYTYPE && typeB == CAPSULE_SHAPE_PROXYTYPE)
+    return CapsuleMeetsBox(static_cast<const btCapsuleShape&>(b), poseB, static_cast<const btBoxShape&>(a), poseA);
   const Core coreA(static_cast<const btConvexShape&>(a)), coreB(static_cast<const btConvexShape&>(b));
   btGjkEpaSolver2::sResults result;
   const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BulletSupport.h"
+#include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/OverlapTest.h"
 #include "engine/physics/Physics.h"
@@ -88,7 +89,10 @@ struct Candidates : btBroadphaseAabbCallback {
 }  // namespace
 
 struct PhysicsWorld::Bullet {
+  Bullet() { bullet::UseCapsuleBoxAlgorithm(dispatcher, capsuleBox); }
+
   btDefaultCollisionConfiguration configuration;
+  bullet::CapsuleBoxAlgorithm::CreateFunc capsuleBox;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
