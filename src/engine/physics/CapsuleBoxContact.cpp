@@ -18,31 +18,30 @@ btVector3 ClosestOnBox(const btVector3& p, const btVector3& half) {
           std::clamp(p.z(), -half.z(), half.z())};
 }
 
-btScalar DistanceSquared(const btVector3& p, const btVector3& half) { return (p - ClosestOnBox(p, half)).length2(); }
-
 // The parameter t in [0, 1] of the segment point a + t·d nearest the box.
 // Along the segment the squared distance is convex, and quadratic between the
-// parameters where the segment crosses a plane of the box's faces: the nearest
-// point is the best of each piece's own minimum.
+// parameters where the segment crosses a plane of the box's faces: walking
+// those pieces in order, the first whose own minimum is not past its end
+// holds the nearest point.
 btScalar NearestParameter(const btVector3& a, const btVector3& d, const btVector3& half) {
-  // Unused places hold 1, so that sorting all of them keeps the cuts first.
-  std::array<btScalar, 8> cuts;
-  cuts.fill(1);
+  std::array<btScalar, 7> cuts;
   int count = 0;
-  cuts[count++] = 0;
   for (int i = 0; i < 3; ++i) {
     if (d[i] == 0) continue;
     for (const btScalar plane : {-half[i], half[i]}) {
       const btScalar t = (plane - a[i]) / d[i];
-      if (t > 0 && t < 1) cuts[count++] = t;
+      if (!(t > 0 && t < 1)) continue;
+      int at = count++;
+      for (; at > 0 && cuts[at - 1] > t; --at) cuts[at] = cuts[at - 1];
+      cuts[at] = t;
     }
   }
   cuts[count++] = 1;
-  std::sort(cuts.begin(), cuts.end());
 
-  btScalar best = 0, bestDistance = std::numeric_limits<btScalar>::max();
-  for (int k = 0; k + 1 < count; ++k) {
-    const btScalar t0 = cuts[k], t1 = cuts[k + 1], middle = (t0 + t1) / 2;
+  btScalar t0 = 0;
+  for (int k = 0; k < count; ++k) {
+    const btScalar t1 = cuts[k], middle = (t0 + t1) / 2;
+    if (t1 <= t0) continue;  // two planes crossed at once
     const btVector3 p = a + d * middle;
     // On this piece each coordinate stays beyond one face plane or between
     // the two: the squared distance is the sum over the coordinates beyond.
@@ -54,19 +53,14 @@ btScalar NearestParameter(const btVector3& a, const btVector3& d, const btVector
       curvature += d[i] * d[i];
     }
     // A flat piece (the segment running along a face) touches at its middle.
-    const btScalar t = curvature > 0 ? std::clamp(slope / curvature, t0, t1) : middle;
-    const btScalar distance = DistanceSquared(a + d * t, half);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = t;
-    }
+    if (curvature == 0) return middle;
+    const btScalar t = slope / curvature;
+    if (t < t1) return std::max(t, t0);
+    t0 = t1;
   }
-  return best;
+  return 1;
 }
 
-// The segment reaches into the box: the shortest push that takes the capsule
-// out, over the axes that can separate a segment from a box (the box's faces,
-// then the segment's direction across each of its edges).
 // The middle of the part of the segment within `half` (which it reaches).
 btVector3 MiddleWithin(const btVector3& a, const btVector3& d, const btVector3& half) {
   btScalar from = 0, to = 1;

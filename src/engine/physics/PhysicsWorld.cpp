@@ -346,6 +346,9 @@ void PhysicsWorld::ApplySettings(Rigidbody& body) {
   }
   rb.setLinearFactor(ToBt(body.linearFactor()));
   rb.setAngularFactor(ToBt(body.angularFactor()));
+  // A body that cannot turn (a runner) has no gyroscopic term to compute.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  rb.setFlags(body.angularFactor() == glm::vec3(0) ? rb.getFlags() & ~gyroscopic : rb.getFlags() | gyroscopic);
 
   btCollisionShape& shape = *rb.getCollisionShape();
   const bool hasShape = &shape != body.m_shape.get() || body.m_shape->getNumChildShapes() > 0;
