@@ -31,15 +31,9 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
   const auto& capsule = static_cast<const btCapsuleShape&>(*capsuleSide.getCollisionShape());
   const auto& box = static_cast<const btBoxShape&>(*boxSide.getCollisionShape());
 
-  // Bullet's box is its core grown by its margin; the capsule, its segment
-  // grown by its radius.
   const btTransform& boxPose = boxSide.getWorldTransform();
-  const btTransform capsuleInBox = boxPose.inverseTimes(capsuleSide.getWorldTransform());
-  btVector3 halfSegment(0, 0, 0);
-  halfSegment[capsule.getUpAxis()] = capsule.getHalfHeight();
-  const CapsuleBoxContact contact = CapsuleAgainstBox(capsuleInBox(halfSegment), capsuleInBox(-halfSegment),
-                                                      capsule.getRadius(), box.getHalfExtentsWithoutMargin(),
-                                                      box.getMargin());
+  const CapsuleBoxContact contact =
+      CapsuleAgainstBox(capsule, capsuleSide.getWorldTransform(), box, boxPose, BoxEdges::Rounded);
 
   // The manifold result wants the normal and point of the pair's second
   // object, and drops contacts beyond the manifold's breaking distance.

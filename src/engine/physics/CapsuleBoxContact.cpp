@@ -6,6 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
 namespace engine::bullet {
 namespace {
 
@@ -133,6 +136,18 @@ CapsuleBoxContact CapsuleAgainstBox(const btVector3& a, const btVector3& b, btSc
   if (distance <= kTouching) return Penetration(a, b, radius, halfExtents, rounding);
   const btVector3 normal = gap / distance;
   return {normal, onCore + normal * rounding, distance - radius - rounding};
+}
+
+CapsuleBoxContact CapsuleAgainstBox(const btCapsuleShape& capsule, const btTransform& capsulePose,
+                                    const btBoxShape& box, const btTransform& boxPose, BoxEdges edges) {
+  // In the box's frame (a vector times a basis multiplies by its transpose).
+  const btVector3 centre = (capsulePose.getOrigin() - boxPose.getOrigin()) * boxPose.getBasis();
+  const btVector3 halfSegment =
+      (capsulePose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight()) * boxPose.getBasis();
+  const bool rounded = edges == BoxEdges::Rounded;
+  return CapsuleAgainstBox(centre + halfSegment, centre - halfSegment, capsule.getRadius(),
+                           rounded ? box.getHalfExtentsWithoutMargin() : box.getHalfExtentsWithMargin(),
+                           rounded ? box.getMargin() : 0);
 }
 
 }  // namespace engine::bullet

@@ -5,7 +5,11 @@
 // boxes, so this pair is most of a round's contacts; Bullet's general convex
 // test (GJK) answers it at several times the cost.
 // Internal to the physics module.
+#include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
+
+class btBoxShape;
+class btCapsuleShape;
 
 namespace engine::bullet {
 
@@ -20,5 +24,12 @@ struct CapsuleBoxContact {
 
 CapsuleBoxContact CapsuleAgainstBox(const btVector3& a, const btVector3& b, btScalar radius,
                                     const btVector3& halfExtents, btScalar rounding);
+
+// The same for Bullet's shapes at their poses, still in the box's frame: the
+// box rounded by its margin as Bullet's contacts see it, or at its full size
+// with square edges as the overlap tests count it.
+enum class BoxEdges { Rounded, Square };
+CapsuleBoxContact CapsuleAgainstBox(const btCapsuleShape& capsule, const btTransform& capsulePose,
+                                    const btBoxShape& box, const btTransform& boxPose, BoxEdges edges);
 
 }  // namespace engine::bullet

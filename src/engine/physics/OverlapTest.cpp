@@ -30,12 +30,7 @@ struct Core {
 // A capsule against a box at its full size, without Bullet's general test.
 bool CapsuleMeetsBox(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
                      const btTransform& boxPose) {
-  const btTransform capsuleInBox = boxPose.inverseTimes(capsulePose);
-  btVector3 halfSegment(0, 0, 0);
-  halfSegment[capsule.getUpAxis()] = capsule.getHalfHeight();
-  return CapsuleAgainstBox(capsuleInBox(halfSegment), capsuleInBox(-halfSegment), capsule.getRadius(),
-                           box.getHalfExtentsWithMargin(), 0)
-             .depth <= 0;
+  return CapsuleAgainstBox(capsule, capsulePose, box, boxPose, BoxEdges::Square).depth <= 0;
 }
 
 }  // namespace
