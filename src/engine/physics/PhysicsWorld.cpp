@@ -218,6 +218,7 @@ void PhysicsWorld::Place(Collider& c) {
     c.m_shapeScale = scale;
   }
   c.m_body = body;
+  c.m_checkedHierarchy = Transform::hierarchyVersion();
   c.m_syncedPoseVersion = c.transform().poseVersion();
   if (body) body->m_colliders.push_back(&c);
   if (body && !c.m_isTrigger) {
@@ -393,7 +394,10 @@ void PhysicsWorld::SyncTransforms() {
     if (version == c->m_syncedPoseVersion) continue;
     c->m_syncedPoseVersion = version;
     // Reparenting may change its body, scaling its shape.
-    if (c->attachedRigidbody() != c->m_body || glm::abs(c->transform().lossyScale()) != c->m_shapeScale) {
+    const bool reparented = c->m_checkedHierarchy != Transform::hierarchyVersion();
+    c->m_checkedHierarchy = Transform::hierarchyVersion();
+    if ((reparented && c->attachedRigidbody() != c->m_body) ||
+        glm::abs(c->transform().lossyScale()) != c->m_shapeScale) {
       Unplace(*c);
       Place(*c);
     } else if (c->m_placement == Collider::Placement::Standalone) {
