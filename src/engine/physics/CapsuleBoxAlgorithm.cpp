@@ -33,7 +33,7 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
 
   const btTransform& boxPose = boxSide.getWorldTransform();
   const CapsuleBoxContact contact =
-      CapsuleAgainstBox(capsule, capsuleSide.getWorldTransform(), box, boxPose, BoxEdges::Rounded);
+      CapsuleAgainstBox(capsule, capsuleSide.getWorldTransform(), box, boxPose);
 
   // The manifold result wants the normal and point of the pair's second
   // object, and drops contacts beyond the manifold's breaking distance.

@@ -138,16 +138,37 @@ CapsuleBoxContact CapsuleAgainstBox(const btVector3& a, const btVector3& b, btSc
   return {normal, onCore + normal * rounding, distance - radius - rounding};
 }
 
+namespace {
+
+// The capsule's segment in the box's frame (a vector times a basis
+// multiplies by the basis's transpose).
+struct Segment {
+  Segment(const btCapsuleShape& capsule, const btTransform& capsulePose, const btTransform& boxPose) {
+    const btVector3 centre = (capsulePose.getOrigin() - boxPose.getOrigin()) * boxPose.getBasis();
+    const btVector3 half =
+        (capsulePose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight()) * boxPose.getBasis();
+    a = centre + half;
+    b = centre - half;
+  }
+  btVector3 a, b;
+};
+
+}  // namespace
+
 CapsuleBoxContact CapsuleAgainstBox(const btCapsuleShape& capsule, const btTransform& capsulePose,
-                                    const btBoxShape& box, const btTransform& boxPose, BoxEdges edges) {
-  // In the box's frame (a vector times a basis multiplies by its transpose).
-  const btVector3 centre = (capsulePose.getOrigin() - boxPose.getOrigin()) * boxPose.getBasis();
-  const btVector3 halfSegment =
-      (capsulePose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight()) * boxPose.getBasis();
-  const bool rounded = edges == BoxEdges::Rounded;
-  return CapsuleAgainstBox(centre + halfSegment, centre - halfSegment, capsule.getRadius(),
-                           rounded ? box.getHalfExtentsWithoutMargin() : box.getHalfExtentsWithMargin(),
-                           rounded ? box.getMargin() : 0);
+                                    const btBoxShape& box, const btTransform& boxPose) {
+  const Segment segment(capsule, capsulePose, boxPose);
+  return CapsuleAgainstBox(segment.a, segment.b, capsule.getRadius(), box.getHalfExtentsWithoutMargin(),
+                           box.getMargin());
+}
+
+bool CapsuleTouchesBox(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
+                       const btTransform& boxPose) {
+  const Segment segment(capsule, capsulePose, boxPose);
+  const btVector3& half = box.getHalfExtentsWithMargin();
+  const btVector3 d = segment.b - segment.a;
+  const btVector3 nearest = segment.a + d * NearestParameter(segment.a, d, half);
+  return (nearest - ClosestOnBox(nearest, half)).length2() <= capsule.getRadius() * capsule.getRadius();
 }
 
 }  // namespace engine::bullet

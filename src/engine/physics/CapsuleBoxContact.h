@@ -25,11 +25,14 @@ struct CapsuleBoxContact {
 CapsuleBoxContact CapsuleAgainstBox(const btVector3& a, const btVector3& b, btScalar radius,
                                     const btVector3& halfExtents, btScalar rounding);
 
-// The same for Bullet's shapes at their poses, still in the box's frame: the
-// box rounded by its margin as Bullet's contacts see it, or at its full size
-// with square edges as the overlap tests count it.
-enum class BoxEdges { Rounded, Square };
+// The same for Bullet's shapes at their poses, still in the box's frame, the
+// box rounded by its margin as Bullet's own contacts see it.
 CapsuleBoxContact CapsuleAgainstBox(const btCapsuleShape& capsule, const btTransform& capsulePose,
-                                    const btBoxShape& box, const btTransform& boxPose, BoxEdges edges);
+                                    const btBoxShape& box, const btTransform& boxPose);
+
+// Whether the capsule touches or cuts into the box at its full size, with
+// square edges (the overlap tests' rule); cheaper than the contact.
+bool CapsuleTouchesBox(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
+                       const btTransform& boxPose);
 
 }  // namespace engine::bullet

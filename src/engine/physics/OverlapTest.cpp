@@ -27,12 +27,6 @@ struct Core {
   std::optional<btBoxShape> box;
 };
 
-// A capsule against a box at its full size, without Bullet's general test.
-bool CapsuleMeetsBox(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
-                     const btTransform& boxPose) {
-  return CapsuleAgainstBox(capsule, capsulePose, box, boxPose, BoxEdges::Square).depth <= 0;
-}
-
 }  // namespace
 
 bool ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
@@ -40,9 +34,9 @@ bool ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const bt
   if (!a.isConvex() || !b.isConvex()) return false;
   const int typeA = a.getShapeType(), typeB = b.getShapeType();
   if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
-    return CapsuleMeetsBox(static_cast<const btCapsuleShape&>(a), poseA, static_cast<const btBoxShape&>(b), poseB);
+    return CapsuleTouchesBox(static_cast<const btCapsuleShape&>(a), poseA, static_cast<const btBoxShape&>(b), poseB);
   if (typeA == BOX_SHAPE_PROXYTYPE && typeB == CAPSULE_SHAPE_PROXYTYPE)
-    return CapsuleMeetsBox(static_cast<const btCapsuleShape&>(b), poseB, static_cast<const btBoxShape&>(a), poseA);
+    return CapsuleTouchesBox(static_cast<const btCapsuleShape&>(b), poseB, static_cast<const btBoxShape&>(a), poseA);
   const Core coreA(static_cast<const btConvexShape&>(a)), coreB(static_cast<const btConvexShape&>(b));
   btGjkEpaSolver2::sResults result;
   const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
