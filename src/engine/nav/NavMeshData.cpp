@@ -188,7 +188,7 @@ std::optional<NavMeshLocation> NavMeshData::FindNearest(glm::vec3 point, glm::ve
   // less the climb, any other by straight distance; a polygon outside the
   // small box ranks no better than (size - climb)², so an answer inside that
   // is the whole box's answer too.
-  constexpr float kNearSearch = 2;
+  constexpr float kNearSearch = 1.5;
   const glm::vec3 near = glm::min(halfExtents, glm::vec3(kNearSearch));
   if (near != halfExtents) {
     const float climb = static_cast<const dtNavMesh*>(m_mesh)->getTile(0)->header->walkableClimb;

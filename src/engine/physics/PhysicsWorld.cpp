@@ -452,7 +452,10 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
   body.transform().SetPositionAndRotation(pose.position, pose.rotation);
   body.m_syncedPoseVersion = body.transform().poseVersion();
   for (Collider* c : body.m_colliders) {
-    if (c->m_placement == Collider::Placement::Standalone) c->m_object->setWorldTransform(ToBt(ColliderPose(*c)));
+    if (c->m_placement == Collider::Placement::Standalone) {
+      c->m_object->setWorldTransform(ToBt(ColliderPose(*c)));
+      m_bullet->world.updateSingleAabb(c->m_object.get());
+    }
     c->m_syncedPoseVersion = c->transform().poseVersion();
   }
 }
@@ -462,7 +465,11 @@ void PhysicsWorld::Step(float deltaTime) {
   for (Rigidbody* body : m_bodies) ApplyPendingMotion(*body);
   m_bullet->world.stepSimulation(deltaTime, 0, deltaTime);
   for (Rigidbody* body : m_bodies) WriteBack(*body);
-  m_bullet->world.updateAabbs();
+  // Boxes of the bodies the step moved, for the trigger tests and the frame's
+  // queries (kinematic and static ones do not move in a step: their boxes
+  // were brought up to date when they were moved).
+  for (Rigidbody* body : m_bodies)
+    if (!body->m_isKinematic && body->m_body->isActive()) m_bullet->world.updateSingleAabb(body->m_body.get());
   FindTriggerPairs();
   DeliverTriggerEvents();
 }
@@ -566,11 +573,12 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
   std::vector<Ref<Behaviour>> receivers;
   auto collect = [&](GameObject& object) {
     if (object.IsMarkedForDestroy()) return;
-    for (Behaviour* b : object.GetComponents<Behaviour>()) receivers.emplace_back(b);
+    for (const auto& c : object.components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !c->IsMarkedForDestroy()) receivers.emplace_back(b);
   };
   collect(self.gameObject());
-  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
-    collect(body->gameObject());
+  // The body it was placed in at this step's start (a pair needs both placed).
+  if (Rigidbody* body = self.m_body; body && &body->gameObject() != &self.gameObject()) collect(body->gameObject());
   const Ref<Collider> otherRef(other);
   for (const Ref<Behaviour>& ref : receivers) {
     Behaviour* b = ref.get();
