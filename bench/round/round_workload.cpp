@@ -1,5 +1,8 @@
-// round_workload [--runners N] [--agents N] [--frames N] [--seed N]: runs the
-// synthetic round and prints its frames, trigger entries, CPU time and peak memory.
+// round_workload [--runners N] [--agents N] [--frames N] [--seed N] [--navmesh-dir DIR]:
+// runs the synthetic round and prints its frames, trigger entries, CPU time and
+// peak memory. With --navmesh-dir the baked room is kept there, as the game
+// keeps its rooms in its data directory: a later run reads it instead of
+// baking it again.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -8,6 +11,7 @@
 #include <string_view>
 
 #include "RoundWorkload.h"
+#include "engine/nav/NavMeshCache.h"
 
 namespace {
 
@@ -25,7 +29,7 @@ long PeakKilobytes() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: round_workload [--runners N] [--agents N] [--frames N] [--seed N]\n");
+  std::fprintf(stderr, "usage: round_workload [--runners N] [--agents N] [--frames N] [--seed N] [--navmesh-dir DIR]\n");
   return 2;
 }
 
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (i + 1 >= argc) return Usage();
+    if (flag == "--navmesh-dir") {
+      engine::NavMeshCache::Shared().SetFolder(argv[++i]);
+      continue;
+    }
     char* end = nullptr;
     const long value = std::strtol(argv[++i], &end, 10);
     if (*end != '\0' || value < 0 || value > 100000) return Usage();

@@ -40,6 +40,12 @@ void Transform::DetachFromParent() {
   }
 }
 
+namespace {
+uint64_t g_hierarchyVersion = 0;
+}  // namespace
+
+uint64_t Transform::hierarchyVersion() { return g_hierarchyVersion; }
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == m_parent) return;
   if (parent && parent->IsChildOf(*this))
@@ -51,6 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   m_parent = parent;
+  ++g_hierarchyVersion;
   if (parent) {
     parent->m_children.push_back(this);
     if (&parent->gameObject().scene() != &gameObject().scene()) gameObject().MoveToScene(parent->gameObject().scene());

@@ -66,6 +66,9 @@ class Transform final : public Component {
   // Raised (by number) whenever the world pose of this transform may have
   // changed; physics uses it to keep static and kinematic bodies in place.
   uint64_t poseVersion() const { return m_poseVersion; }
+  // Raised (by number) whenever any transform changes parent; lets a cache of
+  // what lies above an object (such as a collider's body) skip its search.
+  static uint64_t hierarchyVersion();
 
  private:
   friend class GameObject;

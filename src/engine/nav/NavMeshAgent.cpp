@@ -26,7 +26,43 @@ glm::vec3 At(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
 }  // namespace
 
-NavMeshAgent::NavMeshAgent() : m_corridor(std::make_unique<dtPathCorridor>()) { m_corridor->init(kMaxPath); }
+struct NavMeshAgent::Corners {
+  std::array<float, 3 * kMaxCorners> points;
+  std::array<unsigned char, kMaxCorners> flags;
+  std::array<dtPolyRef, kMaxCorners> polygons;
+  int count = 0;
+  bool fresh = false;
+
+  glm::vec3 operator[](int i) const { return At(&points[static_cast<std::size_t>(3 * i)]); }
+  // Whether the path's end is among them.
+  bool endInSight() const { return count == 0 || (flags[static_cast<std::size_t>(count - 1)] & DT_STRAIGHTPATH_END); }
+  // From `start` through the corners, to `target` when there are none.
+  float Length(glm::vec3 start, glm::vec3 target) const {
+    float length = count == 0 ? glm::distance(start, target) : 0;
+    glm::vec3 from = start;
+    for (int i = 0; i < count; ++i) {
+      length += glm::distance(from, (*this)[i]);
+      from = (*this)[i];
+    }
+    return length;
+  }
+};
+
+NavMeshAgent::NavMeshAgent() : m_corridor(std::make_unique<dtPathCorridor>()), m_corners(std::make_unique<Corners>()) {
+  m_corridor->init(kMaxPath);
+}
+
+const NavMeshAgent::Corners& NavMeshAgent::NextCorners() const {
+  Corners& c = *m_corners;
+  if (!c.fresh) {
+    c.count = m_corridor->findCorners(c.points.data(), c.flags.data(), c.polygons.data(), kMaxCorners,
+                                      &m_mesh->query(), &m_mesh->filter());
+    c.fresh = true;
+  }
+  return c;
+}
+
+void NavMeshAgent::CorridorChanged() { m_corners->fresh = false; }
 
 NavMeshAgent::~NavMeshAgent() = default;
 
@@ -51,12 +87,14 @@ bool NavMeshAgent::Sync() {
   if (current != m_mesh) {
     m_mesh = current;
     m_placed = false;
+    CorridorChanged();
   }
   const glm::vec3 position = transform().position();
   if (!m_mesh || (m_placed && position == m_lastPosition)) return false;
   const auto location = m_mesh->FindNearest(position, kSnapExtents);
   m_placed = location.has_value();
   if (m_placed) m_corridor->reset(location->polygon, &location->position.x);
+  CorridorChanged();
   m_lastPosition = position;
   return true;
 }
@@ -77,6 +115,7 @@ bool NavMeshAgent::PlanPath() {
   glm::vec3 target = end->position;
   if (path[count - 1] != end->polygon) query.closestPointOnPoly(path[count - 1], &end->position.x, &target.x, nullptr);
   m_corridor->setCorridor(&target.x, path.data(), count);
+  CorridorChanged();
   return true;
 }
 
@@ -99,6 +138,7 @@ bool NavMeshAgent::Warp(glm::vec3 position) {
   const auto location = m_mesh->FindNearest(position, kSnapExtents);
   if (!location) return false;
   m_corridor->reset(location->polygon, &location->position.x);
+  CorridorChanged();
   transform().SetPosition(location->position);
   m_lastPosition = transform().position();
   m_placed = true;
@@ -112,10 +152,14 @@ void NavMeshAgent::ResetPath() {
   m_velocity = glm::vec3(0);
   m_currentSpeed = 0;
   if (m_placed) m_corridor->reset(m_corridor->getFirstPoly(), m_corridor->getPos());
+  CorridorChanged();
 }
 
 float NavMeshAgent::remainingDistance() const {
   if (!m_hasPath || !m_placed) return 0;
+  // Along the corners the agent steers by, when they reach the end.
+  if (const Corners& corners = NextCorners(); corners.endInSight())
+    return corners.Length(At(m_corridor->getPos()), At(m_corridor->getTarget()));
   std::array<float, 3 * kMaxPath> points;
   int count = 0;
   m_mesh->query().findStraightPath(m_corridor->getPos(), m_corridor->getTarget(), m_corridor->getPath(),
@@ -132,26 +176,12 @@ void NavMeshAgent::Step(float deltaTime) {
     m_currentSpeed = 0;
     return;
   }
-  dtNavMeshQuery& query = m_mesh->query();
-  std::array<float, 3 * kMaxCorners> corners;
-  std::array<unsigned char, kMaxCorners> flags;
-  std::array<dtPolyRef, kMaxCorners> polygons;
-  const int count =
-      m_corridor->findCorners(corners.data(), flags.data(), polygons.data(), kMaxCorners, &query, &m_mesh->filter());
+  const Corners& corners = NextCorners();
   const glm::vec3 start = At(m_corridor->getPos());
 
   // Distance to the stopping point, when the path's end is among the corners.
-  const bool endInSight = count == 0 || (flags[count - 1] & DT_STRAIGHTPATH_END);
   float toStop = std::numeric_limits<float>::infinity();
-  if (endInSight) {
-    float length = count == 0 ? glm::distance(start, At(m_corridor->getTarget())) : 0;
-    glm::vec3 from = start;
-    for (int i = 0; i < count; ++i) {
-      length += glm::distance(from, At(&corners[3 * i]));
-      from = At(&corners[3 * i]);
-    }
-    toStop = length - m_stoppingDistance;
-  }
+  if (corners.endInSight()) toStop = corners.Length(start, At(m_corridor->getTarget())) - m_stoppingDistance;
   if (toStop <= kArrivalDistance) {
     m_arrived = true;
     m_velocity = glm::vec3(0);
@@ -164,8 +194,8 @@ void NavMeshAgent::Step(float deltaTime) {
   float travel = std::min(m_currentSpeed * deltaTime, toStop);
   const bool reachesStop = travel >= toStop - kArrivalDistance;
   glm::vec3 target = start;
-  for (int i = 0; i < count && travel > 0; ++i) {
-    const glm::vec3 corner = At(&corners[3 * i]);
+  for (int i = 0; i < corners.count && travel > 0; ++i) {
+    const glm::vec3 corner = corners[i];
     const float leg = glm::distance(target, corner);
     if (leg <= travel) {
       target = corner;
@@ -175,7 +205,8 @@ void NavMeshAgent::Step(float deltaTime) {
       travel = 0;
     }
   }
-  m_corridor->movePosition(&target.x, &query, &m_mesh->filter());
+  m_corridor->movePosition(&target.x, &m_mesh->query(), &m_mesh->filter());
+  CorridorChanged();
   const glm::vec3 end = At(m_corridor->getPos());
   m_velocity = (end - start) / deltaTime;
   m_arrived = reachesStop;

@@ -70,6 +70,11 @@ class NavMeshAgent final : public Behaviour {
   bool Sync();
   bool PlanPath();
   void TurnToward(glm::vec3 motion, float deltaTime);
+  // The corridor's next corners from its position, found once for each state
+  // of the corridor: a step and a remainingDistance() between two steps share them.
+  struct Corners;
+  const Corners& NextCorners() const;
+  void CorridorChanged();
 
   float m_speed = 3.5f;
   float m_acceleration = 8;
@@ -78,6 +83,7 @@ class NavMeshAgent final : public Behaviour {
   bool m_isStopped = false;
 
   std::unique_ptr<dtPathCorridor> m_corridor;
+  std::unique_ptr<Corners> m_corners;
   std::shared_ptr<NavMeshData> m_mesh;  // the mesh the corridor belongs to
   bool m_placed = false;
   bool m_hasPath = false;

@@ -174,12 +174,33 @@ NavMeshData::~NavMeshData() {
 }
 
 std::optional<NavMeshLocation> NavMeshData::FindNearest(glm::vec3 point, glm::vec3 halfExtents) const {
-  NavMeshLocation location;
-  if (dtStatusFailed(
-          m_query->findNearestPoly(&point.x, &halfExtents.x, &m_filter, &location.polygon, &location.position.x)) ||
-      location.polygon == 0)
-    return std::nullopt;
-  return location;
+  const auto search = [&](glm::vec3 extents, bool& overPolygon) -> std::optional<NavMeshLocation> {
+    NavMeshLocation location;
+    if (dtStatusFailed(m_query->findNearestPoly(&point.x, &extents.x, &m_filter, &location.polygon,
+                                                &location.position.x, &overPolygon)) ||
+        location.polygon == 0)
+      return std::nullopt;
+    return location;
+  };
+  bool overPolygon = false;
+  // Most points lie close to the mesh, and a small box holds far fewer
+  // polygons. Detour ranks a polygon under the point by its height above it
+  // less the climb, any other by straight distance; a polygon outside the
+  // small box ranks no better than (size - climb)², so an answer inside that
+  // is the whole box's answer too.
+  constexpr float kNearSearch = 1.5;
+  const glm::vec3 near = glm::min(halfExtents, glm::vec3(kNearSearch));
+  if (near != halfExtents) {
+    const float climb = static_cast<const dtNavMesh*>(m_mesh)->getTile(0)->header->walkableClimb;
+    const float reach = std::min(near.x, std::min(near.y, near.z)) - climb;
+    if (const auto found = search(near, overPolygon); found && reach > 0) {
+      const glm::vec3 offset = point - found->position;
+      const float above = std::max(std::abs(offset.y) - climb, 0.0f);
+      const float rank = overPolygon ? above * above : glm::dot(offset, offset);
+      if (rank < reach * reach) return found;
+    }
+  }
+  return search(halfExtents, overPolygon);
 }
 
 }  // namespace engine

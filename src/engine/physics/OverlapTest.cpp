@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/CapsuleBoxContact.h"
+
 namespace engine::bullet {
 namespace {
 
@@ -30,6 +32,11 @@ struct Core {
 bool ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                    const btTransform& poseB) {
   if (!a.isConvex() || !b.isConvex()) return false;
+  const int typeA = a.getShapeType(), typeB = b.getShapeType();
+  if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
+    return CapsuleTouchesBox(static_cast<const btCapsuleShape&>(a), poseA, static_cast<const btBoxShape&>(b), poseB);
+  if (typeA == BOX_SHAPE_PROXYTYPE && typeB == CAPSULE_SHAPE_PROXYTYPE)
+    return CapsuleTouchesBox(static_cast<const btCapsuleShape&>(b), poseB, static_cast<const btBoxShape&>(a), poseA);
   const Core coreA(static_cast<const btConvexShape&>(a)), coreB(static_cast<const btConvexShape&>(b));
   btGjkEpaSolver2::sResults result;
   const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();

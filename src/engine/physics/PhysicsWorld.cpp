@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BulletSupport.h"
+#include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/OverlapTest.h"
 #include "engine/physics/Physics.h"
@@ -88,7 +89,10 @@ struct Candidates : btBroadphaseAabbCallback {
 }  // namespace
 
 struct PhysicsWorld::Bullet {
+  Bullet() { bullet::UseCapsuleBoxAlgorithm(dispatcher, capsuleBox); }
+
   btDefaultCollisionConfiguration configuration;
+  bullet::CapsuleBoxAlgorithm::CreateFunc capsuleBox;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -125,9 +129,10 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : m_runtime(runtime), m_bullet(std:
   m_bullet->world.setGravity(ToBt(m_gravity));
   m_bullet->world.setForceUpdateAllAabbs(false);
   // Our scenes are small, with few contacts at a time (runners on a floor,
-  // props at rest): five solver passes instead of Bullet's ten play the
-  // seeded rounds the same, for two thirds of the solver's cost.
-  m_bullet->world.getSolverInfo().m_numIterations = 5;
+  // props at rest): three solver passes instead of Bullet's ten play the
+  // seeded rounds the same (positions within micrometres of five passes), for
+  // about a third of the solver's cost.
+  m_bullet->world.getSolverInfo().m_numIterations = 3;
   m_hook = runtime.AddHook(FramePhase::FixedStep, [this] { Step(static_cast<float>(m_runtime.fixedDeltaTime())); });
 }
 
@@ -213,6 +218,7 @@ void PhysicsWorld::Place(Collider& c) {
     c.m_shapeScale = scale;
   }
   c.m_body = body;
+  c.m_checkedHierarchy = Transform::hierarchyVersion();
   c.m_syncedPoseVersion = c.transform().poseVersion();
   if (body) body->m_colliders.push_back(&c);
   if (body && !c.m_isTrigger) {
@@ -342,6 +348,9 @@ void PhysicsWorld::ApplySettings(Rigidbody& body) {
   }
   rb.setLinearFactor(ToBt(body.linearFactor()));
   rb.setAngularFactor(ToBt(body.angularFactor()));
+  // A body that cannot turn (a runner) has no gyroscopic term to compute.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  rb.setFlags(body.angularFactor() == glm::vec3(0) ? rb.getFlags() & ~gyroscopic : rb.getFlags() | gyroscopic);
 
   btCollisionShape& shape = *rb.getCollisionShape();
   const bool hasShape = &shape != body.m_shape.get() || body.m_shape->getNumChildShapes() > 0;
@@ -385,7 +394,10 @@ void PhysicsWorld::SyncTransforms() {
     if (version == c->m_syncedPoseVersion) continue;
     c->m_syncedPoseVersion = version;
     // Reparenting may change its body, scaling its shape.
-    if (c->attachedRigidbody() != c->m_body || glm::abs(c->transform().lossyScale()) != c->m_shapeScale) {
+    const bool reparented = c->m_checkedHierarchy != Transform::hierarchyVersion();
+    c->m_checkedHierarchy = Transform::hierarchyVersion();
+    if ((reparented && c->attachedRigidbody() != c->m_body) ||
+        glm::abs(c->transform().lossyScale()) != c->m_shapeScale) {
       Unplace(*c);
       Place(*c);
     } else if (c->m_placement == Collider::Placement::Standalone) {
@@ -440,7 +452,10 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
   body.transform().SetPositionAndRotation(pose.position, pose.rotation);
   body.m_syncedPoseVersion = body.transform().poseVersion();
   for (Collider* c : body.m_colliders) {
-    if (c->m_placement == Collider::Placement::Standalone) c->m_object->setWorldTransform(ToBt(ColliderPose(*c)));
+    if (c->m_placement == Collider::Placement::Standalone) {
+      c->m_object->setWorldTransform(ToBt(ColliderPose(*c)));
+      m_bullet->world.updateSingleAabb(c->m_object.get());
+    }
     c->m_syncedPoseVersion = c->transform().poseVersion();
   }
 }
@@ -450,7 +465,11 @@ void PhysicsWorld::Step(float deltaTime) {
   for (Rigidbody* body : m_bodies) ApplyPendingMotion(*body);
   m_bullet->world.stepSimulation(deltaTime, 0, deltaTime);
   for (Rigidbody* body : m_bodies) WriteBack(*body);
-  m_bullet->world.updateAabbs();
+  // Boxes of the bodies the step moved, for the trigger tests and the frame's
+  // queries (kinematic and static ones do not move in a step: their boxes
+  // were brought up to date when they were moved).
+  for (Rigidbody* body : m_bodies)
+    if (!body->m_isKinematic && body->m_body->isActive()) m_bullet->world.updateSingleAabb(body->m_body.get());
   FindTriggerPairs();
   DeliverTriggerEvents();
 }
@@ -554,11 +573,12 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
   std::vector<Ref<Behaviour>> receivers;
   auto collect = [&](GameObject& object) {
     if (object.IsMarkedForDestroy()) return;
-    for (Behaviour* b : object.GetComponents<Behaviour>()) receivers.emplace_back(b);
+    for (const auto& c : object.components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !c->IsMarkedForDestroy()) receivers.emplace_back(b);
   };
   collect(self.gameObject());
-  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
-    collect(body->gameObject());
+  // The body it was placed in at this step's start (a pair needs both placed).
+  if (Rigidbody* body = self.m_body; body && &body->gameObject() != &self.gameObject()) collect(body->gameObject());
   const Ref<Collider> otherRef(other);
   for (const Ref<Behaviour>& ref : receivers) {
     Behaviour* b = ref.get();

@@ -126,6 +126,24 @@ TEST(Rays, HitReportsPointNormalAndSeesTransformsMovedByHand) {
   EXPECT_EQ(hit.collider->gameObject().name(), "OtherLayer");
 }
 
+// A trigger under a kinematic body, moved with the body by MovePosition: the
+// next ray finds it where the step left it.
+TEST(Rays, SeeATriggerMovedWithItsBodyInTheStep) {
+  engine::Runtime runtime;
+  engine::Rigidbody& body = test::Ball("Carrier", {0, 0, 0}, 0.2f);
+  body.SetIsKinematic(true);
+  auto& sensor = GameObject::Create("Sensor", &body.transform());
+  sensor.transform().SetLocalPosition({0, 0, 1});
+  sensor.AddComponent<engine::SphereCollider>(0.3f).SetIsTrigger(true);
+  test::RunSteps(1);
+  body.MovePosition({5, 0, 0});
+  test::RunSteps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({5, 5, 1}, {0, -1, 0}, Physics::kInfinity, kDefault, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Sensor");
+  EXPECT_NEAR(hit.point.y, 0.3f, 1e-4f);
+}
+
 struct OverlapCase {
   const char* name;
   float radius;

@@ -201,3 +201,18 @@ TEST(Kinematic, ABodyMadeDynamicAgainFallsAndTakesImpulses) {
   EXPECT_LT(item.transform().position().y, 4);
   EXPECT_GT(item.transform().position().x, 1);
 }
+
+// A crate hung in the air (static) and then put under a falling ball becomes
+// part of the ball's body: the two land on the crate.
+TEST(Reparenting, AColliderPutUnderABodyBecomesPartOfIt) {
+  engine::Runtime runtime;
+  test::Floor();
+  engine::Rigidbody& ball = test::Ball("Ball", {0, 3, 0}, 0.2f);
+  GameObject& crate = test::Box("Crate", {0, 2, 0}, glm::vec3(0.4f));
+  ball.SetConstraints(RigidbodyConstraints::FreezeRotation);
+  test::RunSteps(1);
+  crate.transform().SetParent(&ball.transform(), true);
+  test::RunSteps(150);
+  EXPECT_NEAR(crate.transform().position().y, 0.2f, 0.05f) << "the crate stands on the floor";
+  EXPECT_NEAR(ball.transform().position().y, 1.2f, 0.05f) << "with the ball held above it";
+}

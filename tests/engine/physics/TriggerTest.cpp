@@ -110,7 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    [&body] { body.MovePosition(body.transform().position() + glm::vec3(0.1f, 0, 0)); };
                              },
                              {"spring:enter:Sensor", "sensor:enter:Spring", "mover:enter:Spring", "spring:exit:Sensor",
-                              "sensor:exit:Spring", "mover:exit:Spring"}}),
+                              "sensor:exit:Spring", "mover:exit:Spring"}},
+                    // The body passes wide of the pad; only its sensor goes through it,
+                    // fast enough to be inside it for a single step.
+                    PairCase{"BodysChildTriggerPassesAStaticTrigger",
+                             [](Log& log) -> std::function<void()> {
+                               Pad(log);
+                               Rigidbody& body = Mover(log, {-3, 0, 3}, true);
+                               auto& sensor = GameObject::Create("Sensor", &body.transform());
+                               sensor.transform().SetLocalPosition({0, 0, -3});
+                               sensor.AddComponent<engine::SphereCollider>(0.3f).SetIsTrigger(true);
+                               sensor.AddComponent<TriggerLog>(log, "sensor");
+                               return
+                                   [&body] { body.MovePosition(body.transform().position() + glm::vec3(1, 0, 0)); };
+                             },
+                             {"pad:enter:Sensor", "padDisabled:enter:Sensor", "sensor:enter:Pad", "mover:enter:Pad",
+                              "pad:exit:Sensor", "padDisabled:exit:Sensor", "sensor:exit:Pad", "mover:exit:Pad"}}),
     test::CaseName());
 
 TEST(Triggers, ColliderLeavingWhileInsideEndsThePairWithoutExit) {
