@@ -29,7 +29,8 @@ long PeakKilobytes() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: round_workload [--runners N] [--agents N] [--frames N] [--seed N] [--navmesh-dir DIR]\n");
+  std::fprintf(stderr,
+               "usage: round_workload [--runners N] [--agents N] [--frames N] [--seed N] [--navmesh-dir DIR]\n");
   return 2;
 }
 

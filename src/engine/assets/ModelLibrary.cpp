@@ -36,9 +36,7 @@ std::string ReadText(const std::filesystem::path& path, const std::string& displ
 }  // namespace
 
 ModelLibrary::ModelLibrary(ModelComponentKinds kinds, ReadCheck check)
-    : m_kinds(std::move(kinds)),
-      m_check(std::move(check)),
-      m_builder(m_kinds, [this](const ContentNode& ref) {
+    : m_kinds(std::move(kinds)), m_check(std::move(check)), m_builder(m_kinds, [this](const ContentNode& ref) {
         auto controller = FindController(ref.String());
         if (!controller) ref.Fail("the name of an animator controller in content/animators");
         return controller;

@@ -53,7 +53,7 @@ class ModelLibrary {
 
   struct ModelFile {
     std::filesystem::path path;
-    std::string display;  // how faults name the file
+    std::string display;                  // how faults name the file
     std::shared_ptr<ModelPrefab> prefab;  // once read
   };
   void Read(const std::string& name, ModelFile& file) const;

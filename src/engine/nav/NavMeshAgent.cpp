@@ -55,8 +55,8 @@ NavMeshAgent::NavMeshAgent() : m_corridor(std::make_unique<dtPathCorridor>()), m
 const NavMeshAgent::Corners& NavMeshAgent::NextCorners() const {
   Corners& c = *m_corners;
   if (!c.fresh) {
-    c.count = m_corridor->findCorners(c.points.data(), c.flags.data(), c.polygons.data(), kMaxCorners,
-                                      &m_mesh->query(), &m_mesh->filter());
+    c.count = m_corridor->findCorners(c.points.data(), c.flags.data(), c.polygons.data(), kMaxCorners, &m_mesh->query(),
+                                      &m_mesh->filter());
     c.fresh = true;
   }
   return c;

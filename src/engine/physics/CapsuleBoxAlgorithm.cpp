@@ -16,9 +16,8 @@ CapsuleBoxAlgorithm::~CapsuleBoxAlgorithm() {
   if (m_ownsManifold) m_dispatcher->releaseManifold(m_manifold);
 }
 
-void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
-                                           const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
-                                           btManifoldResult* result) {
+void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                           const btDispatcherInfo&, btManifoldResult* result) {
   if (!m_manifold) {
     m_manifold = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
     m_ownsManifold = true;
@@ -32,8 +31,7 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
   const auto& box = static_cast<const btBoxShape&>(*boxSide.getCollisionShape());
 
   const btTransform& boxPose = boxSide.getWorldTransform();
-  const CapsuleBoxContact contact =
-      CapsuleAgainstBox(capsule, capsuleSide.getWorldTransform(), box, boxPose);
+  const CapsuleBoxContact contact = CapsuleAgainstBox(capsule, capsuleSide.getWorldTransform(), box, boxPose);
 
   // The manifold result wants the normal and point of the pair's second
   // object, and drops contacts beyond the manifold's breaking distance.

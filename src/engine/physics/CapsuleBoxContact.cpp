@@ -109,8 +109,8 @@ CapsuleBoxContact Penetration(const btVector3& a, const btVector3& b, btScalar r
       axis = -axis;
       offset = -offset;
     }
-    const btScalar extent = half.x() * std::abs(axis.x()) + half.y() * std::abs(axis.y()) +
-                            half.z() * std::abs(axis.z());
+    const btScalar extent =
+        half.x() * std::abs(axis.x()) + half.y() * std::abs(axis.y()) + half.z() * std::abs(axis.z());
     const btScalar out = extent + reach - offset;
     if (out >= push) continue;
     push = out;

@@ -69,7 +69,7 @@ class Collider : public Behaviour {
   glm::vec3 m_shapeScale{0};
   std::unique_ptr<btCollisionObject> m_object;  // static colliders and triggers
   uint64_t m_syncedPoseVersion = 0;
-  uint64_t m_checkedHierarchy = 0;  // the hierarchy version its body was last looked up at
+  uint64_t m_checkedHierarchy = 0;   // the hierarchy version its body was last looked up at
   glm::vec3 m_bodyLocalPosition{0};  // pose in its body's transform frame
   glm::quat m_bodyLocalRotation{1, 0, 0, 0};
 };

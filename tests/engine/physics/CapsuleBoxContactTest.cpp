@@ -34,13 +34,27 @@ const btVector3 kCube(0.5f, 0.5f, 0.5f);
 const PlacementCase kPlacements[] = {
     {"StandingAboveTheFloor", {1, 0.6f, 2}, {1, 1.6f, 2}, 0.3f, kSlab, 0, {0, 1, 0}, {1, 0.1f, 2}, 0.2f},
     {"SunkIntoTheFloor", {1, 0.35f, 2}, {1, 1.35f, 2}, 0.3f, kSlab, 0, {0, 1, 0}, {1, 0.1f, 2}, -0.05f},
-    {"RoundedFloorReachesHigher", {1, 0.6f, 2}, {1, 1.6f, 2}, 0.3f, btVector3(10, 0.06f, 10), 0.04f,
-     {0, 1, 0}, {1, 0.1f, 2}, 0.2f},
+    {"RoundedFloorReachesHigher",
+     {1, 0.6f, 2},
+     {1, 1.6f, 2},
+     0.3f,
+     btVector3(10, 0.06f, 10),
+     0.04f,
+     {0, 1, 0},
+     {1, 0.1f, 2},
+     0.2f},
     // Upright beside a wall face: the whole height touches, the contact sits in its middle.
     {"AlongAWall", {0.8f, -0.2f, 0}, {0.8f, 0.2f, 0}, 0.25f, kCube, 0, {1, 0, 0}, {0.5f, 0, 0}, 0.05f},
     // A sphere (no segment) off a corner: the normal points from the corner.
-    {"SphereOffACorner", {1, 1, 1}, {1, 1, 1}, 0.1f, kCube, 0, btVector3(1, 1, 1).normalized(),
-     {0.5f, 0.5f, 0.5f}, btScalar(0.8660254f - 0.1f)},
+    {"SphereOffACorner",
+     {1, 1, 1},
+     {1, 1, 1},
+     0.1f,
+     kCube,
+     0,
+     btVector3(1, 1, 1).normalized(),
+     {0.5f, 0.5f, 0.5f},
+     btScalar(0.8660254f - 0.1f)},
     // Lying across the cube's top, its middle sunk in: the nearest way out is up.
     {"ThroughTheTop", {-2, 0.4f, 0}, {2, 0.4f, 0}, 0.2f, kCube, 0, {0, 1, 0}, {0, 0.5f, 0}, -0.3f},
     // Through the cube from side to side near one face: out through that face.
@@ -89,9 +103,8 @@ TEST(CapsuleBoxContact, MatchesBulletsDistanceTestApart) {
     btCapsuleShape capsule(size(random) * 0.5f, size(random) * 2);
     const btTransform boxPose(btQuaternion(btVector3(unit(random), unit(random), unit(random)), unit(random) * 3),
                               btVector3(unit(random), unit(random), unit(random)));
-    const btTransform capsulePose(
-        btQuaternion(btVector3(unit(random), unit(random), unit(random)), unit(random) * 3),
-        btVector3(unit(random), unit(random), unit(random)) * 3);
+    const btTransform capsulePose(btQuaternion(btVector3(unit(random), unit(random), unit(random)), unit(random) * 3),
+                                  btVector3(unit(random), unit(random), unit(random)) * 3);
 
     btGjkEpaSolver2::sResults bullet;
     if (!btGjkEpaSolver2::Distance(&capsule, capsulePose, &box, boxPose, btVector3(1, 0, 0), bullet)) continue;

@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                sensor.transform().SetLocalPosition({0, 0, -3});
                                sensor.AddComponent<engine::SphereCollider>(0.3f).SetIsTrigger(true);
                                sensor.AddComponent<TriggerLog>(log, "sensor");
-                               return
-                                   [&body] { body.MovePosition(body.transform().position() + glm::vec3(1, 0, 0)); };
+                               return [&body] { body.MovePosition(body.transform().position() + glm::vec3(1, 0, 0)); };
                              },
                              {"pad:enter:Sensor", "padDisabled:enter:Sensor", "sensor:enter:Pad", "mover:enter:Pad",
                               "pad:exit:Sensor", "padDisabled:exit:Sensor", "sensor:exit:Pad", "mover:exit:Pad"}}),
