@@ -50,9 +50,9 @@ btScalar NearestParameter(const btVector3& a, const btVector3& d, const btVector
     // the two: the squared distance is the sum over the coordinates beyond.
     btScalar slope = 0, curvature = 0;
     for (int i = 0; i < 3; ++i) {
-      const btScalar plane = p[i] > half[i] ? half[i] : p[i] < -half[i] ? -half[i] : 0;
-      if (plane == 0) continue;
-      slope += d[i] * (plane - a[i]);
+      const btScalar side = p[i] > half[i] ? 1 : p[i] < -half[i] ? -1 : 0;
+      if (side == 0) continue;
+      slope += d[i] * (side * half[i] - a[i]);
       curvature += d[i] * d[i];
     }
     // A flat piece (the segment running along a face) touches at its middle.
