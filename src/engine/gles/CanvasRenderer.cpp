@@ -325,14 +325,13 @@ void CanvasRenderer::Render(glm::ivec4 viewport, RenderStats& stats) {
     m_spriteRevision = m_sprites.revision();
   }
   AddGraphics();
-  if (m_atlasFull) {
-    // Again on an atlas holding only what this frame draws, a taller one while
-    // it can grow.
+  // Again on an atlas holding only what this frame draws, taller while it can grow.
+  for (bool rebuilt = false; m_atlasFull && (!rebuilt || m_atlasHeight < kAtlasWidth); rebuilt = true) {
     ResetAtlas(std::min(2 * m_atlasHeight, kAtlasWidth));
     AddGraphics();
-    if (m_atlasFull && !m_overfull)
-      Log::Warning("CanvasRenderer: the UI atlas is full; some images and letters are left out");
   }
+  if (m_atlasFull && !m_overfull)
+    Log::Warning("CanvasRenderer: the UI atlas is full; some images and letters are left out");
   m_overfull = m_atlasFull;
   stats.buildMilliseconds += ThreadMilliseconds() - buildStart;
   if (m_vertices.empty()) return;
