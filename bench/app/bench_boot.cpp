@@ -1,9 +1,10 @@
 // Whole-process costs of the game: booting and quitting at once, and booting
 // to the lobby home (wall time, CPU time and peak memory), and one autoplay
 // runner, hunter and colour round (CPU time and game seconds per CPU second),
-// headless; and the start-up to the first frame rendered offscreen. A first
-// launch runs on a fresh data directory; a later launch ("Warm") on one a
-// launch has filled (kept navmeshes, clips and rendered pictures).
+// headless; the start-up to the first frame rendered offscreen, and the peak
+// memory of a runner round rendered offscreen. A first launch runs on a fresh
+// data directory; a later launch ("Warm") on one a launch has filled (kept
+// navmeshes, clips and rendered pictures).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -84,9 +85,11 @@ void Warm(const std::string& script, Display display = Display::Headless) {
   PlayScript(script, Launch::First, display);
 }
 
+// A later launch first fills the data directory with warmScript (by default
+// the script itself).
 void Boot(benchmark::State& state, const std::string& script, Launch launch = Launch::First,
-          Display display = Display::Headless) {
-  if (launch == Launch::Warm) Warm(script, display);
+          Display display = Display::Headless, const std::string& warmScript = {}) {
+  if (launch == Launch::Warm) Warm(warmScript.empty() ? script : warmScript, display);
   long peakKb = 0;
   double cpuSeconds = 0;
   for (auto _ : state) {
@@ -120,6 +123,17 @@ void OffscreenFirstFrameWarm(benchmark::State& state) {
   Boot(state, HIDEAWAY_FIRST_FRAME_SCRIPT, Launch::Warm, Display::Offscreen);
 }
 BENCHMARK(OffscreenFirstFrameWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A whole autoplay runner round rendered offscreen: its peak memory (peak_MB),
+// at a first launch (the pictures made at boot) and a later one (read back).
+void OffscreenRunnerRound(benchmark::State& state) {
+  Boot(state, HIDEAWAY_ROUND_SCRIPT, Launch::First, Display::Offscreen);
+}
+BENCHMARK(OffscreenRunnerRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+void OffscreenRunnerRoundWarm(benchmark::State& state) {
+  Boot(state, HIDEAWAY_LATER_ROUND_SCRIPT, Launch::Warm, Display::Offscreen, HIDEAWAY_ROUND_SCRIPT);
+}
+BENCHMARK(OffscreenRunnerRoundWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One autoplay round after the boot: the process's CPU time, and how many
 // seconds of game time it plays per CPU second. A later launch first fills

@@ -93,7 +93,7 @@ CanvasRenderer::CanvasRenderer(SpriteLibrary& sprites, const FontFiles& fonts)
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, text)));
   glBindVertexArray(0);
-  ResetAtlas();
+  ResetAtlas(kAtlasFirstHeight);
 }
 
 CanvasRenderer::~CanvasRenderer() {
@@ -102,17 +102,22 @@ CanvasRenderer::~CanvasRenderer() {
   glDeleteVertexArrays(1, &m_vao);
 }
 
-void CanvasRenderer::ResetAtlas() {
+void CanvasRenderer::ResetAtlas(int height) {
   // Cleared, not only forgotten: entries are sampled with a linear filter, so
   // the padding around each must be empty, and after a rebuild it would still
   // hold the edges of whatever was there before (hairline boxes around letters).
-  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  // In bands, so that clearing needs no second atlas on the heap.
+  constexpr int kBand = 64;
+  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(kAtlasWidth) * kBand * 4, 0);
   glBindTexture(GL_TEXTURE_2D, m_atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasWidth, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int y = 0; y < height; y += kBand)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kAtlasWidth, std::min(kBand, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                    clear.data());
+  m_atlasHeight = height;
   m_entries.clear();
-  m_cursor = {0, 0};
-  m_shelfHeight = 0;
+  m_skyline.assign(1, Skyline{0, 0, kAtlasWidth});
   m_atlasFull = false;
   const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
   Place("white", 4, 4, white.data());
@@ -120,21 +125,39 @@ void CanvasRenderer::ResetAtlas() {
 
 CanvasRenderer::AtlasEntry* CanvasRenderer::Place(const std::string& key, int width, int height,
                                                   const std::uint8_t* rgba) {
-  if (m_cursor.x + width + kPadding > kAtlasSize)
-    m_cursor = {0, m_cursor.y + m_shelfHeight + kPadding}, m_shelfHeight = 0;
-  if (width + kPadding > kAtlasSize || m_cursor.y + height + kPadding > kAtlasSize) {
-    if (!m_atlasFull) Log::Warning("CanvasRenderer: the UI atlas is full; it is rebuilt next frame");
+  // Skyline packing: m_skyline is the atlas's filled height across its width,
+  // left to right; an entry goes where its top edge comes lowest.
+  const int w = width + kPadding, h = height + kPadding;
+  std::size_t best = m_skyline.size();
+  int bestY = 0;
+  for (std::size_t i = 0; i < m_skyline.size() && m_skyline[i].x + w <= kAtlasWidth; ++i) {
+    int y = 0;
+    for (std::size_t j = i; j < m_skyline.size() && m_skyline[j].x < m_skyline[i].x + w; ++j)
+      y = std::max(y, m_skyline[j].y);
+    if (y + h <= m_atlasHeight && (best == m_skyline.size() || y < bestY)) best = i, bestY = y;
+  }
+  if (best == m_skyline.size()) {
     m_atlasFull = true;
     return nullptr;
   }
-  const glm::ivec2 at = m_cursor + kPadding / 2;
+  const int left = m_skyline[best].x, right = left + w;
+  m_skyline.insert(m_skyline.begin() + static_cast<std::ptrdiff_t>(best), Skyline{left, bestY + h, w});
+  for (auto next = m_skyline.begin() + static_cast<std::ptrdiff_t>(best) + 1;
+       next != m_skyline.end() && next->x < right;) {
+    if (next->x + next->width <= right) {
+      next = m_skyline.erase(next);
+    } else {
+      next->width -= right - next->x;
+      next->x = right;
+      break;
+    }
+  }
+  const glm::ivec2 at = glm::ivec2(left, bestY) + kPadding / 2;
   glBindTexture(GL_TEXTURE_2D, m_atlas);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (width > 0 && height > 0)
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  m_cursor.x += width + kPadding;
-  m_shelfHeight = std::max(m_shelfHeight, height);
-  const float atlas = kAtlasSize;
+  const glm::vec2 atlas(kAtlasWidth, m_atlasHeight);
   AtlasEntry entry{glm::vec2(at) / atlas, glm::vec2(at + glm::ivec2(width, height)) / atlas, {width, height}};
   return &m_entries.insert_or_assign(key, entry).first->second;
 }
@@ -276,27 +299,16 @@ void CanvasRenderer::AddText(const Text& text, const Look& look) {
   }
 }
 
-void CanvasRenderer::Render(glm::ivec4 viewport, RenderStats& stats) {
-  const double buildStart = ThreadMilliseconds();
-  if (m_atlasFull || m_sprites.revision() != m_spriteRevision) {
-    ResetAtlas();
-    m_spriteRevision = m_sprites.revision();
-  }
+void CanvasRenderer::AddGraphics() {
   for (auto& [key, text] : m_texts) text.used = false;
-
-  // One vertex stream; a new draw whenever the clipping changes.
-  struct Span {
-    std::size_t first;
-    std::optional<Rect> clip;
-  };
-  std::vector<Span> spans;
+  m_spans.clear();
   m_vertices.clear();
   for (Graphic* graphic : Canvas::GraphicsInDrawOrder()) {
     if (graphic->color().a <= 0) continue;
     std::optional<Rect> clip;
     if (const PageSnapList* list = graphic->GetComponentInParent<PageSnapList>())
       if (const RectTransform* rect = list->GetComponent<RectTransform>()) clip = rect->canvasRect();
-    if (spans.empty() || spans.back().clip != clip) spans.push_back({m_vertices.size(), clip});
+    if (m_spans.empty() || m_spans.back().clip != clip) m_spans.push_back({m_vertices.size(), clip});
     const Look look = LookOf(*graphic);
     if (auto* image = dynamic_cast<Image*>(graphic))
       AddImage(*image, look);
@@ -304,6 +316,23 @@ void CanvasRenderer::Render(glm::ivec4 viewport, RenderStats& stats) {
       AddText(*text, look);
   }
   std::erase_if(m_texts, [](const auto& entry) { return !entry.second.used; });
+}
+
+void CanvasRenderer::Render(glm::ivec4 viewport, RenderStats& stats) {
+  const double buildStart = ThreadMilliseconds();
+  if (m_sprites.revision() != m_spriteRevision) {
+    ResetAtlas(m_atlasHeight);
+    m_spriteRevision = m_sprites.revision();
+  }
+  AddGraphics();
+  // Again on an atlas holding only what this frame draws, taller while it can grow.
+  for (bool rebuilt = false; m_atlasFull && (!rebuilt || m_atlasHeight < kAtlasWidth); rebuilt = true) {
+    ResetAtlas(std::min(2 * m_atlasHeight, kAtlasWidth));
+    AddGraphics();
+  }
+  if (m_atlasFull && !m_overfull)
+    Log::Warning("CanvasRenderer: the UI atlas is full; some images and letters are left out");
+  m_overfull = m_atlasFull;
   stats.buildMilliseconds += ThreadMilliseconds() - buildStart;
   if (m_vertices.empty()) return;
 
@@ -323,10 +352,10 @@ void CanvasRenderer::Render(glm::ivec4 viewport, RenderStats& stats) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
                GL_STREAM_DRAW);
   const float unitsToPixels = static_cast<float>(viewport.z) / Canvas::kReferenceSize.x;
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    const std::size_t end = i + 1 < spans.size() ? spans[i + 1].first : m_vertices.size();
-    if (end == spans[i].first) continue;
-    if (const auto& clip = spans[i].clip) {
+  for (std::size_t i = 0; i < m_spans.size(); ++i) {
+    const std::size_t end = i + 1 < m_spans.size() ? m_spans[i + 1].first : m_vertices.size();
+    if (end == m_spans[i].first) continue;
+    if (const auto& clip = m_spans[i].clip) {
       const int x = viewport.x + static_cast<int>(std::floor(clip->min.x * unitsToPixels));
       const int y = viewport.y + viewport.w - static_cast<int>(std::ceil(clip->max.y * unitsToPixels));
       glScissor(x, y, static_cast<int>(std::ceil(clip->width() * unitsToPixels)),
@@ -334,9 +363,9 @@ void CanvasRenderer::Render(glm::ivec4 viewport, RenderStats& stats) {
     } else {
       glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     }
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(spans[i].first), static_cast<GLsizei>(end - spans[i].first));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(m_spans[i].first), static_cast<GLsizei>(end - m_spans[i].first));
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>((end - spans[i].first) / 3);
+    stats.triangles += static_cast<int>((end - m_spans[i].first) / 3);
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);

@@ -15,6 +15,7 @@
 // atlas, so a canvas costs a draw call per change of clipping.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/gles/GlProgram.h"
 #include "engine/gles/RenderStats.h"
 #include "engine/gles/TextLayout.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -35,7 +37,10 @@ class Text;
 
 class CanvasRenderer {
  public:
-  static constexpr int kAtlasSize = 2048;
+  // The atlas is as wide as the widest and starts a quarter as tall; it doubles
+  // its height, up to square, when what a frame draws does not fit.
+  static constexpr int kAtlasWidth = 2048;
+  static constexpr int kAtlasFirstHeight = 512;
 
   CanvasRenderer(SpriteLibrary& sprites, const FontFiles& fonts);
   ~CanvasRenderer();
@@ -66,11 +71,20 @@ class CanvasRenderer {
     TextBlock block;
     bool used = true;
   };
+  struct Skyline {
+    int x, y, width;  // pixels: the atlas is filled up to y from x to x + width
+  };
+  // Draws under a clipping rect from first (a vertex index) on.
+  struct Span {
+    std::size_t first;
+    std::optional<Rect> clip;
+  };
 
   AtlasEntry* Place(const std::string& key, int width, int height, const std::uint8_t* rgba);
   const AtlasEntry* Sprite(const std::string& name);
   const AtlasEntry* Glyph(char32_t codepoint, bool bold);
-  void ResetAtlas();
+  void ResetAtlas(int height);
+  void AddGraphics();
   Look LookOf(const Graphic& graphic) const;
   // lean shifts the top edge right by lean times the height (italics).
   void AddQuad(const glm::mat3& toCanvas, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
@@ -83,12 +97,14 @@ class CanvasRenderer {
   std::unique_ptr<GlProgram> m_program;
   GLuint m_atlas = 0, m_vao = 0, m_vbo = 0;
   std::map<std::string, AtlasEntry> m_entries;
-  glm::ivec2 m_cursor{0, 0};
-  int m_shelfHeight = 0;
+  int m_atlasHeight = 0;
+  std::vector<Skyline> m_skyline;
   bool m_atlasFull = false;
+  bool m_overfull = false;  // full at its largest, after a rebuild: warned once
   std::uint64_t m_spriteRevision = 0;
   std::map<std::string, CachedText> m_texts;
   std::vector<Vertex> m_vertices;
+  std::vector<Span> m_spans;
 };
 
 }  // namespace engine

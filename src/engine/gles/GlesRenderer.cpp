@@ -20,7 +20,9 @@ GlesRenderer::GlesRenderer(Runtime& runtime, RendererOptions options)
       m_canvas(
           std::make_unique<CanvasRenderer>(runtime.Subsystem<SpriteLibrary>(), FindFonts(m_options.fontDirectory))) {}
 
-GlesRenderer::~GlesRenderer() = default;
+GlesRenderer::~GlesRenderer() {
+  if (m_frameDrawn) glDeleteSync(m_frameDrawn);
+}
 
 void GlesRenderer::Render(glm::ivec2 drawableSize) {
   const double start = ThreadMilliseconds();
@@ -44,6 +46,15 @@ void GlesRenderer::Render(glm::ivec2 drawableSize) {
   }
   m_canvas->Render(viewport, m_stats);
   glDisable(GL_SCISSOR_TEST);
+#ifndef __EMSCRIPTEN__  // the browser paces its frames, and WebGL cannot wait on a fence
+  if (m_frameDrawn) {
+    // Flushes this frame, then waits (a second at most) for the one before.
+    constexpr GLuint64 kNanoseconds = 1'000'000'000;
+    glClientWaitSync(m_frameDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kNanoseconds);
+    glDeleteSync(m_frameDrawn);
+  }
+  m_frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+#endif
   m_stats.cpuMilliseconds = ThreadMilliseconds() - start;
 }
 

@@ -8,7 +8,11 @@
 //
 // The app calls Render from the runtime's Render phase and presents the
 // frame afterwards; SaveScreenshot and ReadPixels read what Render drew, so
-// call them before the platform presents.
+// call them before the platform presents. Outside the browser, Render
+// returns once the frame before has been drawn, so that at most one frame
+// waits behind the one drawing, as a swap interval would keep it: offscreen,
+// a driver that draws on the CPU (llvmpipe) would otherwise queue frame upon
+// frame, each holding its draws binned to tiles (tens of MB).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -59,6 +63,7 @@ class GlesRenderer {
   std::unique_ptr<CanvasRenderer> m_canvas;
   glm::ivec2 m_drawableSize{0, 0};
   RenderStats m_stats;
+  GLsync m_frameDrawn = nullptr;  // signalled when the last frame is drawn
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ class SpriteLibrary {
 
   // Adds or replaces a painter; a replaced picture is painted again.
   void Register(std::string name, Painter painter);
+  // Adds or replaces a picture made elsewhere, kept as it is (shared, not copied).
+  void Register(std::string name, std::shared_ptr<const SpriteImage> picture);
   bool Has(std::string_view name) const { return m_painters.contains(name); }
   const SpriteImage& Get(std::string_view name);
   // Goes up with every Register, so a renderer knows to drop what it copied.
@@ -32,7 +35,7 @@ class SpriteLibrary {
 
  private:
   std::map<std::string, Painter, std::less<>> m_painters;
-  std::map<std::string, SpriteImage, std::less<>> m_painted;
+  std::map<std::string, std::shared_ptr<const SpriteImage>, std::less<>> m_painted;
   std::uint64_t m_revision = 0;
 };
 

@@ -161,7 +161,7 @@ void RegisterContentPictures(const GameContent& content, engine::SceneRenderer& 
     images.emplace(picture.sprite, image);
   }
   for (const auto& [sprite, source] : aliases) images.emplace(sprite, images.at(source));
-  for (const auto& [sprite, image] : images) sprites.Register(sprite, [image = image] { return *image; });
+  for (const auto& [sprite, image] : images) sprites.Register(sprite, image);
   engine::Log::Info("pictures: " + std::to_string(rendered) + " rendered, " + std::to_string(read) + " read from " +
                     folder.string());
 }

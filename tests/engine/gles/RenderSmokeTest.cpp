@@ -244,6 +244,30 @@ TEST_F(RenderSmokeTest, LettersFromARebuiltAtlasShowNothingOfWhatItHeldBefore) {
   EXPECT_EQ(ChangedPixels(rebuilt, reference, {0, 0}, {rebuilt.width, rebuilt.height}), 0);
 }
 
+// Pictures that fill the UI atlas many times over what it first holds all show
+// in the first frame that draws them, each in its own colour.
+TEST_F(RenderSmokeTest, LargePicturesShowInTheFirstFrameThatDrawsThem) {
+  auto& sprites = runtime.Subsystem<engine::SpriteLibrary>();
+  auto& canvasObject = engine::GameObject::Create("Canvas");
+  canvasObject.AddComponent<engine::Canvas>();
+  const glm::vec4 colors[4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "Block" + std::to_string(i);
+    sprites.Register(name, [color = colors[i]] {
+      engine::SpriteCanvas canvas(900, 900);
+      canvas.Paint([color](glm::vec2) { return color; });
+      return canvas.Finish();
+    });
+    test::Picture(name, &canvasObject.transform(), glm::vec2(i % 2, i / 2) * glm::vec2(540, 960), {540, 960}, name);
+  }
+  const engine::FramePixels frame = Draw();
+  for (int i = 0; i < 4; ++i) {
+    const int x = 135 + 270 * (i % 2), y = 240 + 480 * (i / 2);
+    const std::uint8_t* pixel = &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+    EXPECT_EQ(glm::ivec3(pixel[0], pixel[1], pixel[2]), glm::ivec3(glm::vec3(colors[i]) * 255.0f)) << "picture " << i;
+  }
+}
+
 TEST_F(RenderSmokeTest, ScreenshotToAFolderThatDoesNotExistFailsCleanly) {
   test::ExpectLoggedError("screenshot: cannot write 'no-such-folder/shot.png'");
   Draw();

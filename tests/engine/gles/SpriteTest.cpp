@@ -2,6 +2,8 @@
 // built-ins, the game's painters and the fallback for unknown names.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Runtime.h"
 #include "engine/gles/ProceduralTexture.h"
 #include "engine/gles/SpriteLibrary.h"
@@ -50,6 +52,12 @@ TEST(SpriteLibraryTest, BuiltInsGamePaintersAndAFallbackForUnknownNames) {
   EXPECT_GT(sprites.revision(), revision);
   EXPECT_EQ(sprites.Get("Room_HomeOffice").width, 8);
   EXPECT_EQ(Pixel(sprites.Get("Room_HomeOffice"), 4, 4), glm::vec4(0, 1, 0, 1));
+
+  // A picture made elsewhere is shown as it is, without a copy of its own.
+  const auto picture = std::make_shared<const engine::SpriteImage>(sprites.Get("Coin"));
+  sprites.Register("Room_HomeOffice", picture);
+  EXPECT_EQ(&sprites.Get("Room_HomeOffice"), picture.get());
+  EXPECT_TRUE(sprites.Has("Room_HomeOffice"));
 }
 
 TEST(ProceduralTextureTest, NamesPickPatternsThatTile) {
