@@ -23,7 +23,8 @@ void SpriteLibrary::Register(std::string name, std::shared_ptr<const SpriteImage
 const SpriteImage& SpriteLibrary::Get(std::string_view name) {
   if (auto painted = m_painted.find(name); painted != m_painted.end()) return *painted->second;
   const auto painter = m_painters.find(name);
-  auto image = std::make_shared<const SpriteImage>(painter != m_painters.end() ? painter->second() : FallbackSprite(name));
+  auto image =
+      std::make_shared<const SpriteImage>(painter != m_painters.end() ? painter->second() : FallbackSprite(name));
   return *m_painted.emplace(std::string(name), std::move(image)).first->second;
 }
 
