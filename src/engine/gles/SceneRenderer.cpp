@@ -148,6 +148,9 @@ struct LightBox {
   }
 };
 
+// Whether the matrix turns the mesh inside out, which reverses its winding.
+bool Mirrors(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
+
 void SetMatrix(GLint location, const glm::mat4& matrix) {
   glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
 }
@@ -657,8 +660,9 @@ void SceneRenderer::Cull() {
 void SceneRenderer::Order() {
   Frame& f = *m_frame;
   // std::sort with the order gathered last: stable, without the buffer std::stable_sort takes.
-  std::sort(f.casters.begin(), f.casters.end(),
-            [](const Item& a, const Item& b) { return std::tie(a.key, a.order) < std::tie(b.key, b.order); });
+  std::sort(f.casters.begin(), f.casters.end(), [](const Item& a, const Item& b) {
+    return std::tuple(Mirrors(a.model), a.key, a.order) < std::tuple(Mirrors(b.model), b.key, b.order);
+  });
   std::sort(f.items.begin(), f.items.end(), [&f](const Item& a, const Item& b) {
     const bool aSorted = a.queue >= kTransparentFrom, bSorted = b.queue >= kTransparentFrom;
     if (aSorted != bSorted) return bSorted;
@@ -731,18 +735,30 @@ void SceneRenderer::DrawShadows(RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   glClear(GL_DEPTH_BUFFER_BIT);
   m_depth->Use();
   SetMatrix(m_depth->Uniform("u_viewProjection"), f.lightViewProjection);
+  // A closed mesh's faces turned away from the light lie behind its own
+  // front faces: culling them leaves the map as it was, at half the fill.
+  glCullFace(GL_BACK);
   for (std::size_t i = 0; i < f.casters.size();) {
+    const Item& first = f.casters[i];
+    const bool mirrored = Mirrors(first.model);
     std::size_t end = i + 1;
-    while (end < f.casters.size() && f.casters[end].key == f.casters[i].key) ++end;
-    DrawInstanced(Mesh(f.casters[i].key), f.casterBase + i, end - i, stats);
+    while (end < f.casters.size() && f.casters[end].key == first.key && Mirrors(f.casters[end].model) == mirrored)
+      ++end;
+    if (first.key.shape == MeshShape::Plane)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    DrawInstanced(Mesh(first.key), f.casterBase + i, end - i, stats);
     i = end;
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
