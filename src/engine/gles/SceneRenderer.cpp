@@ -350,10 +350,10 @@ std::size_t SceneRenderer::StateOf(const Material& m) {
 GlProgram& SceneRenderer::Surface(unsigned features) {
   std::unique_ptr<GlProgram>& program = m_surfaces[features];
   if (!program)
-    program = std::make_unique<GlProgram>(
-        "surface " + std::to_string(features),
-        shaders::SurfaceSource(shaders::kSurfaceVertex, features, m_settings.shadowTaps),
-        shaders::SurfaceSource(shaders::kSurfaceFragment, features, m_settings.shadowTaps));
+    program =
+        std::make_unique<GlProgram>("surface " + std::to_string(features),
+                                    shaders::SurfaceSource(shaders::kSurfaceVertex, features, m_settings.shadowTaps),
+                                    shaders::SurfaceSource(shaders::kSurfaceFragment, features, m_settings.shadowTaps));
   program->Use();
   if (m_surfacesReady & (1u << features)) return *program;
   m_surfacesReady |= 1u << features;
@@ -647,10 +647,10 @@ void SceneRenderer::Cull() {
     // Light view units to texels, as the projection above maps them.
     const glm::vec2 origin(lo.x - 0.5f, lo.y - 0.5f), span(hi.x - lo.x + 1, hi.y - lo.y + 1);
     const float size = static_cast<float>(m_settings.shadowMapSize);
-    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor((low2 - origin) / span * size)) - 1, 0,
-                                        m_settings.shadowMapSize);
-    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil((high2 - origin) / span * size)) + 1, 0,
-                                       m_settings.shadowMapSize);
+    const glm::ivec2 first =
+        glm::clamp(glm::ivec2(glm::floor((low2 - origin) / span * size)) - 1, 0, m_settings.shadowMapSize);
+    const glm::ivec2 last =
+        glm::clamp(glm::ivec2(glm::ceil((high2 - origin) / span * size)) + 1, 0, m_settings.shadowMapSize);
     f.shadowRegion = f.lit.empty() ? glm::ivec4(0) : glm::ivec4(first, glm::max(last - first, 0));
   }
 }
