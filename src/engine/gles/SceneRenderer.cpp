@@ -148,6 +148,9 @@ struct LightBox {
   }
 };
 
+// Whether the matrix turns the mesh inside out, which reverses its winding.
+bool Mirrors(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
+
 void SetMatrix(GLint location, const glm::mat4& matrix) {
   glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
 }
@@ -164,6 +167,10 @@ struct SceneRenderer::MaterialState {
   int cull = kCullBack;
   glm::vec4 through{0};  // half width, half height, radius, opacity; radius 0: off
   bool seeThrough() const { return through.z > 0; }
+  unsigned features() const {
+    return (texture.empty() ? 0 : shaders::kTextured) | (lit ? shaders::kLit : 0) |
+           (seeThrough() ? shaders::kSeeThrough : 0);
+  }
 };
 
 struct SceneRenderer::Item {
@@ -196,6 +203,8 @@ struct SceneRenderer::Frame {
   // The view.
   glm::vec3 eye{0}, cameraRight{0}, cameraUp{0};
   glm::mat4 view{1}, viewProjection{1};
+  glm::ivec4 viewport{0};
+  glm::vec3 throughTarget{0, 0, -1};  // the see-through target on screen (see the surface shader)
   // Gathered.
   std::vector<Component*> drawn;
   std::vector<MaterialState> materials;
@@ -211,6 +220,9 @@ struct SceneRenderer::Frame {
   float shadowStrength = 0;
   bool shadows = false;
   glm::mat4 lightViewProjection{1};
+  // The texels of the map that this view's lookups can reach (x, y, width,
+  // height): the only ones drawn. The others keep what an earlier view left.
+  glm::ivec4 shadowRegion{0};
   std::vector<LightBox> lit;
   std::vector<glm::vec3> corners;
   // The instance matrices, uploaded: the items, the casters, then the outlines' parts.
@@ -225,8 +237,6 @@ SceneRenderer::SceneRenderer(SceneSettings settings)
       m_defaultMaterial(std::make_unique<Material>("Standard", "Default")),
       m_frame(std::make_unique<Frame>()) {
   if (m_settings.shadowTaps == 0) m_settings.shadowTaps = SoftwareGl() ? 1 : 4;
-  m_surface =
-      std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::SurfaceFragment(m_settings.shadowTaps));
   m_depth = std::make_unique<GlProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
   m_outline = std::make_unique<GlProgram>("outline", shaders::kOutlineVertex, shaders::kFlatFragment);
   m_flat = std::make_unique<GlProgram>("outline mask", shaders::kDepthVertex, shaders::kFlatFragment);
@@ -335,6 +345,35 @@ std::size_t SceneRenderer::StateOf(const Material& m) {
                    m.GetVector("_ThroughOpacity").x};
   }
   return f.materialCount++;
+}
+
+GlProgram& SceneRenderer::Surface(unsigned features) {
+  std::unique_ptr<GlProgram>& program = m_surfaces[features];
+  if (!program)
+    program =
+        std::make_unique<GlProgram>("surface " + std::to_string(features),
+                                    shaders::SurfaceSource(shaders::kSurfaceVertex, features, m_settings.shadowTaps),
+                                    shaders::SurfaceSource(shaders::kSurfaceFragment, features, m_settings.shadowTaps));
+  program->Use();
+  if (m_surfacesReady & (1u << features)) return *program;
+  m_surfacesReady |= 1u << features;
+  const Frame& f = *m_frame;
+  GlProgram& p = *program;
+  SetMatrix(p.Uniform("u_viewProjection"), f.viewProjection);
+  SetMatrix(p.Uniform("u_view"), f.view);
+  SetMatrix(p.Uniform("u_lightViewProjection"), f.lightViewProjection);
+  glUniform4f(p.Uniform("u_viewport"), static_cast<float>(f.viewport.x), static_cast<float>(f.viewport.y),
+              static_cast<float>(f.viewport.z), static_cast<float>(f.viewport.w));
+  glUniform3fv(p.Uniform("u_toLight"), 1, glm::value_ptr(-f.lightDirection));
+  glUniform3fv(p.Uniform("u_lightColor"), 1, glm::value_ptr(f.lightColor));
+  glUniform3fv(p.Uniform("u_skyColor"), 1, glm::value_ptr(m_settings.skyColor));
+  glUniform3fv(p.Uniform("u_groundColor"), 1, glm::value_ptr(m_settings.groundColor));
+  glUniform3fv(p.Uniform("u_throughTarget"), 1, glm::value_ptr(f.throughTarget));
+  glUniform1f(p.Uniform("u_shadowStrength"), f.shadows ? f.shadowStrength : 0.0f);
+  glUniform1f(p.Uniform("u_shadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
+  glUniform1i(p.Uniform("u_shadowMap"), 1);
+  glUniform1i(p.Uniform("u_texture"), 0);
+  return p;
 }
 
 void SceneRenderer::DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count,
@@ -600,6 +639,19 @@ void SceneRenderer::Cull() {
       return std::none_of(f.lit.begin(), f.lit.end(),
                           [&](const LightBox& receiver) { return shadow.CanShade(receiver, reach, depthReach); });
     });
+    glm::vec2 low2(1e30f), high2(-1e30f);
+    for (const LightBox& receiver : f.lit) {
+      low2 = glm::min(low2, glm::vec2(receiver.low) - reach);
+      high2 = glm::max(high2, glm::vec2(receiver.high) + reach);
+    }
+    // Light view units to texels, as the projection above maps them.
+    const glm::vec2 origin(lo.x - 0.5f, lo.y - 0.5f), span(hi.x - lo.x + 1, hi.y - lo.y + 1);
+    const float size = static_cast<float>(m_settings.shadowMapSize);
+    const glm::ivec2 first =
+        glm::clamp(glm::ivec2(glm::floor((low2 - origin) / span * size)) - 1, 0, m_settings.shadowMapSize);
+    const glm::ivec2 last =
+        glm::clamp(glm::ivec2(glm::ceil((high2 - origin) / span * size)) + 1, 0, m_settings.shadowMapSize);
+    f.shadowRegion = f.lit.empty() ? glm::ivec4(0) : glm::ivec4(first, glm::max(last - first, 0));
   }
 }
 
@@ -608,8 +660,9 @@ void SceneRenderer::Cull() {
 void SceneRenderer::Order() {
   Frame& f = *m_frame;
   // std::sort with the order gathered last: stable, without the buffer std::stable_sort takes.
-  std::sort(f.casters.begin(), f.casters.end(),
-            [](const Item& a, const Item& b) { return std::tie(a.key, a.order) < std::tie(b.key, b.order); });
+  std::sort(f.casters.begin(), f.casters.end(), [](const Item& a, const Item& b) {
+    return std::tuple(Mirrors(a.model), a.key, a.order) < std::tuple(Mirrors(b.model), b.key, b.order);
+  });
   std::sort(f.items.begin(), f.items.end(), [&f](const Item& a, const Item& b) {
     const bool aSorted = a.queue >= kTransparentFrom, bSorted = b.queue >= kTransparentFrom;
     if (aSorted != bSorted) return bSorted;
@@ -673,32 +726,49 @@ void SceneRenderer::DrawShadows(RenderStats& stats) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFramebuffer);
   glViewport(0, 0, m_shadowSize, m_shadowSize);
-  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  if (f.shadows)
+    glScissor(f.shadowRegion.x, f.shadowRegion.y, f.shadowRegion.z, f.shadowRegion.w);
+  else
+    glScissor(0, 0, m_shadowSize, m_shadowSize);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   glClear(GL_DEPTH_BUFFER_BIT);
   m_depth->Use();
   SetMatrix(m_depth->Uniform("u_viewProjection"), f.lightViewProjection);
+  // A closed mesh's faces turned away from the light lie behind its own
+  // front faces: culling them leaves the map as it was, at half the fill.
+  glCullFace(GL_BACK);
   for (std::size_t i = 0; i < f.casters.size();) {
+    const Item& first = f.casters[i];
+    const bool mirrored = Mirrors(first.model);
     std::size_t end = i + 1;
-    while (end < f.casters.size() && f.casters[end].key == f.casters[i].key) ++end;
-    DrawInstanced(Mesh(f.casters[i].key), f.casterBase + i, end - i, stats);
+    while (end < f.casters.size() && f.casters[end].key == first.key && Mirrors(f.casters[end].model) == mirrored)
+      ++end;
+    if (first.key.shape == MeshShape::Plane)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    DrawInstanced(Mesh(first.key), f.casterBase + i, end - i, stats);
     i = end;
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
   CheckGl("shadow");
 }
 
-// Clears the viewport and sets up the lit surfaces' program.
+// Clears the viewport and binds the shadow map for the surfaces.
 void SceneRenderer::BeginView(const Camera& camera, const Transform* seeThroughTarget, float clearAlpha,
                               glm::ivec4 viewport) {
-  const Frame& f = *m_frame;
+  Frame& f = *m_frame;
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -719,28 +789,16 @@ void SceneRenderer::BeginView(const Camera& camera, const Transform* seeThroughT
     if (clip.w > 0) through = {clip.x / clip.w, clip.y / clip.w, -(f.view * glm::vec4(p, 1)).z};
   }
 
-  m_surface->Use();
-  SetMatrix(m_surface->Uniform("u_viewProjection"), f.viewProjection);
-  SetMatrix(m_surface->Uniform("u_view"), f.view);
-  SetMatrix(m_surface->Uniform("u_lightViewProjection"), f.lightViewProjection);
-  glUniform4f(m_surface->Uniform("u_viewport"), static_cast<float>(viewport.x), static_cast<float>(viewport.y),
-              static_cast<float>(viewport.z), static_cast<float>(viewport.w));
-  glUniform3fv(m_surface->Uniform("u_toLight"), 1, glm::value_ptr(-f.lightDirection));
-  glUniform3fv(m_surface->Uniform("u_lightColor"), 1, glm::value_ptr(f.lightColor));
-  glUniform3fv(m_surface->Uniform("u_skyColor"), 1, glm::value_ptr(m_settings.skyColor));
-  glUniform3fv(m_surface->Uniform("u_groundColor"), 1, glm::value_ptr(m_settings.groundColor));
-  glUniform3fv(m_surface->Uniform("u_throughTarget"), 1, glm::value_ptr(through));
-  glUniform1f(m_surface->Uniform("u_shadowStrength"), f.shadows ? f.shadowStrength : 0.0f);
-  glUniform1f(m_surface->Uniform("u_shadowTexel"), m_shadowSize > 0 ? 1.0f / static_cast<float>(m_shadowSize) : 0.0f);
-  glUniform1i(m_surface->Uniform("u_shadowMap"), 1);
-  glUniform1i(m_surface->Uniform("u_texture"), 0);
+  f.viewport = viewport;
+  f.throughTarget = through;
+  m_surfacesReady = 0;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
   glActiveTexture(GL_TEXTURE0);
 }
 
-// Items from to to, with the surface program in use: a batch per run of the
-// same mesh and material in an opaque queue, one draw per item above.
+// Items from to to: a batch per run of the same mesh and material in an
+// opaque queue, one draw per item above.
 void SceneRenderer::DrawSurfaces(std::size_t from, std::size_t to, RenderStats& stats) {
   const Frame& f = *m_frame;
   const std::vector<Item>& items = f.items;
@@ -768,12 +826,11 @@ void SceneRenderer::DrawSurfaces(std::size_t from, std::size_t to, RenderStats& 
       glEnable(GL_CULL_FACE);
       glCullFace(m.cull == kCullFront ? GL_FRONT : GL_BACK);
     }
-    glUniform4fv(m_surface->Uniform("u_color"), 1, glm::value_ptr(m.color));
-    glUniform3fv(m_surface->Uniform("u_emission"), 1, glm::value_ptr(m.emission));
-    glUniform1f(m_surface->Uniform("u_lit"), m.lit ? 1.0f : 0.0f);
-    glUniform1f(m_surface->Uniform("u_premultiply"), m.premultiply ? 1.0f : 0.0f);
-    glUniform4fv(m_surface->Uniform("u_through"), 1, glm::value_ptr(m.through));
-    glUniform1f(m_surface->Uniform("u_textured"), m.texture.empty() ? 0.0f : 1.0f);
+    GlProgram& surface = Surface(m.features());
+    glUniform4fv(surface.Uniform("u_color"), 1, glm::value_ptr(m.color));
+    glUniform3fv(surface.Uniform("u_emission"), 1, glm::value_ptr(m.emission));
+    glUniform1f(surface.Uniform("u_premultiply"), m.premultiply ? 1.0f : 0.0f);
+    glUniform4fv(surface.Uniform("u_through"), 1, glm::value_ptr(m.through));
     if (!m.texture.empty()) glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
     DrawInstanced(Mesh(items[i].key), i, end - i, stats);
     i = end;
@@ -781,8 +838,7 @@ void SceneRenderer::DrawSurfaces(std::size_t from, std::size_t to, RenderStats& 
 }
 
 // Outlines, those shown only where their object is in view or the others:
-// the objects' mask in the stencil, then the grown shell around it; leaves
-// the surface program in use.
+// the objects' mask in the stencil, then the grown shell around it.
 void SceneRenderer::DrawOutlines(glm::ivec4 viewport, bool inView, RenderStats& stats) {
   const Frame& f = *m_frame;
   const auto drawn = [inView](const OutlineGroup& group) { return (group.mode == OutlineMode::VisibleOnly) == inView; };
@@ -836,7 +892,6 @@ void SceneRenderer::DrawOutlines(glm::ivec4 viewport, bool inView, RenderStats& 
     glDepthFunc(GL_LEQUAL);
   }
   glDisable(GL_STENCIL_TEST);
-  m_surface->Use();
   CheckGl("outline");
 }
 

@@ -28,8 +28,9 @@
 //   shadow map over the opaque geometry, and the settings' hemispheric
 //   ambient.
 // - Culling, which changes no pixel: meshes wholly outside the view are not
-//   drawn, and casters that cannot shade a lit surface in view are left out
-//   of the shadow map (which still spans all of them).
+//   drawn, casters that cannot shade a lit surface in view are left out
+//   of the shadow map (which still spans all of them), and only the part of
+//   the map that the view's lookups can reach is drawn.
 // - Outlines (in their colour, width in reference-canvas pixels and mode;
 //   one shown only where its object is in view also shows over what lies
 //   just in front of its foot, and lies under the see-through surfaces),
@@ -38,6 +39,7 @@
 //
 // RenderApart draws one object tree alone, for pictures made away from the
 // scene (see PictureRenderer).
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -50,6 +52,7 @@
 #include "engine/gles/GlProgram.h"
 #include "engine/gles/PrimitiveMesh.h"
 #include "engine/gles/RenderStats.h"
+#include "engine/gles/SceneShaders.h"
 
 namespace engine {
 
@@ -128,11 +131,16 @@ class SceneRenderer {
   GLuint Texture(const std::string& name);
   // The index of the material's state this frame, worked out at its first use.
   std::size_t StateOf(const Material& material);
+  // The surface program with features in use, with this view's uniforms.
+  GlProgram& Surface(unsigned features);
   void DrawInstanced(const GpuMesh& mesh, std::size_t firstInstance, std::size_t count, RenderStats& stats);
   void DrawEffectVertices(const std::vector<EffectVertex>& vertices, bool round, RenderStats& stats);
 
   SceneSettings m_settings;
-  std::unique_ptr<GlProgram> m_surface, m_depth, m_outline, m_flat, m_effect;
+  // The surface programs by their features (see SurfaceSource), made at first use.
+  std::array<std::unique_ptr<GlProgram>, shaders::kSurfaceFeatureCombinations> m_surfaces;
+  unsigned m_surfacesReady = 0;  // a bit for each program that has this view's uniforms
+  std::unique_ptr<GlProgram> m_depth, m_outline, m_flat, m_effect;
   std::map<PrimitiveKey, GpuMesh> m_meshes;
   std::map<std::string, GLuint> m_textures;
   std::set<std::string> m_unknownMeshes;  // custom meshes already reported

@@ -6,43 +6,67 @@ namespace engine::shaders {
 
 // Lit surfaces: flat normals, one directional light with a PCF-filtered
 // shadow map, hemispheric ambient, a world-projected texture and the
-// see-through cut-out around the player. The fragment source is compiled
-// with SHADOW_TAPS defined (SurfaceFragment): 4 or 1.
-inline constexpr const char* kSurfaceVertex = R"(#version 300 es
+// see-through cut-out around the player. Both sources are compiled with
+// SHADOW_TAPS (4 or 1) and with TEXTURED, LIT and SEE_THROUGH defined or
+// not (SurfaceSource): a surface pays only for what it shows, which counts
+// where the rasteriser runs on the CPU and runs every branch.
+inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in mat4 a_model;
 uniform mat4 u_viewProjection;
+uniform mat4 u_view;
+uniform mat4 u_lightViewProjection;
 out vec3 v_world;
 out vec3 v_normal;
+#ifdef LIT
+// The light's projection is orthographic, so its coordinates are linear
+// across a triangle: the point itself, and the push along the normal that
+// keeps a surface from shadowing itself.
+out vec3 v_light;
+out vec3 v_lightPush;
+#endif
+#ifdef SEE_THROUGH
+out float v_depth;
+#endif
 void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
   v_world = world.xyz;
-  v_normal = transpose(inverse(mat3(a_model))) * a_normal;
+  v_normal = normalize(transpose(inverse(mat3(a_model))) * a_normal);
+#ifdef LIT
+  v_light = (u_lightViewProjection * world).xyz;
+  v_lightPush = (u_lightViewProjection * vec4(v_normal * 0.04, 0.0)).xyz;
+#endif
+#ifdef SEE_THROUGH
+  v_depth = -(u_view * world).z;
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
 
-inline constexpr const char* kSurfaceFragment = R"(#version 300 es
+inline constexpr const char* kSurfaceFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 v_world;
 in vec3 v_normal;
+#ifdef LIT
+in vec3 v_light;
+in vec3 v_lightPush;
+#endif
+#ifdef SEE_THROUGH
+in float v_depth;
+#endif
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform sampler2D u_texture;
-uniform float u_textured;
-uniform float u_lit;
 uniform float u_premultiply;
 uniform sampler2DShadow u_shadowMap;
-uniform mat4 u_lightViewProjection;
 uniform float u_shadowTexel;
 uniform float u_shadowStrength;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_skyColor;
 uniform vec3 u_groundColor;
-uniform mat4 u_view;
 uniform vec4 u_viewport;
 // x, y: half the view's width and height in view units; z: cut-out radius; w: opacity inside.
 uniform vec4 u_through;
@@ -50,9 +74,9 @@ uniform vec4 u_through;
 uniform vec3 u_throughTarget;
 out vec4 fragColor;
 
-float Shadow(vec3 n) {
-  vec4 light = u_lightViewProjection * vec4(v_world + n * 0.04, 1.0);
-  vec3 p = light.xyz / light.w * 0.5 + 0.5;
+#ifdef LIT
+float Shadow() {
+  vec3 p = (gl_FrontFacing ? v_light + v_lightPush : v_light - v_lightPush) * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float depth = p.z - 0.0015;
 #if SHADOW_TAPS == 1
@@ -66,32 +90,32 @@ float Shadow(vec3 n) {
                  texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), depth)));
 #endif
 }
+#endif
 
 void main() {
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
   vec4 albedo = u_color;
-  if (u_textured > 0.5) {
-    vec3 a = abs(n);
-    vec2 uv = a.y > a.x && a.y > a.z ? v_world.xz : (a.x > a.z ? v_world.zy : v_world.xy);
-    albedo.rgb *= texture(u_texture, uv * 0.5).rgb;
-  }
+#ifdef TEXTURED
+  vec3 a = abs(n);
+  vec2 uv = a.y > a.x && a.y > a.z ? v_world.xz : (a.x > a.z ? v_world.zy : v_world.xy);
+  albedo.rgb *= texture(u_texture, uv * 0.5).rgb;
+#endif
   vec3 color = albedo.rgb;
-  if (u_lit > 0.5) {
-    float direct = max(dot(n, u_toLight), 0.0);
-    float shadow = direct > 0.0 ? Shadow(n) : 0.0;
-    vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
-    color = albedo.rgb * (ambient + u_lightColor * direct * mix(1.0 - u_shadowStrength, 1.0, shadow));
-  }
+#ifdef LIT
+  float direct = max(dot(n, u_toLight), 0.0);
+  float shadow = direct > 0.0 ? Shadow() : 0.0;
+  vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
+  color = albedo.rgb * (ambient + u_lightColor * direct * mix(1.0 - u_shadowStrength, 1.0, shadow));
+#endif
   color += u_emission;
   float alpha = albedo.a;
-  if (u_through.z > 0.0) {
-    vec2 ndc = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw * 2.0 - 1.0;
-    vec2 offset = (ndc - u_throughTarget.xy) * u_through.xy;
-    float depth = -(u_view * vec4(v_world, 1.0)).z;
-    float inside = 1.0 - smoothstep(u_through.z * 0.7, u_through.z, length(offset));
-    if (depth < u_throughTarget.z - 0.4) alpha *= mix(1.0, u_through.w, inside);
-  }
+#ifdef SEE_THROUGH
+  vec2 ndc = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw * 2.0 - 1.0;
+  vec2 offset = (ndc - u_throughTarget.xy) * u_through.xy;
+  float inside = 1.0 - smoothstep(u_through.z * 0.7, u_through.z, length(offset));
+  if (v_depth < u_throughTarget.z - 0.4) alpha *= mix(1.0, u_through.w, inside);
+#endif
   if (u_premultiply > 0.5) color *= alpha;
   fragColor = vec4(color, alpha);
 }
@@ -172,11 +196,16 @@ void main() {
 }
 )";
 
-// The surface fragment source with SHADOW_TAPS defined.
-inline std::string SurfaceFragment(int shadowTaps) {
-  std::string source = kSurfaceFragment;
-  const std::string version = "#version 300 es\n";
-  return source.insert(version.size(), "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n");
+// What a surface program does beyond its colour and emission.
+inline constexpr unsigned kTextured = 1, kLit = 2, kSeeThrough = 4, kSurfaceFeatureCombinations = 8;
+
+// source (kSurfaceVertex or kSurfaceFragment) as compiled for features.
+inline std::string SurfaceSource(const char* source, unsigned features, int shadowTaps) {
+  std::string defines = "#version 300 es\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
+  if (features & kTextured) defines += "#define TEXTURED\n";
+  if (features & kLit) defines += "#define LIT\n";
+  if (features & kSeeThrough) defines += "#define SEE_THROUGH\n";
+  return defines + source;
 }
 
 }  // namespace engine::shaders

@@ -2,7 +2,8 @@
 // drawn (not blank, under the draw-call budget), a moved object changes the
 // pixels where it moved, and a screenshot is written; a prefab is pictured
 // alone, framed, without waking; shadows reach into the view from out of it;
-// outlines shown where visible stop at walls.
+// a plane lit from behind casts its shadow; outlines shown where visible stop
+// at walls.
 // Skipped, not failed, where no GLES 3 context can be made.
 #include <gtest/gtest.h>
 
@@ -135,17 +136,23 @@ int Brightness(const engine::FramePixels& frame, glm::ivec2 p) {
   return frame.rgba[i] + frame.rgba[i + 1] + frame.rgba[i + 2];
 }
 
-TEST_F(RenderSmokeTest, ACasterOutOfViewShadesWhatIsInViewAndOneThatCannotIsLeftOut) {
-  test::RoomPalette palette;
+// A wide floor under a sun shining down and towards +x, seen from above.
+const engine::Camera& SunlitFloor(const test::RoomPalette& palette) {
   auto& cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject.SetTag("MainCamera");
   cameraObject.transform().SetPosition({0, 12, -1});
   cameraObject.transform().LookAt(glm::vec3{0, 0, 0.5f});
   const engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
   auto& sun = engine::GameObject::Create("Sun");
-  sun.transform().SetEulerAngles({45, 90, 0});  // down and towards +x
+  sun.transform().SetEulerAngles({45, 90, 0});
   sun.AddComponent<engine::Light>();
   test::Part("Floor", nullptr, engine::MeshShape::Box, {60, 0.2f, 60}, {0, -0.1f, 0}, palette.floor);
+  return camera;
+}
+
+TEST_F(RenderSmokeTest, ACasterOutOfViewShadesWhatIsInViewAndOneThatCannotIsLeftOut) {
+  test::RoomPalette palette;
+  const engine::Camera& camera = SunlitFloor(palette);
   // West of the view, tall enough for its shadow to reach across the middle of it.
   test::Part("WestPillar", nullptr, engine::MeshShape::Box, {1, 14, 1}, {-12, 7, 0}, palette.wall);
 
@@ -158,6 +165,18 @@ TEST_F(RenderSmokeTest, ACasterOutOfViewShadesWhatIsInViewAndOneThatCannotIsLeft
   test::Part("EastPillar", nullptr, engine::MeshShape::Box, {1, 14, 1}, {12, 7, 0}, palette.wall);
   EXPECT_EQ(ChangedPixels(frame, Draw(), {0, 0}, {frame.width, frame.height}), 0);
   EXPECT_EQ(renderer->stats().triangles, triangles);
+}
+
+// A plane has one face: lit from behind, it still casts its shadow.
+TEST_F(RenderSmokeTest, APlaneLitFromBehindCastsItsShadow) {
+  test::RoomPalette palette;
+  const engine::Camera& camera = SunlitFloor(palette);
+  // A canopy 2 m up, facing the floor: its shadow falls 2 m east of it.
+  test::Part("Canopy", nullptr, engine::MeshShape::Plane, {3, 1, 3}, {0, 2, 0}, palette.wall, {180, 0, 0});
+
+  const engine::FramePixels frame = Draw();
+  const glm::ivec2 shaded = OnScreen(camera, {2.8f, 0, 0}, frame), open = OnScreen(camera, {2.8f, 0, 3}, frame);
+  EXPECT_LT(Brightness(frame, shaded) * 5, Brightness(frame, open) * 4) << "the canopy's shadow";
 }
 
 // Magenta outline pixels (the outline's colour, alone or seen through a
