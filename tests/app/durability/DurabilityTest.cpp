@@ -1,8 +1,8 @@
 // The game killed with SIGKILL at random moments of its rounds of the three
 // modes and of purchases in the shop, and started again on the same data
 // directory: what a round writes (its mode's round index, a win point, the
-// room the win points buy, the coins of the reward, the colour tutorial and
-// unlock flags) and what a purchase writes (the coins paid, the skin owned)
+// room the win points buy, the skin a room reward gives, the coins of the
+// reward, the colour tutorial and unlock flags) and what a purchase writes (the coins paid, the skin owned)
 // reads back as a prefix of it, never half of one step; the analytics events
 // stored before stay readable. Each game is a real hideaway process driven
 // through the control protocol.
@@ -104,8 +104,11 @@ struct Progress {
   Json hunterSkins;  // null until the lobby loads the hunter skins
   bool colorTutorialDone = false, colorModeUnlocked = false;
   // In an expected state: the rooms unlocked since the episode began (the
-  // room after them depends on the room list, the points spent do not).
+  // room after them depends on the room list, the points spent do not), and
+  // the skins a room reward gave besides `runnerSkins` (which one depends on
+  // the rewards already collected).
   int roomUnlocks = 0, colorRoomUnlocks = 0;
+  int rewardSkins = 0;
 };
 
 // The lobby's state and what it does not load: the activated colour room.
@@ -148,10 +151,14 @@ bool Matches(const Progress& expected, const Progress& before, const Progress& a
                              roomFits(before.colorRoom, after.colorRoom, expected.colorRoomUnlocks);
   const bool hunterSkinsFit =
       before.hunterSkins.is_null() || after.hunterSkins.is_null() || before.hunterSkins == after.hunterSkins;
+  const bool runnerSkinsFit =
+      std::includes(after.runnerSkins.begin(), after.runnerSkins.end(), expected.runnerSkins.begin(),
+                    expected.runnerSkins.end()) &&
+      after.runnerSkins.size() == expected.runnerSkins.size() + static_cast<std::size_t>(expected.rewardSkins);
   return expected.coins == after.coins && expected.points == after.points &&
          expected.colorPoints == after.colorPoints && expected.runnerIndex == after.runnerIndex &&
-         expected.hunterIndex == after.hunterIndex && expected.colorIndex == after.colorIndex &&
-         expected.runnerSkins == after.runnerSkins && expected.colorTutorialDone == after.colorTutorialDone &&
+         expected.hunterIndex == after.hunterIndex && expected.colorIndex == after.colorIndex && runnerSkinsFit &&
+         expected.colorTutorialDone == after.colorTutorialDone &&
          expected.colorModeUnlocked == after.colorModeUnlocked &&
          roomFits(before.room, after.room, expected.roomUnlocks) && colorRoomFits && hunterSkinsFit;
 }
@@ -169,8 +176,10 @@ struct Writes {
     last = p;
   }
   // The win panel: every four points buy the next room in one write (points
-  // kept by rounds killed before their panel spent them buy several), then
-  // the plain reward, one of `rewards`, for the points the panel showed.
+  // kept by rounds killed before their panel spent them buy several); where
+  // it shows two points, the next room reward's skin may be claimed (owned
+  // in one write); then the plain reward, one of `rewards`, for the points
+  // the panel showed.
   void WinPanel(double Progress::*points, int Progress::*unlocks,
                 const std::function<std::vector<double>(double shownPoints)>& rewards) {
     std::vector<double> shown{last.*points};
@@ -181,13 +190,20 @@ struct Writes {
       Write(p);
       shown.push_back(p.*points);
     }
-    const Progress unpaid = last;
-    for (const double shownPoints : shown)
-      for (const double coins : rewards(shownPoints)) {
-        Progress paid = unpaid;
-        paid.coins += coins;
-        states.push_back(paid);
-      }
+    std::vector<Progress> unpaid{last};
+    if (std::find(shown.begin(), shown.end(), 2.0) != shown.end()) {
+      Progress claimed = last;
+      claimed.rewardSkins += 1;
+      states.push_back(claimed);
+      unpaid.push_back(claimed);
+    }
+    for (const Progress& before : unpaid)
+      for (const double shownPoints : shown)
+        for (const double coins : rewards(shownPoints)) {
+          Progress paid = before;
+          paid.coins += coins;
+          states.push_back(paid);
+        }
   }
 };
 
